@@ -1,0 +1,131 @@
+#include "Cp949.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace kelvora::cp949 {
+namespace {
+
+class Converter {
+public:
+    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (valid())
+            iconv_close(handle_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts as much as possible; returns false at the first sequence that cannot be
+    // converted, leaving `in` pointing at it.
+    bool convert(std::string_view& in, std::string& out)
+    {
+        char buffer[1024];
+        while (!in.empty()) {
+            char* src = const_cast<char*>(in.data());
+            std::size_t srcLeft = in.size();
+            char* dst = buffer;
+            std::size_t dstLeft = sizeof buffer;
+            const std::size_t rc = iconv(handle_, &src, &srcLeft, &dst, &dstLeft);
+            const int error = errno;
+            out.append(buffer, static_cast<std::size_t>(dst - buffer));
+            in.remove_prefix(in.size() - srcLeft);
+            if (rc == static_cast<std::size_t>(-1) && error != E2BIG)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    iconv_t handle_;
+};
+
+std::size_t utf8SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 1;
+}
+
+bool isAscii(std::string_view text)
+{
+    for (const unsigned char c : text)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+
+// Encodes; calls onUnencodable for each character without a CP949 form.
+template <typename OnUnencodable>
+std::string encode(std::string_view utf8, OnUnencodable onUnencodable)
+{
+    if (isAscii(utf8))
+        return std::string(utf8);
+    Converter converter("CP949", "UTF-8");
+    std::string out;
+    out.reserve(utf8.size());
+    while (!converter.convert(utf8, out)) {
+        if (!onUnencodable(out))
+            return out;
+        const std::size_t skip = std::min(utf8.size(), utf8SequenceLength(static_cast<unsigned char>(utf8.front())));
+        utf8.remove_prefix(skip == 0 ? 1 : skip);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string toUtf8(std::string_view cp949)
+{
+    if (isAscii(cp949))
+        return std::string(cp949);
+    Converter converter("UTF-8", "CP949");
+    std::string out;
+    out.reserve(cp949.size() * 3 / 2);
+    while (!converter.convert(cp949, out)) {
+        out += "\xEF\xBF\xBD";
+        cp949.remove_prefix(1);
+    }
+    return out;
+}
+
+std::optional<std::string> fromUtf8(std::string_view utf8)
+{
+    bool ok = true;
+    std::string out = encode(utf8, [&ok](std::string&) {
+        ok = false;
+        return false;
+    });
+    if (!ok)
+        return std::nullopt;
+    return out;
+}
+
+std::string fromUtf8Lossy(std::string_view utf8)
+{
+    return encode(utf8, [](std::string& out) {
+        out += '?';
+        return true;
+    });
+}
+
+bool canEncode(std::string_view utf8)
+{
+    return fromUtf8(utf8).has_value();
+}
+
+std::size_t byteLength(std::string_view utf8)
+{
+    return fromUtf8Lossy(utf8).size();
+}
+
+} // namespace kelvora::cp949

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelvora {
+
+// No activity or settings file comes near this; a bigger file is read only this far.
+inline constexpr std::size_t MaxFileBytes = 32u * 1024u * 1024u;
+
+// The file's bytes, at most maxBytes of them; nullopt when it cannot be opened.
+std::optional<std::string> readFileBytes(const std::string& path, std::size_t maxBytes = MaxFileBytes);
+
+// Writes beside the target and renames over it, so a failure at any point leaves the
+// earlier file as it was. Returns false on any failure.
+bool saveFileAtomically(const std::string& path, std::string_view bytes);
+
+} // namespace kelvora

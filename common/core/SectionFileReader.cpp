@@ -1,0 +1,43 @@
+#include "SectionFileReader.h"
+
+#include "DecimalNumber.h"
+#include "FileMessages.h"
+
+namespace kelvora {
+
+void SectionFileReader::on(const std::string& marker, ContentReader reader)
+{
+    readers_[marker + "\n"] = std::move(reader);
+}
+
+SectionFileReader::Context SectionFileReader::read(std::string_view fileBytes) const
+{
+    ByteReader in(fileBytes);
+    Context context;
+    context.version = ownVersion_;
+    for (int cycle = 0; cycle < MaxCycles; ++cycle) {
+        const std::string line = in.readLine();
+        if (line == "@version@\n") {
+            context.version = readVersionLine(in.readTextLine());
+            context.versionRead = true;
+            if (context.version > ownVersion_)
+                context.messages.emplace_back(messages::NewerFile);
+            continue;
+        }
+        if (const auto reader = readers_.find(line); reader != readers_.end()) {
+            reader->second(in, context);
+            continue;
+        }
+        if (line == "@end@" || line == "@end@\n")
+            break;
+        context.messages.emplace_back(messages::UnreadContent);
+    }
+    return context;
+}
+
+int readVersionLine(std::string_view line)
+{
+    return readDecimalPrefix(line.substr(0, 3));
+}
+
+} // namespace kelvora

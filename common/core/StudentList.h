@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvora {
+
+// The class roster: a table of text cells. Row 0 is the header; rows 1..n are the
+// students, identified everywhere by their row number (the list position).
+class StudentList {
+public:
+    enum Column { Position = 0, Number = 1, Name = 2, Gender = 3, Note = 4 };
+    static constexpr int Columns = 5;
+    static constexpr const char* Boy = "남자";
+    static constexpr const char* Girl = "여자";
+
+    struct Counts {
+        int students = 0;
+        int boys = 0;
+        int girls = 0;
+    };
+
+    // An empty table of the given size.
+    StudentList(int rows = 0, int columns = 0);
+
+    // Header row and one student numbered 1, a boy, as a new document starts.
+    static StudentList newDocument();
+    static std::vector<std::string> header();
+
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+    int columnCount() const { return columns_; }
+    int studentCount() const { return rowCount() > 0 ? rowCount() - 1 : 0; }
+
+    // Out-of-range cells read as empty and ignore writes.
+    const std::string& cell(int row, int column) const;
+    void setCell(int row, int column, std::string value);
+    const std::vector<std::string>& row(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
+
+    void resize(int rows, int columns);
+    void clearCells();
+    void appendRow();
+    void removeRow(int row);
+    void moveRow(int from, int to);
+    // Column 0 of every student row becomes its list position, "1".."n".
+    void renumber();
+
+    Counts counts() const;
+
+    bool operator==(const StudentList&) const = default;
+
+private:
+    std::vector<std::vector<std::string>> rows_;
+    int columns_ = 0;
+};
+
+} // namespace kelvora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "StudentList.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvora {
+
+// The one-line text form of a student list: ten header fields (the writer's version and
+// nine "0"), the row count, the column count and every cell, each value followed by ";".
+// It is the content of "@studentlist@" and the whole of a .kvl file.
+namespace StudentListBlock {
+
+inline constexpr std::size_t HeaderFieldLimit = 127;
+inline constexpr std::size_t CountFieldLimit = 10;
+inline constexpr std::size_t CellFieldLimit = 2047;
+// Empty cells a block may announce beyond what its bytes hold.
+inline constexpr long long CellSlack = 4096;
+
+// CP949 bytes, no line end.
+std::string write(const StudentList& list, int version);
+
+struct ReadResult {
+    int version = 0;
+    std::vector<std::string> messages;
+};
+
+// Reads a block into `list` the way the editors do: every cell is cleared first, then the
+// table takes the block's size and cells. A block bigger than its bytes can fill is cut to
+// what they can. A block of a newer version than ownVersion is read all the same, with the
+// message to show.
+ReadResult read(std::string_view bytes, int ownVersion, StudentList& list);
+
+} // namespace StudentListBlock
+
+// The student list file (.kvl): exactly one block.
+namespace StudentListFile {
+
+inline constexpr const char* Filter = "Kelvora2 학생 목록 파일(*.kvl)|*.kvl";
+inline constexpr const char* Extension = "kvl";
+
+// A file that cannot be opened leaves every cell empty and says nothing.
+StudentListBlock::ReadResult load(const std::string& path, int ownVersion, StudentList& list);
+bool save(const std::string& path, const StudentList& list, int version);
+
+} // namespace StudentListFile
+
+} // namespace kelvora

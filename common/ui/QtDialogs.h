@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Dialogs.h"
+
+namespace kelvora {
+
+// The real dialogs. Message boxes show their text as plain text, never as markup.
+class QtDialogs : public Dialogs {
+public:
+    Answer message(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                   Buttons buttons = Buttons::Ok) override;
+    QString openFile(QWidget* parent, const FileRequest& request) override;
+    QString saveFile(QWidget* parent, const FileRequest& request) override;
+    std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
+    std::optional<QFont> font(QWidget* parent, const QFont& initial) override;
+    bool printerSetup(QWidget* parent, QPrinter& printer) override;
+};
+
+} // namespace kelvora
