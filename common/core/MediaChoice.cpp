@@ -20,6 +20,18 @@ std::vector<std::string> MediaChoice::itemFiles(Kind kind)
     return {"image/default1.jpg", "image/default2.jpg"};
 }
 
+const char* MediaChoice::dialogFilter(Kind kind)
+{
+    if (kind == Kind::Music)
+        return "음악 파일(*.mp3, *.wav, *.wma)|*.mp3;*.wav;*.wma|모든 파일(*.*)|*.*";
+    return "이미지 파일(*.jpg, *.bmp)|*.jpg;*.bmp|모든 파일(*.*)|*.*";
+}
+
+const char* MediaChoice::defaultExtension(Kind kind)
+{
+    return kind == Kind::Music ? "mp3" : "jpg";
+}
+
 std::string MediaChoice::fieldLine() const
 {
     return FieldLine().add(index).addFlag(random).addFlag(custom).add(path).bytes();

@@ -27,6 +27,9 @@ struct MediaChoice {
     // The built-in items of a kind: their captions and their files under the base folder.
     static std::vector<std::string> itemTexts(Kind kind);
     static std::vector<std::string> itemFiles(Kind kind);
+    // The file dialog with which the teacher picks a file of the own, and its extension.
+    static const char* dialogFilter(Kind kind);
+    static const char* defaultExtension(Kind kind);
 
     // The content line of "@sound@" or "@image@", without its line end (CP949 bytes).
     std::string fieldLine() const;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "MediaChoice.h"
+#include "SeatGrid.h"
+#include "SeatingSettings.h"
+#include "StudentList.h"
+
+#include <string>
+
+namespace kelvora {
+
+// Everything one seat change file holds. Default-constructed it is a new document, apart
+// from the date, which the program sets.
+struct SeatChangeDocument {
+    static constexpr const char* DefaultDescription = "(설명)";
+
+    StudentList students = StudentList::newDocument();
+    SeatGrid grid = SeatGrid::newDocument();
+    MediaChoice music;
+    MediaChoice picture;
+    SeatingSettings settings;
+    // As the file holds it: "2009-03-05".
+    std::string lastModified;
+    std::string description = DefaultDescription;
+
+    bool operator==(const SeatChangeDocument&) const = default;
+};
+
+} // namespace kelvora

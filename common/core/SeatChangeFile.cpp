@@ -1,0 +1,159 @@
+#include "SeatChangeFile.h"
+
+#include "Cp949.h"
+#include "DecimalNumber.h"
+#include "FileIo.h"
+#include "FileMessages.h"
+#include "SeatListBlock.h"
+#include "SectionFileReader.h"
+#include "SectionFileWriter.h"
+#include "StudentListBlock.h"
+
+#include <algorithm>
+
+namespace kelvora {
+
+namespace {
+
+constexpr std::size_t SettingFieldLimit = 256;
+
+void readSeatingSettings(ByteReader& in, int version, SeatingSettings& settings)
+{
+    auto number = [&in] { return readDecimalPrefix(in.readField(SettingFieldLimit)); };
+    settings.placementMethod = number();
+    settings.placementOrder = number();
+    settings.speed = number();
+    settings.noGenderSeparation = number() != 0;
+    settings.showNoteWhilePlacing = number() != 0;
+    if (version > 203)
+        settings.notNextToPreviousDeskmate = number() != 0;
+    if (version > 206)
+        settings.notOnSameSeatAgain = number() != 0;
+    if (version > 207)
+        settings.hidePreviousSeating = number() != 0;
+    in.skipRestOfLine();
+}
+
+std::string settingsLine(const SeatingSettings& settings)
+{
+    return FieldLine()
+        .add(settings.placementMethod)
+        .add(settings.placementOrder)
+        .add(settings.speed)
+        .addFlag(settings.noGenderSeparation)
+        .addFlag(settings.showNoteWhilePlacing)
+        .addFlag(settings.notNextToPreviousDeskmate)
+        .addFlag(settings.notOnSameSeatAgain)
+        .addFlag(settings.hidePreviousSeating)
+        .bytes();
+}
+
+// A line end inside the description would end its line early and break the file.
+std::string oneLine(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return text;
+}
+
+void append(std::vector<std::string>& to, const std::vector<std::string>& messages)
+{
+    to.insert(to.end(), messages.begin(), messages.end());
+}
+
+} // namespace
+
+SeatChangeFile::ReadResult SeatChangeFile::read(std::string_view bytes, SeatChangeDocument& document, Reader reader)
+{
+    ReadResult result;
+    SectionFileReader file(Version);
+    using Context = SectionFileReader::Context;
+    const bool editor = reader == Reader::Editor;
+
+    file.on("@studentlist@", [&](ByteReader& in, Context& context) {
+        const std::string block = in.readTextLine();
+        const auto read = StudentListBlock::read(block, Version, document.students);
+        if (editor)
+            append(context.messages, read.messages);
+        else
+            result.studentListText = block;
+    });
+    file.on("@seatlist@", [&](ByteReader& in, Context& context) {
+        if (editor) {
+            append(context.messages, SeatListBlock::read(in.readTextLine(), Version, document.grid).messages);
+            const bool intact = SeatAssignmentLine::readFrom(in, document.grid);
+            in.skipRestOfLine();
+            if (!intact)
+                context.messages.emplace_back(messages::UnreadContent);
+            return;
+        }
+        std::string seatText = in.readTextLine();
+        seatText += in.readTextLine();
+        if (!readRunnerSeatText(seatText, document.grid))
+            context.messages.emplace_back(messages::UnreadContent);
+        result.seatText = std::move(seatText);
+    });
+    file.on("@sound@", [&](ByteReader& in, Context&) { document.music = MediaChoice::read(in); });
+    file.on("@image@", [&](ByteReader& in, Context&) { document.picture = MediaChoice::read(in); });
+    file.on("@setup@", [&](ByteReader& in, Context& context) {
+        readSeatingSettings(in, context.version, document.settings);
+    });
+    file.on("@lastmodify@", [&](ByteReader& in, Context&) { document.lastModified = cp949::toUtf8(in.readTextLine()); });
+    file.on("@lastseat@", [](ByteReader& in, Context&) { in.readTextLine(); });
+    file.on("@information@", [&](ByteReader& in, Context&) { document.description = cp949::toUtf8(in.readTextLine()); });
+
+    Context context = file.read(bytes);
+    result.version = context.version;
+    result.messages = std::move(context.messages);
+    return result;
+}
+
+SeatChangeFile::ReadResult SeatChangeFile::load(const std::string& path, SeatChangeDocument& document, Reader reader)
+{
+    const auto bytes = readFileBytes(path);
+    if (!bytes) {
+        ReadResult result;
+        result.opened = false;
+        result.messages.emplace_back(messages::OpenError);
+        return result;
+    }
+    return read(*bytes, document, reader);
+}
+
+bool SeatChangeFile::readRunnerSeatText(std::string_view seatText, SeatGrid& grid)
+{
+    ByteReader in(seatText);
+    SeatListBlock::readFrom(in, grid);
+    return SeatAssignmentLine::readFrom(in, grid);
+}
+
+std::string SeatChangeFile::write(const SeatChangeDocument& document, const CivilDate& lastModified)
+{
+    SectionFileWriter file;
+    file.marker("@version@");
+    file.rawLine(std::to_string(Version));
+    file.marker("@studentlist@");
+    file.rawLine(StudentListBlock::write(document.students, Version));
+    file.marker("@seatlist@");
+    file.rawLine(SeatListBlock::write(document.grid, Version));
+    file.rawLine(SeatAssignmentLine::write(document.grid));
+    file.marker("@sound@");
+    file.rawLine(document.music.fieldLine());
+    file.marker("@image@");
+    file.rawLine(document.picture.fieldLine());
+    file.marker("@setup@");
+    file.rawLine(settingsLine(document.settings));
+    file.marker("@lastmodify@");
+    file.rawLine(lastModified.stored());
+    file.marker("@lastseat@");
+    file.rawLine(LastSeatText);
+    file.marker("@information@");
+    file.textLine(oneLine(document.description));
+    return file.finish();
+}
+
+bool SeatChangeFile::save(const std::string& path, const SeatChangeDocument& document, const CivilDate& lastModified)
+{
+    return saveFileAtomically(path, write(document, lastModified));
+}
+
+} // namespace kelvora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CivilDate.h"
+#include "SeatChangeDocument.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvora {
+
+// The seat change file (.kvc): version, student list, seat list block and seat assignment
+// line, music, picture, seating settings, date, "none", description.
+namespace SeatChangeFile {
+
+inline constexpr int Version = 208;
+inline constexpr const char* Filter = "Kelvora2 자리바꾸기 파일(*.kvc)|*.kvc";
+inline constexpr const char* Extension = "kvc";
+inline constexpr const char* LastSeatText = "none";
+
+// The editor warns about student and seat blocks newer than its own version; the runner
+// reads them without comparing, and keeps their text to restore the opened file later.
+enum class Reader { Editor, Runner };
+
+struct ReadResult {
+    // False when the file could not be opened; the document is then untouched.
+    bool opened = true;
+    int version = Version;
+    // The texts to show, in order.
+    std::vector<std::string> messages;
+    // Runner only, as read from the last of each section (CP949): the student list block,
+    // and the two "@seatlist@" lines joined without line ends.
+    std::optional<std::string> studentListText;
+    std::optional<std::string> seatText;
+};
+
+// Reads the file into `document` without clearing it first: a section the file lacks
+// leaves the document's value, a section that stands twice is read twice.
+ReadResult read(std::string_view bytes, SeatChangeDocument& document, Reader reader);
+// read() on a file; one that cannot be opened gives the open error message.
+ReadResult load(const std::string& path, SeatChangeDocument& document, Reader reader);
+
+// The runner's way back to the opened file: the seat grid again from ReadResult::seatText.
+// False when its assignment part is damaged.
+bool readRunnerSeatText(std::string_view seatText, SeatGrid& grid);
+
+// The whole file, CP949 with CR LF line ends, "@end@" last; `lastModified` is the date
+// written (the program sets it to today and shows it).
+std::string write(const SeatChangeDocument& document, const CivilDate& lastModified);
+// False when the file could not be written; the earlier file then stays.
+bool save(const std::string& path, const SeatChangeDocument& document, const CivilDate& lastModified);
+
+} // namespace SeatChangeFile
+
+} // namespace kelvora

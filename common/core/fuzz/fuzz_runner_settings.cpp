@@ -1,0 +1,11 @@
+#include "RunnerSettings.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    kelvora::RunnerSettings::read(std::string_view(reinterpret_cast<const char*>(data), size)).write();
+    return 0;
+}

@@ -1,0 +1,17 @@
+#include "SeatListBlock.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    kelvora::SeatGrid grid;
+    kelvora::SeatListBlock::read(bytes, 208, grid);
+    kelvora::SeatListBlock::write(grid, 208);
+    kelvora::ByteReader in(bytes);
+    kelvora::SeatAssignmentLine::readFrom(in, grid);
+    kelvora::SeatAssignmentLine::write(grid);
+    return 0;
+}
