@@ -1,0 +1,120 @@
+#include "DutyDrawFile.h"
+
+#include "Cp949.h"
+#include "DecimalNumber.h"
+#include "FileIo.h"
+#include "FileMessages.h"
+#include "SectionFileReader.h"
+#include "SectionFileWriter.h"
+#include "StudentListBlock.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace kelvora {
+namespace {
+
+// A line end inside the description would end its line early and break the file.
+std::string oneLine(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return text;
+}
+
+} // namespace
+
+SectionReadResult DutyDrawFile::read(std::string_view bytes, DutyDrawDocument& document, Reader reader)
+{
+    SectionReadResult result;
+    SectionFileReader file(Version);
+    // Only the editor compares the student list block with its own version.
+    const int studentBlockVersion = reader == Reader::Editor ? Version : std::numeric_limits<int>::max();
+
+    file.on("@studentlist@", [&](ByteReader& in, SectionFileReader::Context& context) {
+        const auto block = StudentListBlock::read(in.readTextLine(), studentBlockVersion, document.students);
+        context.messages.insert(context.messages.end(), block.messages.begin(), block.messages.end());
+        result.sections.insert("@studentlist@");
+    });
+    file.on("@danglist@", [&](ByteReader& in, SectionFileReader::Context&) {
+        document.duties.readBlock(in.readTextLine());
+        result.sections.insert("@danglist@");
+    });
+    file.on("@sound@", [&](ByteReader& in, SectionFileReader::Context&) {
+        document.music = MediaChoice::read(in);
+        result.sections.insert("@sound@");
+    });
+    file.on("@image@", [&](ByteReader& in, SectionFileReader::Context&) {
+        document.picture = MediaChoice::read(in);
+        result.sections.insert("@image@");
+    });
+    file.on("@setup@", [&](ByteReader& in, SectionFileReader::Context&) {
+        document.noRepeat = readDecimalPrefix(in.readField(SetupFieldLimit)) != 0;
+        in.skipRestOfLine();
+        result.sections.insert("@setup@");
+    });
+    file.on("@lastmodify@", [&](ByteReader& in, SectionFileReader::Context&) {
+        document.lastModified = cp949::toUtf8(in.readTextLine());
+        result.sections.insert("@lastmodify@");
+    });
+    file.on("@lastseat@", [&](ByteReader& in, SectionFileReader::Context&) {
+        in.readTextLine();
+        result.sections.insert("@lastseat@");
+    });
+    file.on("@information@", [&](ByteReader& in, SectionFileReader::Context&) {
+        document.description = cp949::toUtf8(in.readTextLine());
+        result.sections.insert("@information@");
+    });
+
+    auto context = file.read(bytes);
+    if (context.versionRead)
+        result.sections.insert("@version@");
+    if (reader == Reader::Editor)
+        document.duties.rebuildStudents(document.students);
+    result.version = context.version;
+    result.versionRead = context.versionRead;
+    result.messages = std::move(context.messages);
+    return result;
+}
+
+SectionReadResult DutyDrawFile::load(const std::string& path, DutyDrawDocument& document, Reader reader)
+{
+    const auto bytes = readFileBytes(path);
+    if (!bytes) {
+        SectionReadResult result;
+        result.opened = false;
+        result.messages.emplace_back(messages::OpenError);
+        return result;
+    }
+    return read(*bytes, document, reader);
+}
+
+std::string DutyDrawFile::write(const DutyDrawDocument& document, const CivilDate& lastModified)
+{
+    SectionFileWriter file;
+    file.marker("@version@");
+    file.rawLine(std::to_string(Version));
+    file.marker("@studentlist@");
+    file.rawLine(StudentListBlock::write(document.students, Version));
+    file.marker("@danglist@");
+    file.rawLine(document.duties.block(Version));
+    file.marker("@sound@");
+    file.rawLine(document.music.fieldLine());
+    file.marker("@image@");
+    file.rawLine(document.picture.fieldLine());
+    file.marker("@setup@");
+    file.rawLine(FieldLine().addFlag(document.noRepeat).bytes());
+    file.marker("@lastmodify@");
+    file.rawLine(lastModified.stored());
+    file.marker("@lastseat@");
+    file.rawLine(LastSeatText);
+    file.marker("@information@");
+    file.textLine(oneLine(document.description));
+    return file.finish();
+}
+
+bool DutyDrawFile::save(const std::string& path, const DutyDrawDocument& document, const CivilDate& lastModified)
+{
+    return saveFileAtomically(path, write(document, lastModified));
+}
+
+} // namespace kelvora

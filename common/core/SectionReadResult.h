@@ -1,0 +1,23 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kelvora {
+
+// What reading one section file gave besides the data: whether it could be opened, its
+// version, the texts to show in order, and which sections were found.
+struct SectionReadResult {
+    // False when the file could not be opened; the data are then untouched.
+    bool opened = true;
+    int version = 0;
+    bool versionRead = false;
+    std::vector<std::string> messages;
+    // Markers such as "@danglist@" whose content was read.
+    std::set<std::string> sections;
+
+    bool has(const std::string& marker) const { return sections.count(marker) > 0; }
+};
+
+} // namespace kelvora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CivilDate.h"
+#include "SectionReadResult.h"
+#include "VoteDocument.h"
+
+#include <string>
+#include <string_view>
+
+namespace kelvora {
+
+// The vote file (.kve): version, student list, vote list, music, date, "none", description.
+namespace VoteFile {
+
+inline constexpr int Version = 207;
+inline constexpr const char* Filter = "Kelvora2 투표하기 파일(*.kve)|*.kve";
+inline constexpr const char* Extension = "kve";
+inline constexpr const char* LastSeatText = "none";
+
+// The editor warns about a newer student list block or vote list block number; the runner
+// takes both as they stand; the networked vote host has no use for the student list and
+// steps over it.
+enum class Reader { Editor, Runner, Host };
+
+// Reads the file into `document` without clearing it first: a section the file lacks
+// leaves the document's value, a section that stands twice is read twice.
+SectionReadResult read(std::string_view bytes, VoteDocument& document, Reader reader);
+// read() on a file; one that cannot be opened gives the open error message.
+SectionReadResult load(const std::string& path, VoteDocument& document, Reader reader);
+
+// The whole file, CP949 with CR LF line ends, "@end@" last; `lastModified` is the date
+// written (the editor sets it to today and shows it).
+std::string write(const VoteDocument& document, const CivilDate& lastModified);
+// False when the file could not be written; the earlier file then stays.
+bool save(const std::string& path, const VoteDocument& document, const CivilDate& lastModified);
+
+} // namespace VoteFile
+
+} // namespace kelvora

@@ -1,0 +1,94 @@
+#include "VoteList.h"
+
+#include "Cp949.h"
+#include "DecimalNumber.h"
+
+namespace kelvora {
+namespace {
+
+bool fits(std::string_view utf8, std::size_t byteLimit)
+{
+    return utf8.find_first_of(";\r\n") == std::string_view::npos && cp949::canEncode(utf8)
+           && cp949::byteLength(utf8) <= byteLimit;
+}
+
+void appendText(std::string& bytes, std::string_view utf8)
+{
+    bytes += cp949::fromUtf8Lossy(utf8);
+    bytes += ';';
+}
+
+void appendNumber(std::string& bytes, int value)
+{
+    bytes += std::to_string(value);
+    bytes += ';';
+}
+
+} // namespace
+
+char VoteList::answerKey(int answer)
+{
+    if (answer < 1 || answer > MaxAnswers)
+        return '\0';
+    return answer == MaxAnswers ? '0' : static_cast<char>('0' + answer);
+}
+
+std::string VoteList::answerMark(int answer)
+{
+    static const std::array<const char*, MaxAnswers> marks{"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "◎"};
+    if (answer < 1 || answer > MaxAnswers)
+        return {};
+    return marks[static_cast<std::size_t>(answer - 1)];
+}
+
+bool VoteList::fitsQuestion(std::string_view utf8)
+{
+    return fits(utf8, QuestionByteLimit);
+}
+
+bool VoteList::fitsAnswer(std::string_view utf8)
+{
+    return fits(utf8, AnswerByteLimit);
+}
+
+std::string VoteList::line() const
+{
+    std::string bytes = std::to_string(BlockNumber);
+    bytes += ";0;0;0;0;0;0;0;0;0;";
+    appendFields(bytes);
+    return bytes;
+}
+
+int VoteList::readLine(std::string_view bytes)
+{
+    const int blockNumber = readDecimalPrefix(bytes.substr(0, BlockNumberBytes));
+    ByteReader in(bytes.substr(std::min(bytes.size(), HeaderBytes)));
+    readFields(in);
+    return blockNumber;
+}
+
+void VoteList::appendFields(std::string& bytes) const
+{
+    appendNumber(bytes, count);
+    for (const auto& item : items)
+        appendText(bytes, item.question);
+    for (const auto& item : items)
+        appendNumber(bytes, item.answerCount);
+    for (const auto& item : items)
+        for (const auto& answer : item.answers)
+            appendText(bytes, answer);
+}
+
+void VoteList::readFields(ByteReader& in)
+{
+    count = readDecimalPrefix(in.readField(NumberFieldLimit));
+    for (auto& item : items)
+        item.question = cp949::toUtf8(in.readField(QuestionFieldLimit));
+    for (auto& item : items)
+        item.answerCount = readDecimalPrefix(in.readField(NumberFieldLimit));
+    for (auto& item : items)
+        for (auto& answer : item.answers)
+            answer = cp949::toUtf8(in.readField(AnswerFieldLimit));
+}
+
+} // namespace kelvora

@@ -1,0 +1,293 @@
+#include "DocumentJson.h"
+
+#include "ByteReader.h"
+#include "Cp949.h"
+#include "StudentListBlock.h"
+
+#include <algorithm>
+
+namespace kelvora::kvfile {
+namespace {
+
+constexpr int LayoutCount = 10;
+constexpr const char* LayoutKeys[LayoutCount] = {"theme_flag", "theme_index", "seats_per_group_row", "theme_rows", "front_blank_row",
+                                                 "zoom", "theme_width", "direct_width", "direct_height", "size_mode"};
+
+std::array<int*, LayoutCount> layoutFields(SeatGrid& grid)
+{
+    return {&grid.themeFlag, &grid.themeIndex, &grid.seatsPerGroupRow, &grid.themeRows, &grid.frontBlankRow,
+            &grid.zoom, &grid.themeWidth, &grid.directWidth, &grid.directHeight, &grid.sizeMode};
+}
+
+} // namespace
+
+void checkStorable(const std::string& text, std::string_view what, std::size_t byteLimit, bool isField, JsonInput& in)
+{
+    const std::string name(what);
+    if (text.find_first_of("\r\n") != std::string::npos)
+        in.fail(name + " holds a line end, which the file cannot hold");
+    else if (isField && text.find(';') != std::string::npos)
+        in.fail(name + " holds \";\", which the file cannot hold");
+    else if (!cp949::canEncode(text))
+        in.fail(name + " holds a character CP949 cannot encode");
+    else if (cp949::byteLength(text) > byteLimit)
+        in.fail(name + " is longer than " + std::to_string(byteLimit) + " CP949 bytes");
+}
+
+Json rowsToJson(const CellRows& rows)
+{
+    Json array = Json::array();
+    for (const auto& row : rows) {
+        Json cells = Json::array();
+        for (const auto& cell : row)
+            cells.push(cell);
+        array.push(std::move(cells));
+    }
+    return array;
+}
+
+CellRows rowsFromJson(const Json& value, std::string_view what, JsonInput& in)
+{
+    CellRows rows;
+    const std::string name(what);
+    if (!value.isArray()) {
+        in.fail("\"" + name + "\" must be an array of rows");
+        return rows;
+    }
+    std::size_t width = 0;
+    for (const auto& row : value.items()) {
+        if (!row.isArray()) {
+            in.fail("every row of \"" + name + "\" must be an array of strings");
+            return {};
+        }
+        auto& cells = rows.emplace_back();
+        for (const auto& cell : row.items()) {
+            cells.push_back(in.textValue(cell, name + " cell", ""));
+            checkStorable(cells.back(), "a cell of \"" + name + "\"", StudentListBlock::CellFieldLimit - 1, true, in);
+        }
+        width = std::max(width, cells.size());
+    }
+    for (auto& row : rows)
+        row.resize(width);
+    return rows;
+}
+
+Json studentsToJson(const StudentList& list)
+{
+    CellRows rows;
+    for (int row = 0; row < list.rowCount(); ++row)
+        rows.push_back(list.row(row));
+    return rowsToJson(rows);
+}
+
+StudentList studentsFromJson(const Json& value, JsonInput& in)
+{
+    const CellRows rows = rowsFromJson(value, "students", in);
+    StudentList list(static_cast<int>(rows.size()), rows.empty() ? 0 : static_cast<int>(rows.front().size()));
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        for (std::size_t column = 0; column < rows[row].size(); ++column)
+            list.setCell(static_cast<int>(row), static_cast<int>(column), rows[row][column]);
+    return list;
+}
+
+Json mediaToJson(const MediaChoice& choice)
+{
+    Json object = Json::object();
+    object.set("index", choice.index);
+    object.set("random", choice.random);
+    object.set("custom", choice.custom);
+    object.set("path", choice.path);
+    return object;
+}
+
+MediaChoice mediaFromJson(const Json& value, std::string_view what, JsonInput& in)
+{
+    MediaChoice choice;
+    const std::string name(what);
+    if (!value.isObject()) {
+        in.fail("\"" + name + "\" must be an object");
+        return choice;
+    }
+    JsonInput fields(value);
+    fields.allowOnly({"index", "random", "custom", "path"});
+    choice.index = fields.integer("index", choice.index);
+    choice.random = fields.flag("random", choice.random);
+    choice.custom = fields.flag("custom", choice.custom);
+    choice.path = fields.text("path", choice.path);
+    checkStorable(choice.path, "the path", MediaChoice::PathFieldLimit - 1, true, fields);
+    if (!fields.ok())
+        in.fail("in \"" + name + "\": " + fields.error());
+    return choice;
+}
+
+Json votesToJson(const VoteList& votes)
+{
+    Json object = Json::object();
+    object.set("count", votes.count);
+    Json items = Json::array();
+    for (const auto& item : votes.items) {
+        Json entry = Json::object();
+        entry.set("question", item.question);
+        entry.set("answer_count", item.answerCount);
+        Json answers = Json::array();
+        for (const auto& answer : item.answers)
+            answers.push(answer);
+        entry.set("answers", std::move(answers));
+        items.push(std::move(entry));
+    }
+    object.set("items", std::move(items));
+    return object;
+}
+
+VoteList votesFromJson(const Json& value, JsonInput& in)
+{
+    VoteList votes;
+    if (!value.isObject()) {
+        in.fail("\"votes\" must be an object");
+        return votes;
+    }
+    JsonInput fields(value);
+    fields.allowOnly({"count", "items"});
+    votes.count = fields.integer("count", votes.count);
+    if (const Json* items = fields.get("items")) {
+        if (!items->isArray() || items->items().size() > VoteList::MaxItems)
+            fields.fail("\"items\" must be an array of at most five objects");
+        for (std::size_t i = 0; i < std::min<std::size_t>(items->items().size(), VoteList::MaxItems); ++i) {
+            const Json& entry = items->items()[i];
+            if (!entry.isObject()) {
+                fields.fail("every vote item must be an object");
+                break;
+            }
+            JsonInput item(entry);
+            item.allowOnly({"question", "answer_count", "answers"});
+            auto& slot = votes.items[i];
+            slot.question = item.text("question", "");
+            checkStorable(slot.question, "a question", VoteList::QuestionByteLimit, true, item);
+            slot.answerCount = item.integer("answer_count", 0);
+            if (const Json* answers = item.get("answers")) {
+                if (!answers->isArray() || answers->items().size() > VoteList::MaxAnswers)
+                    item.fail("\"answers\" must be an array of at most ten strings");
+                for (std::size_t k = 0; k < std::min<std::size_t>(answers->items().size(), VoteList::MaxAnswers); ++k) {
+                    slot.answers[k] = item.textValue(answers->items()[k], "answers", "");
+                    checkStorable(slot.answers[k], "an answer", VoteList::AnswerByteLimit, true, item);
+                }
+            }
+            if (!item.ok())
+                fields.fail("in vote item " + std::to_string(i + 1) + ": " + item.error());
+        }
+    }
+    if (!fields.ok())
+        in.fail("in \"votes\": " + fields.error());
+    return votes;
+}
+
+Json talliesToJson(const VoteTallies& tallies)
+{
+    Json array = Json::array();
+    for (const auto& item : tallies.counts) {
+        Json row = Json::array();
+        for (const int tally : item)
+            row.push(tally);
+        array.push(std::move(row));
+    }
+    return array;
+}
+
+VoteTallies talliesFromJson(const Json& value, JsonInput& in)
+{
+    VoteTallies tallies;
+    if (!value.isArray() || value.items().size() > VoteList::MaxItems) {
+        in.fail("\"tallies\" must be at most five arrays of at most ten numbers");
+        return tallies;
+    }
+    for (std::size_t item = 0; item < value.items().size(); ++item) {
+        const Json& row = value.items()[item];
+        if (!row.isArray() || row.items().size() > VoteList::MaxAnswers) {
+            in.fail("\"tallies\" must be at most five arrays of at most ten numbers");
+            return tallies;
+        }
+        for (std::size_t answer = 0; answer < row.items().size(); ++answer)
+            tallies.counts[item][answer] = in.integerValue(row.items()[answer], "tallies", 0);
+    }
+    return tallies;
+}
+
+Json cellDigitsToJson(const SeatGrid::Cells& cells)
+{
+    std::string digits;
+    for (const int cell : cells)
+        digits += std::to_string(cell).front();
+    return digits;
+}
+
+SeatGrid::Cells cellDigitsFromJson(const Json& value, std::string_view what, JsonInput& in)
+{
+    SeatGrid::Cells cells{};
+    const std::string name(what);
+    if (!value.isString() || value.asString().size() != cells.size()
+        || value.asString().find_first_not_of("0123456789") != std::string::npos) {
+        in.fail("\"" + name + "\" must be a string of " + std::to_string(cells.size()) + " digits");
+        return cells;
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i] = value.asString()[i] - '0';
+    return cells;
+}
+
+Json cellNumbersToJson(const SeatGrid::Cells& cells)
+{
+    Json array = Json::array();
+    for (const int cell : cells)
+        array.push(cell);
+    return array;
+}
+
+SeatGrid::Cells cellNumbersFromJson(const Json& value, std::string_view what, JsonInput& in)
+{
+    SeatGrid::Cells cells{};
+    if (!value.isArray() || value.items().size() != cells.size()) {
+        in.fail("\"" + std::string(what) + "\" must be an array of " + std::to_string(cells.size()) + " numbers");
+        return cells;
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i] = in.integerValue(value.items()[i], what, 0);
+    return cells;
+}
+
+Json layoutToJson(const SeatGrid& grid)
+{
+    SeatGrid copy = grid;
+    const auto fields = layoutFields(copy);
+    Json object = Json::object();
+    for (int i = 0; i < LayoutCount; ++i)
+        object.set(LayoutKeys[i], *fields[static_cast<std::size_t>(i)]);
+    return object;
+}
+
+void layoutFromJson(const Json& value, SeatGrid& grid, JsonInput& in)
+{
+    if (!value.isObject()) {
+        in.fail("\"layout\" must be an object");
+        return;
+    }
+    JsonInput fields(value);
+    fields.allowOnly({LayoutKeys[0], LayoutKeys[1], LayoutKeys[2], LayoutKeys[3], LayoutKeys[4], LayoutKeys[5], LayoutKeys[6],
+                      LayoutKeys[7], LayoutKeys[8], LayoutKeys[9]});
+    const auto targets = layoutFields(grid);
+    for (int i = 0; i < LayoutCount; ++i) {
+        int& target = *targets[static_cast<std::size_t>(i)];
+        target = fields.integer(LayoutKeys[i], target);
+    }
+    if (!fields.ok())
+        in.fail("in \"layout\": " + fields.error());
+}
+
+Json messagesToJson(const std::vector<std::string>& messages)
+{
+    Json array = Json::array();
+    for (const auto& message : messages)
+        array.push(message);
+    return array;
+}
+
+} // namespace kelvora::kvfile

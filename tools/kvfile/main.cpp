@@ -1,0 +1,42 @@
+#include "Command.h"
+#include "FileCommands.h"
+
+#include <array>
+#include <iostream>
+
+using namespace kelvora::kvfile;
+
+namespace {
+
+// Every subcommand; a new one adds its line here and its own source file.
+constexpr std::array<Command, 3> Commands{{
+    {"dump", "dump FILE [--reader editor|runner] [--kind K]", runDump},
+    {"build", "build JSON OUT", runBuild},
+    {"roundtrip", "roundtrip IN OUT [--kind K]", runRoundtrip},
+}};
+
+void printUsage(std::ostream& err)
+{
+    err << "usage:";
+    for (const auto& command : Commands)
+        err << (&command == Commands.data() ? " kvfile " : " | kvfile ") << command.usage;
+    err << "\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        printUsage(std::cerr);
+        return ExitFailure;
+    }
+    const std::string name = argv[1];
+    for (const auto& command : Commands) {
+        if (command.name == name)
+            return command.run(Arguments(argv + 2, argv + argc), std::cout, std::cerr);
+    }
+    std::cerr << "kvfile: unknown command " << name << "; ";
+    printUsage(std::cerr);
+    return ExitFailure;
+}
