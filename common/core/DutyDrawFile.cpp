@@ -25,7 +25,6 @@ std::string oneLine(std::string text)
 
 SectionReadResult DutyDrawFile::read(std::string_view bytes, DutyDrawDocument& document, Reader reader)
 {
-    SectionReadResult result;
     SectionFileReader file(Version);
     // Only the editor compares the student list block with its own version.
     const int studentBlockVersion = reader == Reader::Editor ? Version : std::numeric_limits<int>::max();
@@ -33,58 +32,41 @@ SectionReadResult DutyDrawFile::read(std::string_view bytes, DutyDrawDocument& d
     file.on("@studentlist@", [&](ByteReader& in, SectionFileReader::Context& context) {
         const auto block = StudentListBlock::read(in.readTextLine(), studentBlockVersion, document.students);
         context.messages.insert(context.messages.end(), block.messages.begin(), block.messages.end());
-        result.sections.insert("@studentlist@");
     });
     file.on("@danglist@", [&](ByteReader& in, SectionFileReader::Context&) {
         document.duties.readBlock(in.readTextLine());
-        result.sections.insert("@danglist@");
     });
     file.on("@sound@", [&](ByteReader& in, SectionFileReader::Context&) {
         document.music = MediaChoice::read(in);
-        result.sections.insert("@sound@");
     });
     file.on("@image@", [&](ByteReader& in, SectionFileReader::Context&) {
         document.picture = MediaChoice::read(in);
-        result.sections.insert("@image@");
     });
     file.on("@setup@", [&](ByteReader& in, SectionFileReader::Context&) {
         document.noRepeat = readDecimalPrefix(in.readField(SetupFieldLimit)) != 0;
         in.skipRestOfLine();
-        result.sections.insert("@setup@");
     });
     file.on("@lastmodify@", [&](ByteReader& in, SectionFileReader::Context&) {
         document.lastModified = cp949::toUtf8(in.readTextLine());
-        result.sections.insert("@lastmodify@");
     });
     file.on("@lastseat@", [&](ByteReader& in, SectionFileReader::Context&) {
         in.readTextLine();
-        result.sections.insert("@lastseat@");
     });
     file.on("@information@", [&](ByteReader& in, SectionFileReader::Context&) {
         document.description = cp949::toUtf8(in.readTextLine());
-        result.sections.insert("@information@");
     });
 
-    auto context = file.read(bytes);
-    if (context.versionRead)
-        result.sections.insert("@version@");
+    auto result = file.read(bytes);
     if (reader == Reader::Editor)
         document.duties.rebuildStudents(document.students);
-    result.version = context.version;
-    result.versionRead = context.versionRead;
-    result.messages = std::move(context.messages);
     return result;
 }
 
 SectionReadResult DutyDrawFile::load(const std::string& path, DutyDrawDocument& document, Reader reader)
 {
     const auto bytes = readFileBytes(path);
-    if (!bytes) {
-        SectionReadResult result;
-        result.opened = false;
-        result.messages.emplace_back(messages::OpenError);
-        return result;
-    }
+    if (!bytes)
+        return SectionReadResult::openFailed();
     return read(*bytes, document, reader);
 }
 

@@ -17,7 +17,8 @@ namespace {
 
 constexpr std::size_t SettingFieldLimit = 256;
 
-void readSeatingSettings(ByteReader& in, int version, SeatingSettings& settings)
+// Returns how many settings the file's version carries.
+int readSeatingSettings(ByteReader& in, int version, SeatingSettings& settings)
 {
     auto number = [&in] { return readDecimalPrefix(in.readField(SettingFieldLimit)); };
     settings.placementMethod = number();
@@ -32,6 +33,7 @@ void readSeatingSettings(ByteReader& in, int version, SeatingSettings& settings)
     if (version > 207)
         settings.hidePreviousSeating = number() != 0;
     in.skipRestOfLine();
+    return version > 207 ? 8 : version > 206 ? 7 : version > 203 ? 6 : 5;
 }
 
 std::string settingsLine(const SeatingSettings& settings)
@@ -95,15 +97,13 @@ SeatChangeFile::ReadResult SeatChangeFile::read(std::string_view bytes, SeatChan
     file.on("@sound@", [&](ByteReader& in, Context&) { document.music = MediaChoice::read(in); });
     file.on("@image@", [&](ByteReader& in, Context&) { document.picture = MediaChoice::read(in); });
     file.on("@setup@", [&](ByteReader& in, Context& context) {
-        readSeatingSettings(in, context.version, document.settings);
+        result.seatingSettingsRead = readSeatingSettings(in, context.version, document.settings);
     });
     file.on("@lastmodify@", [&](ByteReader& in, Context&) { document.lastModified = cp949::toUtf8(in.readTextLine()); });
     file.on("@lastseat@", [](ByteReader& in, Context&) { in.readTextLine(); });
     file.on("@information@", [&](ByteReader& in, Context&) { document.description = cp949::toUtf8(in.readTextLine()); });
 
-    Context context = file.read(bytes);
-    result.version = context.version;
-    result.messages = std::move(context.messages);
+    static_cast<SectionReadResult&>(result) = file.read(bytes);
     return result;
 }
 
@@ -112,8 +112,7 @@ SeatChangeFile::ReadResult SeatChangeFile::load(const std::string& path, SeatCha
     const auto bytes = readFileBytes(path);
     if (!bytes) {
         ReadResult result;
-        result.opened = false;
-        result.messages.emplace_back(messages::OpenError);
+        static_cast<SectionReadResult&>(result) = SectionReadResult::openFailed();
         return result;
     }
     return read(*bytes, document, reader);

@@ -2,6 +2,7 @@
 
 #include "CivilDate.h"
 #include "SeatChangeDocument.h"
+#include "SectionReadResult.h"
 
 #include <optional>
 #include <string>
@@ -23,12 +24,9 @@ inline constexpr const char* LastSeatText = "none";
 // reads them without comparing, and keeps their text to restore the opened file later.
 enum class Reader { Editor, Runner };
 
-struct ReadResult {
-    // False when the file could not be opened; the document is then untouched.
-    bool opened = true;
-    int version = Version;
-    // The texts to show, in order.
-    std::vector<std::string> messages;
+struct ReadResult : SectionReadResult {
+    // How many of the eight seating settings the last "@setup@" held for its version.
+    int seatingSettingsRead = 0;
     // Runner only, as read from the last of each section (CP949): the student list block,
     // and the two "@seatlist@" lines joined without line ends.
     std::optional<std::string> studentListText;

@@ -20,12 +20,14 @@ SectionFileReader::Context SectionFileReader::read(std::string_view fileBytes) c
         if (line == "@version@\n") {
             context.version = readVersionLine(in.readTextLine());
             context.versionRead = true;
+            context.sections.insert("@version@");
             if (context.version > ownVersion_)
                 context.messages.emplace_back(messages::NewerFile);
             continue;
         }
         if (const auto reader = readers_.find(line); reader != readers_.end()) {
             reader->second(in, context);
+            context.sections.insert(line.substr(0, line.size() - 1));
             continue;
         }
         if (line == "@end@" || line == "@end@\n")
@@ -33,6 +35,14 @@ SectionFileReader::Context SectionFileReader::read(std::string_view fileBytes) c
         context.messages.emplace_back(messages::UnreadContent);
     }
     return context;
+}
+
+SectionReadResult SectionReadResult::openFailed()
+{
+    SectionReadResult result;
+    result.opened = false;
+    result.messages.emplace_back(messages::OpenError);
+    return result;
 }
 
 int readVersionLine(std::string_view line)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ByteReader.h"
+#include "SectionReadResult.h"
 
 #include <functional>
 #include <map>
@@ -17,11 +18,7 @@ class SectionFileReader {
 public:
     static constexpr int MaxCycles = 100;
     // A file with no "@version@" section is taken to be the reader's own version.
-    struct Context {
-        int version = 0;
-        bool versionRead = false;
-        std::vector<std::string> messages;
-    };
+    using Context = SectionReadResult;
     using ContentReader = std::function<void(ByteReader&, Context&)>;
 
     explicit SectionFileReader(int ownVersion) : ownVersion_(ownVersion) {}

@@ -14,10 +14,13 @@ struct SectionReadResult {
     int version = 0;
     bool versionRead = false;
     std::vector<std::string> messages;
-    // Markers such as "@danglist@" whose content was read.
+    // Markers such as "@danglist@" whose content was read, "@version@" included.
     std::set<std::string> sections;
 
     bool has(const std::string& marker) const { return sections.count(marker) > 0; }
+
+    // A file that could not be opened: the open error and nothing else.
+    static SectionReadResult openFailed();
 };
 
 } // namespace kelvora

@@ -24,7 +24,6 @@ std::string oneLine(std::string text)
 
 SectionReadResult VoteFile::read(std::string_view bytes, VoteDocument& document, Reader reader)
 {
-    SectionReadResult result;
     SectionFileReader file(Version);
     const bool checksBlocks = reader == Reader::Editor;
 
@@ -35,49 +34,33 @@ SectionReadResult VoteFile::read(std::string_view bytes, VoteDocument& document,
         const int ownBlockVersion = checksBlocks ? Version : std::numeric_limits<int>::max();
         const auto block = StudentListBlock::read(line, ownBlockVersion, document.students);
         context.messages.insert(context.messages.end(), block.messages.begin(), block.messages.end());
-        result.sections.insert("@studentlist@");
     });
     file.on("@electlist@", [&](ByteReader& in, SectionFileReader::Context& context) {
         const int blockNumber = document.votes.readLine(in.readTextLine());
         if (checksBlocks && blockNumber > Version)
             context.messages.emplace_back(messages::NewerBlock);
-        result.sections.insert("@electlist@");
     });
     file.on("@sound@", [&](ByteReader& in, SectionFileReader::Context&) {
         document.music = MediaChoice::read(in);
-        result.sections.insert("@sound@");
     });
     file.on("@lastmodify@", [&](ByteReader& in, SectionFileReader::Context&) {
         document.lastModified = cp949::toUtf8(in.readTextLine());
-        result.sections.insert("@lastmodify@");
     });
     file.on("@lastseat@", [&](ByteReader& in, SectionFileReader::Context&) {
         in.readTextLine();
-        result.sections.insert("@lastseat@");
     });
     file.on("@information@", [&](ByteReader& in, SectionFileReader::Context&) {
         document.description = cp949::toUtf8(in.readTextLine());
-        result.sections.insert("@information@");
     });
 
-    auto context = file.read(bytes);
-    if (context.versionRead)
-        result.sections.insert("@version@");
-    result.version = context.version;
-    result.versionRead = context.versionRead;
-    result.messages = std::move(context.messages);
-    return result;
+    return file.read(bytes);
 }
 
 SectionReadResult VoteFile::load(const std::string& path, VoteDocument& document, Reader reader)
 {
     const auto bytes = readFileBytes(path);
-    if (!bytes) {
-        SectionReadResult result;
-        result.opened = false;
-        result.messages.emplace_back(messages::OpenError);
-        return result;
-    }
+    if (!bytes)
+        return SectionReadResult::openFailed();
     return read(*bytes, document, reader);
 }
 

@@ -4,13 +4,11 @@
 #include "SeatListBlock.h"
 
 #include <array>
-#include <sstream>
 
 namespace kelvora::kvfile {
 namespace {
 
 constexpr int SettingCount = 8;
-constexpr int Unread = -12345;
 
 // The eight seating settings in file order; flags as 0 and 1.
 std::array<int, SettingCount> settingValues(const SeatingSettings& settings)
@@ -23,33 +21,6 @@ std::array<int, SettingCount> settingValues(const SeatingSettings& settings)
             settings.notNextToPreviousDeskmate ? 1 : 0,
             settings.notOnSameSeatAgain ? 1 : 0,
             settings.hidePreviousSeating ? 1 : 0};
-}
-
-// A document in which every value differs from a new document's. The seat change reader
-// reports no section list, so kvfile reads the file into both: a value that comes out
-// the same in both was read from the file, one that differs was left as it was.
-SeatChangeDocument sentinelDocument()
-{
-    SeatChangeDocument document;
-    document.students = StudentList(1, 1);
-    document.students.setCell(0, 0, "\x01");
-    document.grid.shown.fill(Unread);
-    document.music.index = Unread;
-    document.picture.index = Unread;
-    document.settings = {Unread, Unread, Unread, true, true, true, true, true};
-    document.lastModified = "\x01";
-    document.description = "\x01";
-    return document;
-}
-
-bool hasVersionLine(std::string_view bytes)
-{
-    std::istringstream lines{std::string(bytes)};
-    std::string line;
-    while (std::getline(lines, line))
-        if (line == "@version@" || line == "@version@\r")
-            return true;
-    return false;
 }
 
 void addGrid(const SeatGrid& grid, bool withStudents, Json& out)
@@ -108,31 +79,28 @@ void dumpSeatChangeFile(std::string_view bytes, ReaderChoice reader, Json& out)
     const auto which = reader == ReaderChoice::Editor ? SeatChangeFile::Reader::Editor : SeatChangeFile::Reader::Runner;
     SeatChangeDocument document;
     const auto result = SeatChangeFile::read(bytes, document, which);
-    SeatChangeDocument sentinel = sentinelDocument();
-    SeatChangeFile::read(bytes, sentinel, which);
 
     out.set("messages", messagesToJson(result.messages));
-    if (hasVersionLine(bytes))
+    if (result.versionRead)
         out.set("version", result.version);
-    if (document.students == sentinel.students)
+    if (result.has("@studentlist@"))
         out.set("students", studentsToJson(document.students));
-    if (document.grid.shown == sentinel.grid.shown)
+    if (result.has("@seatlist@"))
         addGrid(document.grid, true, out);
-    if (document.music == sentinel.music)
+    if (result.has("@sound@"))
         out.set("sound", mediaToJson(document.music));
-    if (document.picture == sentinel.picture)
+    if (result.has("@image@"))
         out.set("image", mediaToJson(document.picture));
-    const auto values = settingValues(document.settings);
-    const auto untouched = settingValues(sentinel.settings);
-    if (values[0] == untouched[0]) {
+    if (result.has("@setup@")) {
+        const auto values = settingValues(document.settings);
         Json setup = Json::array();
         for (int i = 0; i < SettingCount; ++i)
-            setup.push(values[i] == untouched[i] ? Json(values[i]) : Json());
+            setup.push(i < result.seatingSettingsRead ? Json(values[i]) : Json());
         out.set("setup", std::move(setup));
     }
-    if (document.lastModified == sentinel.lastModified)
+    if (result.has("@lastmodify@"))
         out.set("lastmodify", document.lastModified);
-    if (document.description == sentinel.description)
+    if (result.has("@information@"))
         out.set("information", document.description);
 }
 

@@ -189,7 +189,7 @@ TEST(VoteFile, ReadersDifferInWhatTheyCheck)
         EXPECT_EQ(result.messages, c.messages);
         EXPECT_EQ(document.votes.items[0].question, "질문");
         EXPECT_EQ(document.students.cell(1, StudentList::Name), c.readsStudents ? "가" : "");
-        EXPECT_EQ(result.has("@studentlist@"), c.readsStudents);
+        EXPECT_TRUE(result.has("@studentlist@"));
     }
 }
 

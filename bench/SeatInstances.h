@@ -1,0 +1,46 @@
+#pragma once
+
+#include "SeatGrid.h"
+#include "SeatRules.h"
+#include "StudentList.h"
+
+#include <random>
+#include <string>
+
+namespace kelvora {
+
+// A seat change as the engine receives it.
+struct SeatInstance {
+    std::string name;
+    SeatGrid grid;
+    StudentList students;
+    int studentCount = 0;
+    SeatRules rules;
+};
+
+// Seat changes that make the plain search slow, and random small ones for comparisons.
+namespace seat_instances {
+
+// One girl whose previous seat is the only girls' seat, and `boys` boys on as many boys'
+// seats, under "no same seat": no seating exists.
+SeatInstance loneGirl(int boys);
+
+// Three girls on a row of three girls' seats, the middle one a previous deskmate of both
+// others, and `boys` boys on boys' seats elsewhere, under the deskmate rule: no seating
+// exists.
+SeatInstance deskmateTriangle(int boys);
+
+// As deskmateTriangle, but the girls' row is flanked by boys who were deskmates of the
+// outer girls, so every student belongs to one group.
+SeatInstance linkedTriangle(int boys);
+
+// A full classroom of `rows` rows of 18 seats in desks of two, boys and girls alternating
+// by desk, everyone seated before, all rules on: a seating exists.
+SeatInstance fullClass(int rows);
+
+// A small random seat change: a few rows and columns, random genders, previous seats,
+// fixed seats and rules.
+SeatInstance randomSmall(std::mt19937& random);
+
+} // namespace seat_instances
+} // namespace kelvora

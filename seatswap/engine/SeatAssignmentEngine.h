@@ -1,0 +1,53 @@
+#pragma once
+
+#include "RunnerRandom.h"
+#include "SeatGrid.h"
+#include "SeatRules.h"
+#include "SeatSearch.h"
+#include "StudentList.h"
+
+#include <utility>
+#include <vector>
+
+namespace kelvora {
+
+// The seat change runner's logic: the new seating under the file's rules, the order of
+// the reveal, and the auto shuffle. It reads the grid's active flags, seat genders,
+// students (the previous seating) and fixed flags, and shows nothing itself.
+class SeatAssignmentEngine {
+public:
+    static constexpr const char* FailureCaption = "Kelvora 자리바꾸기";
+    static constexpr const char* FailureMessage =
+        "해당 설정을 적용하여 자리배치할 수 있는 경우를 찾지 못했습니다.\n자리바꾸기를 진행할 수 없습니다.\n\n"
+        "* 이전짝꿍과 자리배치 안하기 모드나 같은 자리 안않기 모드일 경우\n  체크 해제하고 다시 시도해 보세요.";
+
+    // Turns the fixed flags into fixed students as the runner keeps them: a fixed seat
+    // without a student is an ordinary seat. The shuffle step relies on it, since students
+    // move onto such seats.
+    static void keepFixedStudents(SeatGrid& grid);
+
+    // Placement methods 0 and 1: draws the student order and the seat order, then searches.
+    // `studentCount` is N, the boys plus girls; students 1..N are placed. On success the
+    // result holds the new seating as list positions.
+    static SeatSearchResult computeSeating(const SeatGrid& grid, const StudentList& students, int studentCount,
+                                           const SeatRules& rules, RunnerRandom& random,
+                                           long long workBound = SeatSearch::DefaultWorkBound);
+
+    // Placement method 2: whether at least two seats are left for the shuffle to use.
+    static bool canShuffle(const SeatGrid& grid);
+
+    // After a successful computeSeating: rearranges the student rows by the placement order,
+    // translates the new seating to rows of that order and returns the order map.
+    static std::vector<int> buildRevealOrder(StudentList& students, int placementOrder, SeatGrid::Cells& newSeating,
+                                             RunnerRandom& random);
+
+    // The first cell holding the student (a previous or a new seating), -1 when none does.
+    static int seatOf(const SeatGrid::Cells& seating, int student);
+
+    // One swap of the auto shuffle between two non-fixed active seats of the same seat gender
+    // (possibly the same seat); returns the two cells. Needs keepFixedStudents first. A grid
+    // without any such seat changes nothing and gives {-1, -1}.
+    static std::pair<int, int> shuffleStep(SeatGrid& grid, RunnerRandom& random);
+};
+
+} // namespace kelvora

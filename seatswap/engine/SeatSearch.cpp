@@ -1,0 +1,445 @@
+#include "SeatSearch.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cstring>
+#include <numeric>
+#include <unordered_map>
+
+namespace kelvora {
+namespace {
+
+using CellSet = std::bitset<SeatGrid::CellCount>;
+
+// The cells beside any cell of the set, in the same row.
+CellSet besideCells(const CellSet& cells)
+{
+    static const CellSet notFirstColumn = [] {
+        CellSet mask;
+        mask.set();
+        for (int row = 0; row < SeatGrid::Rows; ++row)
+            mask.reset(static_cast<std::size_t>(SeatGrid::index(row, 0)));
+        return mask;
+    }();
+    static const CellSet notLastColumn = [] {
+        CellSet mask;
+        mask.set();
+        for (int row = 0; row < SeatGrid::Rows; ++row)
+            mask.reset(static_cast<std::size_t>(SeatGrid::index(row, SeatGrid::Columns - 1)));
+        return mask;
+    }();
+    return ((cells << 1) & notFirstColumn) | ((cells >> 1) & notLastColumn);
+}
+
+struct Budget {
+    long long steps = 0;
+    long long work = 0;
+    long long bound = 0;
+    bool spent() const { return work > bound; }
+};
+
+using SlotSet = std::bitset<SeatGrid::CellCount>;
+
+// The search over one group of students that no other group can affect. When a branch
+// fails it knows which earlier placements caused it (the students whose seats or whose
+// deskmate ties took seats away), and goes straight back to the latest of them: the
+// placements in between cannot mend the failure.
+class GroupSearch {
+public:
+    enum class Outcome { Found, Failed, BoundReached };
+
+    GroupSearch(const SeatSearchProblem& problem, std::vector<int> students, std::vector<std::vector<int>> candidates,
+                const std::vector<CellSet>& reach, SeatGrid::Cells& seating, Budget& budget)
+        : problem_(problem), students_(std::move(students)), candidates_(std::move(candidates)), seating_(seating),
+          budget_(budget)
+    {
+        const std::size_t count = students_.size();
+        matched_.assign(count, -1);
+        chosen_.assign(count, 0);
+        conflicts_.assign(count, SlotSet());
+        owner_.fill(-1);
+        slotAt_.fill(-1);
+        visited_.fill(0);
+        watchedCells_.resize(count);
+        watchedMates_.resize(count);
+        CellSet watched;
+        std::vector<int> mates;
+        for (std::size_t k = count; k-- > 0;) {
+            watched |= reach[k];
+            for (const int mate : problem_.deskmatesOf(students_[k])) {
+                if (mate != 0)
+                    mates.push_back(mate);
+            }
+            std::sort(mates.begin(), mates.end());
+            mates.erase(std::unique(mates.begin(), mates.end()), mates.end());
+            for (int cell = 0; cell < SeatGrid::CellCount; ++cell) {
+                if (watched.test(static_cast<std::size_t>(cell)))
+                    watchedCells_[k].push_back(cell);
+            }
+            watchedMates_[k] = mates;
+        }
+    }
+
+    Outcome run()
+    {
+        const std::size_t count = students_.size();
+        std::size_t k = 0;
+        std::size_t from = 0;
+        bool fresh = true;
+        for (;;) {
+            if (budget_.spent())
+                return Outcome::BoundReached;
+            if (k == count)
+                return Outcome::Found;
+            SlotSet cause;
+            bool open = true;
+            if (fresh) {
+                conflicts_[k].reset();
+                open = remainingCanBeSeated(k, cause) && !failedBefore(k, cause);
+            }
+            if (open) {
+                const int cell = nextSeat(k, from);
+                if (cell >= 0) {
+                    place(k, cell);
+                    ++k;
+                    from = 0;
+                    fresh = true;
+                    continue;
+                }
+                cause = conflicts_[k];
+                remember(k, cause);
+            }
+            // Slot k cannot be seated while the slots in `cause` keep their seats.
+            if (cause.none())
+                return Outcome::Failed;
+            std::size_t back = k - 1;
+            while (!cause.test(back))
+                --back;
+            for (std::size_t slot = k; slot-- > back + 1;) {
+                unplace(slot);
+                conflicts_[slot].reset();
+            }
+            if (back + 1 < k)
+                remember(back + 1, cause);
+            cause.reset(back);
+            conflicts_[back] |= cause;
+            unplace(back);
+            k = back;
+            from = chosen_[k] + 1;
+            fresh = false;
+        }
+    }
+
+private:
+    bool isMateOf(int student, int other) const
+    {
+        const auto& mates = problem_.deskmatesOf(student);
+        return other != 0 && (mates[0] == other || mates[1] == other);
+    }
+
+    // Adds to `cause` the slots that keep the student of `slot` off the cell: the one sitting
+    // on it, and a previous deskmate sitting beside it. Fixed students are no one's fault.
+    void blame(std::size_t slot, int cell, SlotSet& cause) const
+    {
+        const int sitter = slotAt_[static_cast<std::size_t>(cell)];
+        if (sitter >= 0) {
+            cause.set(static_cast<std::size_t>(sitter));
+            return;
+        }
+        if (!problem_.rules().noRepeatedDeskmate)
+            return;
+        for (const int next : SeatSearchProblem::neighbours(cell)) {
+            if (next < 0)
+                continue;
+            const int beside = slotAt_[static_cast<std::size_t>(next)];
+            if (beside >= 0 && isMateOf(students_[slot], students_[static_cast<std::size_t>(beside)]))
+                cause.set(static_cast<std::size_t>(beside));
+        }
+    }
+
+    bool usable(std::size_t slot, int cell) const
+    {
+        return seating_[static_cast<std::size_t>(cell)] == 0 && !problem_.besideDeskmate(students_[slot], cell, seating_);
+    }
+
+    // The first seat from candidate `from` on that passes the tests; the seats passed over
+    // add their reasons to the slot's conflicts.
+    int nextSeat(std::size_t k, std::size_t from)
+    {
+        const auto& seats = candidates_[k];
+        for (std::size_t at = from; at < seats.size(); ++at) {
+            ++budget_.work;
+            if (usable(k, seats[at])) {
+                chosen_[k] = at;
+                return seats[at];
+            }
+            blame(k, seats[at], conflicts_[k]);
+        }
+        return -1;
+    }
+
+    void unmatch(std::size_t slot)
+    {
+        owner_[static_cast<std::size_t>(matched_[slot])] = -1;
+        matched_[slot] = -1;
+    }
+
+    void place(std::size_t k, int cell)
+    {
+        const auto c = static_cast<std::size_t>(cell);
+        seating_[c] = students_[k];
+        slotAt_[c] = static_cast<int>(k);
+        ++budget_.steps;
+        // Keep the matching of the students still to place valid.
+        if (matched_[k] >= 0)
+            unmatch(k);
+        if (owner_[c] >= 0)
+            unmatch(static_cast<std::size_t>(owner_[c]));
+        if (!problem_.rules().noRepeatedDeskmate)
+            return;
+        for (const int next : SeatSearchProblem::neighbours(cell)) {
+            if (next < 0)
+                continue;
+            const int slot = owner_[static_cast<std::size_t>(next)];
+            if (slot >= 0 && isMateOf(students_[static_cast<std::size_t>(slot)], students_[k]))
+                unmatch(static_cast<std::size_t>(slot));
+        }
+    }
+
+    // Freeing a seat only adds possibilities, so the matching stays valid.
+    void unplace(std::size_t slot)
+    {
+        const auto c = static_cast<std::size_t>(candidates_[slot][chosen_[slot]]);
+        seating_[c] = 0;
+        slotAt_[c] = -1;
+    }
+
+    bool augment(std::size_t slot)
+    {
+        reached_.push_back(slot);
+        for (const int cell : candidates_[slot]) {
+            ++budget_.work;
+            const auto c = static_cast<std::size_t>(cell);
+            if (visited_[c] == visitMark_ || !usable(slot, cell))
+                continue;
+            visited_[c] = visitMark_;
+            if (owner_[c] < 0 || augment(static_cast<std::size_t>(owner_[c]))) {
+                owner_[c] = static_cast<int>(slot);
+                matched_[slot] = cell;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether slots k.. can still take distinct seats, each passing every test against the
+    // students already seated. Seating more students only removes seats, so no means never;
+    // the cause is every placement that took a seat from the students that found too few.
+    bool remainingCanBeSeated(std::size_t k, SlotSet& cause)
+    {
+        for (std::size_t slot = k; slot < students_.size(); ++slot) {
+            if (matched_[slot] >= 0)
+                continue;
+            ++visitMark_;
+            reached_.clear();
+            if (augment(slot))
+                continue;
+            for (const std::size_t short_ : reached_) {
+                for (const int cell : candidates_[short_]) {
+                    if (!usable(short_, cell))
+                        blame(short_, cell, cause);
+                }
+            }
+            return false;
+        }
+        return true;
+    }
+
+    // What the rest of the search from slot k can see: the remaining students are fixed by
+    // k, and of the seated ones only whether a seat they could use or sit beside is taken,
+    // and who sits there when that student is a previous deskmate of one of them.
+    std::string stateKey(std::size_t k) const
+    {
+        const auto& cells = watchedCells_[k];
+        const auto& mates = watchedMates_[k];
+        budget_.work += static_cast<long long>(cells.size());
+        std::string key((cells.size() + 1) * sizeof(int), '\0');
+        const int depth = static_cast<int>(k);
+        std::memcpy(key.data(), &depth, sizeof(int));
+        std::size_t at = sizeof(int);
+        for (const int cell : cells) {
+            const int student = seating_[static_cast<std::size_t>(cell)];
+            const int code = student == 0 ? 0
+                           : std::binary_search(mates.begin(), mates.end(), student) ? student
+                                                                                      : -1;
+            std::memcpy(key.data() + at, &code, sizeof(int));
+            at += sizeof(int);
+        }
+        return key;
+    }
+
+    // A state seen failing before fails again; taking more seats cannot help, so its cause
+    // is whoever now sits on the seats that caused it then.
+    bool failedBefore(std::size_t k, SlotSet& cause) const
+    {
+        if (failures_.empty())
+            return false;
+        const auto found = failures_.find(stateKey(k));
+        if (found == failures_.end())
+            return false;
+        for (const int cell : found->second) {
+            const int sitter = slotAt_[static_cast<std::size_t>(cell)];
+            if (sitter >= 0)
+                cause.set(static_cast<std::size_t>(sitter));
+        }
+        return true;
+    }
+
+    void remember(std::size_t k, const SlotSet& cause)
+    {
+        // Past this size the search goes on without learning more.
+        constexpr std::size_t MaxRememberedBytes = 64u << 20;
+        if (rememberedBytes_ > MaxRememberedBytes)
+            return;
+        std::vector<int> cells;
+        for (std::size_t slot = 0; slot < k; ++slot) {
+            if (cause.test(slot))
+                cells.push_back(candidates_[slot][chosen_[slot]]);
+        }
+        std::string key = stateKey(k);
+        rememberedBytes_ += key.size() + cells.size() * sizeof(int) + 64;
+        failures_.emplace(std::move(key), std::move(cells));
+    }
+
+    const SeatSearchProblem& problem_;
+    std::vector<int> students_;
+    std::vector<std::vector<int>> candidates_;
+    SeatGrid::Cells& seating_;
+    Budget& budget_;
+    std::vector<int> matched_;
+    std::vector<std::size_t> chosen_;
+    std::vector<SlotSet> conflicts_;
+    std::array<int, SeatGrid::CellCount> owner_{};
+    std::array<int, SeatGrid::CellCount> slotAt_{};
+    std::array<unsigned, SeatGrid::CellCount> visited_{};
+    unsigned visitMark_ = 0;
+    std::vector<std::size_t> reached_;
+    std::vector<std::vector<int>> watchedCells_;
+    std::vector<std::vector<int>> watchedMates_;
+    std::unordered_map<std::string, std::vector<int>> failures_;
+    std::size_t rememberedBytes_ = 0;
+};
+
+struct UnionFind {
+    explicit UnionFind(std::size_t size) : parent(size) { std::iota(parent.begin(), parent.end(), std::size_t{0}); }
+    std::size_t find(std::size_t x)
+    {
+        while (parent[x] != x)
+            x = parent[x] = parent[parent[x]];
+        return x;
+    }
+    void join(std::size_t a, std::size_t b) { parent[find(a)] = find(b); }
+    std::vector<std::size_t> parent;
+};
+
+} // namespace
+
+SeatSearch::SeatSearch(const SeatSearchProblem& problem, long long workBound)
+    : problem_(problem), workBound_(workBound)
+{
+}
+
+SeatSearchResult SeatSearch::run() const
+{
+    SeatSearchResult result;
+    result.seating = problem_.startSeating();
+    const auto& slots = problem_.slots();
+    const std::size_t count = slots.size();
+    const bool deskmateRule = problem_.rules().noRepeatedDeskmate;
+
+    // The seats each student could take on its own, in seat order: the others always fail.
+    std::vector<std::vector<int>> candidates(count);
+    std::vector<CellSet> usable(count);
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        for (const int cell : problem_.seatOrder()) {
+            if (problem_.fitsAlone(slots[slot], cell)) {
+                candidates[slot].push_back(cell);
+                usable[slot].set(static_cast<std::size_t>(cell));
+            }
+        }
+    }
+
+    // Students affect one another only through a seat both could take or, under the
+    // deskmate rule, as previous deskmates who could take seats side by side.
+    UnionFind groups(count);
+    std::array<int, SeatGrid::CellCount> firstUser;
+    firstUser.fill(-1);
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        for (const int cell : candidates[slot]) {
+            auto& first = firstUser[static_cast<std::size_t>(cell)];
+            if (first < 0)
+                first = static_cast<int>(slot);
+            else
+                groups.join(slot, static_cast<std::size_t>(first));
+        }
+    }
+    std::vector<CellSet> reach = usable;
+    if (deskmateRule) {
+        std::vector<int> slotOf;
+        for (std::size_t slot = 0; slot < count; ++slot) {
+            const auto student = static_cast<std::size_t>(slots[slot]);
+            if (slotOf.size() <= student)
+                slotOf.resize(student + 1, -1);
+            slotOf[student] = static_cast<int>(slot);
+        }
+        for (std::size_t slot = 0; slot < count; ++slot) {
+            const CellSet beside = besideCells(usable[slot]);
+            reach[slot] |= beside;
+            for (const int mate : problem_.deskmatesOf(slots[slot])) {
+                if (mate <= 0 || static_cast<std::size_t>(mate) >= slotOf.size() || slotOf[static_cast<std::size_t>(mate)] < 0)
+                    continue;
+                const auto other = static_cast<std::size_t>(slotOf[static_cast<std::size_t>(mate)]);
+                if ((beside & usable[other]).any())
+                    groups.join(slot, other);
+            }
+        }
+    }
+
+    std::vector<std::vector<std::size_t>> members(count);
+    for (std::size_t slot = 0; slot < count; ++slot)
+        members[groups.find(slot)].push_back(slot);
+
+    Budget budget;
+    budget.bound = workBound_;
+    // Groups in the order of their first slot; each keeps its students in slot order.
+    std::vector<std::size_t> order;
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        if (members[groups.find(slot)].front() == slot)
+            order.push_back(groups.find(slot));
+    }
+
+    bool found = true;
+    for (const std::size_t root : order) {
+        std::vector<int> students;
+        std::vector<std::vector<int>> seats;
+        std::vector<CellSet> groupReach;
+        for (const std::size_t slot : members[root]) {
+            students.push_back(slots[slot]);
+            seats.push_back(candidates[slot]);
+            groupReach.push_back(reach[slot]);
+        }
+        GroupSearch search(problem_, std::move(students), std::move(seats), groupReach, result.seating, budget);
+        const auto outcome = search.run();
+        if (outcome != GroupSearch::Outcome::Found) {
+            found = false;
+            result.boundReached = outcome == GroupSearch::Outcome::BoundReached;
+            break;
+        }
+    }
+    result.found = found;
+    result.steps = budget.steps;
+    result.work = budget.work;
+    return result;
+}
+
+} // namespace kelvora

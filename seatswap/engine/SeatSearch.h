@@ -1,0 +1,44 @@
+#pragma once
+
+#include "SeatSearchProblem.h"
+
+namespace kelvora {
+
+struct SeatSearchResult {
+    bool found = false;
+    // The search gave up at its work bound: reported like a seating that does not exist.
+    bool boundReached = false;
+    SeatGrid::Cells seating{};
+    // Students put on a seat, the ones taken back again included.
+    long long steps = 0;
+    // Seat tests made, in the search and in its matching checks: what the bound counts.
+    long long work = 0;
+};
+
+// The depth-first seat search: students in slot order, each on the first seat of the seat
+// order that passes the tests, backtracking when a student finds none. It finds exactly the
+// seating the plain search finds, but skips branches that provably hold no seating:
+// - students that cannot affect one another (no shared seat, no deskmate beside a seat both
+//   could take) are searched apart, which gives the same first seating;
+// - a branch ends at once when the remaining students cannot all be matched to distinct
+//   remaining seats under the gender, same-seat and deskmate tests;
+// - a branch ends at once when the same remaining students already failed with the same
+//   seats around them taken;
+// - a failed branch goes straight back to the latest student whose seat caused the failure,
+//   since moving the students placed after it cannot help.
+class SeatSearch {
+public:
+    // A last resort that no seat change met in testing: reached after well under a second
+    // (a seat test takes a few nanoseconds), and then reported as no seating found.
+    static constexpr long long DefaultWorkBound = 80'000'000;
+
+    explicit SeatSearch(const SeatSearchProblem& problem, long long workBound = DefaultWorkBound);
+
+    SeatSearchResult run() const;
+
+private:
+    const SeatSearchProblem& problem_;
+    long long workBound_;
+};
+
+} // namespace kelvora

@@ -1,0 +1,108 @@
+#include "PlainSeatSearch.h"
+#include "RunnerRandom.h"
+#include "SeatInstances.h"
+#include "SeatSearch.h"
+#include "SeatSearchProblem.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+using namespace kelvora;
+
+namespace {
+
+SeatSearchProblem drawProblem(const SeatInstance& instance, std::uint32_t seed)
+{
+    RunnerRandom random(seed);
+    return SeatSearchProblem::draw(instance.grid, instance.students, instance.studentCount, instance.rules, random);
+}
+
+} // namespace
+
+// The pruned search must give exactly the seating the plain search finds first, and fail
+// exactly when it fails.
+TEST(SeatSearch, FindsTheSameFirstSeatingAsThePlainSearch)
+{
+    std::mt19937 generator(7);
+    int compared = 0;
+    int found = 0;
+    long long plainSteps = 0;
+    long long prunedSteps = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const auto instance = seat_instances::randomSmall(generator);
+        const auto problem = drawProblem(instance, static_cast<std::uint32_t>(round * 7919));
+        const auto plain = plainSeatSearch(problem, 2'000'000);
+        if (plain.boundReached)
+            continue;
+        const auto pruned = SeatSearch(problem).run();
+        ASSERT_FALSE(pruned.boundReached) << round;
+        ASSERT_EQ(pruned.found, plain.found) << round;
+        if (plain.found) {
+            ASSERT_EQ(pruned.seating, plain.seating) << round;
+            ++found;
+        }
+        plainSteps += plain.steps;
+        prunedSteps += pruned.steps;
+        ++compared;
+    }
+    // Both outcomes must be well represented for the comparison to mean something.
+    EXPECT_GT(compared, 2900);
+    EXPECT_GT(found, 500);
+    EXPECT_GT(compared - found, 500);
+    EXPECT_LT(prunedSteps, plainSteps);
+}
+
+TEST(SeatSearch, AgreesWithThePlainSearchOnTheHardSeatChanges)
+{
+    for (const auto& instance : {seat_instances::loneGirl(6), seat_instances::deskmateTriangle(6),
+                                 seat_instances::linkedTriangle(6), seat_instances::fullClass(2)}) {
+        for (std::uint32_t seed : {1u, 99u, 4242u}) {
+            const auto problem = drawProblem(instance, seed);
+            const auto plain = plainSeatSearch(problem, 50'000'000);
+            ASSERT_FALSE(plain.boundReached) << instance.name;
+            const auto pruned = SeatSearch(problem).run();
+            EXPECT_EQ(pruned.found, plain.found) << instance.name;
+            if (plain.found) {
+                EXPECT_EQ(pruned.seating, plain.seating) << instance.name;
+            }
+        }
+    }
+}
+
+// The hard seat changes at full size: decided quickly, by pruning rather than by the bound.
+TEST(SeatSearch, DecidesLargeHardSeatChangesWithoutTheBound)
+{
+    const struct {
+        SeatInstance instance;
+        bool exists;
+    } cases[] = {
+        {seat_instances::loneGirl(19), false},
+        {seat_instances::loneGirl(287), false},
+        {seat_instances::deskmateTriangle(19), false},
+        {seat_instances::deskmateTriangle(250), false},
+        {seat_instances::linkedTriangle(19), false},
+        {seat_instances::linkedTriangle(250), false},
+        {seat_instances::fullClass(16), true},
+    };
+    for (const auto& c : cases) {
+        const auto problem = drawProblem(c.instance, 20090305);
+        const auto start = std::chrono::steady_clock::now();
+        const auto result = SeatSearch(problem).run();
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(result.found, c.exists) << c.instance.name;
+        EXPECT_FALSE(result.boundReached) << c.instance.name;
+        EXPECT_LT(elapsed, std::chrono::seconds(1)) << c.instance.name;
+    }
+}
+
+TEST(SeatSearch, GivesUpAtItsBoundAndReportsNoSeating)
+{
+    const auto problem = drawProblem(seat_instances::fullClass(4), 1);
+    const auto result = SeatSearch(problem, 10).run();
+    EXPECT_FALSE(result.found);
+    EXPECT_TRUE(result.boundReached);
+    const auto unbounded = SeatSearch(problem).run();
+    EXPECT_TRUE(unbounded.found);
+}
