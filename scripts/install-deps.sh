@@ -12,6 +12,12 @@ packages=(
   fonts-nanum xvfb xauth
 )
 
+# "./scripts/install-deps.sh assets" also brings the tools that remake the built-in media;
+# the media themselves are committed, so no build needs them.
+if [ "${1:-}" = "assets" ]; then
+  packages+=(ffmpeg imagemagick sox)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

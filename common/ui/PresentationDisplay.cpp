@@ -1,0 +1,76 @@
+#include "PresentationDisplay.h"
+
+#include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace kelvora {
+
+PresentationDisplay::PresentationDisplay(QWidget* stage, QWidget* parent)
+    : QGraphicsView(parent), stage_(stage)
+{
+    auto* scene = new QGraphicsScene(this);
+    proxy_ = scene->addWidget(stage_);
+    setScene(scene);
+    setBackgroundBrush(Qt::black);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignCenter);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+}
+
+void PresentationDisplay::enter(const QSize& designSize, bool windowMode)
+{
+    windowMode_ = windowMode;
+    stage_->setFixedSize(designSize);
+    proxy_->setGeometry(QRectF(QPointF(0, 0), designSize));
+    scene()->setSceneRect(QRectF(QPointF(0, 0), designSize));
+
+    if (windowMode) {
+        setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                       | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        setFixedSize(designSize);
+        showNormal();
+    } else {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Without a window manager showFullScreen() alone does not resize the window.
+        setGeometry(screen()->geometry());
+        showFullScreen();
+    }
+    fitStage();
+}
+
+void PresentationDisplay::fitStage()
+{
+    const QRectF stage = scene()->sceneRect();
+    if (stage.isEmpty())
+        return;
+    const QSize area = viewport()->size();
+    // fitInView() keeps a margin of a few pixels, which would blur a window-mode stage
+    // shown at its own size; the even scale is computed here instead.
+    const double factor = std::min(area.width() / stage.width(), area.height() / stage.height());
+    setTransform(QTransform::fromScale(factor, factor));
+    centerOn(stage.center());
+}
+
+void PresentationDisplay::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    fitStage();
+}
+
+void PresentationDisplay::closeEvent(QCloseEvent* event)
+{
+    QGraphicsView::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
+
+} // namespace kelvora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QGraphicsView>
+
+class QGraphicsProxyWidget;
+
+namespace kelvora {
+
+// The window a runner presents in. Full screen: a borderless window over the whole
+// screen, black, with the stage at its design size scaled evenly to fill it (the display
+// mode is never changed). Window mode: a fixed window whose client area is the design size.
+class PresentationDisplay : public QGraphicsView {
+    Q_OBJECT
+
+public:
+    // Takes the stage, a widget without a parent, on which the runner builds its window.
+    explicit PresentationDisplay(QWidget* stage, QWidget* parent = nullptr);
+
+    // Sizes the stage to the design size and shows the display in the chosen mode.
+    void enter(const QSize& designSize, bool windowMode);
+
+    QWidget* stage() const { return stage_; }
+    bool windowMode() const { return windowMode_; }
+    // Screen pixels per stage pixel.
+    double scale() const { return transform().m11(); }
+
+signals:
+    // The window was closed (the runners end there).
+    void closed();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void fitStage();
+
+    QWidget* stage_;
+    QGraphicsProxyWidget* proxy_;
+    bool windowMode_ = true;
+};
+
+} // namespace kelvora

@@ -1,0 +1,498 @@
+#include "StudentListPanel.h"
+
+#include "DecimalNumber.h"
+#include "FileIo.h"
+#include "FileMessages.h"
+#include "StorableTextValidator.h"
+#include "StudentListBlock.h"
+#include "StudentTableModel.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace kelvora {
+namespace {
+
+constexpr std::array<int, StudentList::Columns> ColumnWidths{33, 33, 90, 40, 150};
+constexpr int RowGripWidth = 12;
+constexpr int HintShownMs = 5000;
+
+Dialogs::FileRequest studentListFileRequest(bool save)
+{
+    Dialogs::FileRequest request;
+    request.filter = QString::fromUtf8(StudentListFile::Filter);
+    request.defaultExtension = QString::fromUtf8(StudentListFile::Extension);
+    request.promptOverwrite = save;
+    return request;
+}
+
+std::string localPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QLabel* plainLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+StudentListPanel::Settings StudentListPanel::Settings::seatChangeEditor()
+{
+    return {208, QStringLiteral("자리 편집하기"), {}};
+}
+
+StudentListPanel::Settings StudentListPanel::Settings::dutyDrawEditor()
+{
+    return {207, QStringLiteral("당번 편집하기"),
+            QStringLiteral("현재 당번 편집 목록에서 배정된 학생이 달라질 수 있습니다.\n계속하시겠습니까?")};
+}
+
+StudentListPanel::Settings StudentListPanel::Settings::voteEditor()
+{
+    return {207, QStringLiteral("투표 편집하기"), {}};
+}
+
+StudentListPanel::StudentListPanel(Dialogs& dialogs, Settings settings, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), settings_(std::move(settings)), list_(StudentList::newDocument())
+{
+    model_ = new StudentTableModel(list_, this);
+
+    auto* addButton = new QPushButton(QStringLiteral("학생 추가"), this);
+    auto* deleteButton = new QPushButton(QStringLiteral("선택 학생 삭제"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(addButton);
+    buttons->addWidget(deleteButton);
+    buttons->addStretch();
+
+    hintLabel_ = plainLabel({}, this);
+    hintLabel_->setObjectName(QStringLiteral("inputHint"));
+    hintLabel_->setStyleSheet(QStringLiteral("color: #c00000;"));
+    hintLabel_->setFixedHeight(hintLabel_->fontMetrics().height());
+    hintTimer_ = new QTimer(this);
+    hintTimer_->setSingleShot(true);
+    hintTimer_->setInterval(HintShownMs);
+    connect(hintTimer_, &QTimer::timeout, hintLabel_, &QLabel::clear);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addLayout(buttons);
+    layout->addWidget(createGrid(), 1);
+    layout->addWidget(createEditRow());
+    layout->addWidget(hintLabel_);
+    layout->addWidget(createCounterRow());
+
+    connect(addButton, &QPushButton::clicked, this, &StudentListPanel::addStudent);
+    connect(deleteButton, &QPushButton::clicked, this, &StudentListPanel::deleteSelectedStudent);
+
+    showList(list_, 1);
+}
+
+StudentListPanel::~StudentListPanel()
+{
+    // The grid outlives list_ (children go in ~QWidget) and a visible grid still asks
+    // the model for headers while it is being hidden.
+    grid_->setModel(nullptr);
+}
+
+QTableView* StudentListPanel::createGrid()
+{
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("studentGrid"));
+    grid_->setModel(model_);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setWordWrap(false);
+
+    QHeaderView* columns = grid_->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setHighlightSections(false);
+    columns->setMinimumSectionSize(16);
+    int width = RowGripWidth + 2 * grid_->frameWidth() + grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int column = 0; column < StudentList::Columns; ++column) {
+        grid_->setColumnWidth(column, ColumnWidths[static_cast<std::size_t>(column)]);
+        width += ColumnWidths[static_cast<std::size_t>(column)];
+    }
+    grid_->setMinimumWidth(width);
+
+    // The narrow row gutter is the grip: drag it to move a row, drag its edges to size rows.
+    QHeaderView* rows = grid_->verticalHeader();
+    rows->setFixedWidth(RowGripWidth);
+    rows->setSectionResizeMode(QHeaderView::Interactive);
+    rows->setSectionsMovable(true);
+    rows->setMinimumSectionSize(10);
+    rows->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    connect(rows, &QHeaderView::sectionMoved, this, &StudentListPanel::onRowDragged);
+
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { onGridRowChosen(current.row()); });
+    // A click on the row that is already selected selects it again (fields, focus).
+    grid_->viewport()->installEventFilter(this);
+    connect(grid_, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
+        if (index.row() + 1 == rowBeforePress_)
+            applySelectRow(true);
+    });
+    return grid_;
+}
+
+QWidget* StudentListPanel::createEditRow()
+{
+    auto* row = new QWidget(this);
+
+    numberField_ = new QSpinBox(row);
+    numberField_->setObjectName(QStringLiteral("numberField"));
+    numberField_->setRange(1, 999);
+
+    nameValidator_ = new StorableTextValidator(MaxCellBytes, this);
+    nameField_ = new QLineEdit(row);
+    nameField_->setObjectName(QStringLiteral("nameField"));
+    nameField_->setValidator(nameValidator_);
+
+    genderList_ = new QComboBox(row);
+    genderList_->setObjectName(QStringLiteral("genderList"));
+    genderList_->addItems({QString::fromUtf8(StudentList::Boy), QString::fromUtf8(StudentList::Girl)});
+
+    noteValidator_ = new StorableTextValidator(MaxCellBytes, this);
+    noteField_ = new QLineEdit(row);
+    noteField_->setObjectName(QStringLiteral("noteField"));
+    noteField_->setValidator(noteValidator_);
+
+    auto* layout = new QGridLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(6);
+    layout->setVerticalSpacing(4);
+    const auto addField = [&](const QString& caption, QWidget* field, int line, int column) {
+        QLabel* label = plainLabel(caption, row);
+        label->setBuddy(field);
+        layout->addWidget(label, line, column);
+        layout->addWidget(field, line, column + 1);
+    };
+    addField(QStringLiteral("학번"), numberField_, 0, 0);
+    addField(QStringLiteral("이름"), nameField_, 0, 2);
+    addField(QStringLiteral("성별"), genderList_, 1, 0);
+    addField(QStringLiteral("비고"), noteField_, 1, 2);
+    layout->setColumnStretch(3, 1);
+
+    connect(numberField_, &QSpinBox::valueChanged, this, &StudentListPanel::onNumberChanged);
+    connect(nameField_, &QLineEdit::textEdited, this, &StudentListPanel::onNameEdited);
+    connect(genderList_, &QComboBox::currentIndexChanged, this, &StudentListPanel::onGenderChanged);
+    connect(noteField_, &QLineEdit::textEdited, this, &StudentListPanel::onNoteEdited);
+    connect(nameValidator_, &StorableTextValidator::refused, this, &StudentListPanel::showHint);
+    connect(noteValidator_, &StorableTextValidator::refused, this, &StudentListPanel::showHint);
+    nameField_->installEventFilter(this);
+    noteField_->installEventFilter(this);
+    return row;
+}
+
+QWidget* StudentListPanel::createCounterRow()
+{
+    auto* row = new QWidget(this);
+    countLabel_ = plainLabel({}, row);
+    countLabel_->setObjectName(QStringLiteral("studentCount"));
+    genderCountLabel_ = plainLabel({}, row);
+    genderCountLabel_->setObjectName(QStringLiteral("genderCount"));
+    auto* loadButton = new QPushButton(QStringLiteral("불러오기"), row);
+    auto* saveButton = new QPushButton(QStringLiteral("저장하기"), row);
+
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(plainLabel(QStringLiteral("학생수"), row));
+    layout->addWidget(countLabel_);
+    layout->addWidget(genderCountLabel_);
+    layout->addStretch();
+    layout->addWidget(loadButton);
+    layout->addWidget(saveButton);
+
+    connect(loadButton, &QPushButton::clicked, this, &StudentListPanel::loadFile);
+    connect(saveButton, &QPushButton::clicked, this, &StudentListPanel::saveFile);
+    return row;
+}
+
+void StudentListPanel::setList(StudentList list)
+{
+    showList(std::move(list), 1);
+}
+
+void StudentListPanel::selectRow(int row)
+{
+    moveSelection(std::clamp(row, 1, list_.studentCount()));
+}
+
+void StudentListPanel::addStudent()
+{
+    {
+        const QScopedValueRollback filling(filling_, true);
+        model_->appendStudent();
+        model_->renumber();
+    }
+    const int row = list_.studentCount();
+    const long long previous = readDecimalPrefix(list_.cell(row - 1, StudentList::Number));
+    model_->setCell(row, StudentList::Number, std::to_string(previous + 1));
+    model_->setCell(row, StudentList::Gender, genderList_->currentText().toStdString());
+    refreshCounters();
+    syncGridSelection();
+    applySelectRow(true);
+    emit studentCountChanged();
+    emit namesChanged();
+}
+
+void StudentListPanel::deleteSelectedStudent()
+{
+    if (list_.studentCount() > 1) {
+        const int deleted = selectedRow_;
+        if (deleteFixUp_)
+            deleteFixUp_(deleted);
+        const QScopedValueRollback filling(filling_, true);
+        model_->removeStudent(deleted);
+        model_->renumber();
+        selectedRow_ = std::min(deleted, list_.studentCount());
+    }
+    refreshCounters();
+    syncGridSelection();
+    applySelectRow(true);
+    emit studentCountChanged();
+    emit namesChanged();
+}
+
+void StudentListPanel::loadFile()
+{
+    if (!settings_.loadQuestion.isEmpty()
+        && dialogs_.message(this, settings_.caption, settings_.loadQuestion, Dialogs::Icon::Question,
+                            Dialogs::Buttons::YesNo)
+               != Dialogs::Answer::Yes)
+        return;
+    const QString path = dialogs_.openFile(this, studentListFileRequest(false));
+    if (path.isEmpty())
+        return;
+    // An unreadable file leaves the list as it was: emptying it would lose the roster.
+    const auto bytes = readFileBytes(localPath(path));
+    if (!bytes) {
+        dialogs_.message(this, settings_.caption, QString::fromUtf8(messages::OpenError), Dialogs::Icon::Error);
+        return;
+    }
+    StudentList loaded = list_;
+    const auto result = StudentListBlock::read(*bytes, settings_.version, loaded);
+    showList(std::move(loaded), selectedRow_);
+    for (const std::string& message : result.messages)
+        dialogs_.message(this, settings_.caption, QString::fromStdString(message), Dialogs::Icon::Warning);
+    emit namesChanged();
+}
+
+bool StudentListPanel::saveFile()
+{
+    const QString path = dialogs_.saveFile(this, studentListFileRequest(true));
+    if (path.isEmpty())
+        return false;
+    if (!StudentListFile::save(localPath(path), list_, settings_.version)) {
+        dialogs_.message(this, settings_.caption, QString::fromUtf8(messages::SaveError), Dialogs::Icon::Error);
+        return false;
+    }
+    return true;
+}
+
+bool StudentListPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress)
+        rowBeforePress_ = selectedRow_;
+    if ((watched == nameField_ || watched == noteField_) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up || key == Qt::Key_Down) {
+            handleFieldKey(key);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StudentListPanel::showList(StudentList list, int row)
+{
+    normalize(list);
+    std::vector<int> widths;
+    for (int column = 0; column < model_->columnCount(); ++column)
+        widths.push_back(grid_->columnWidth(column));
+    {
+        const QScopedValueRollback filling(filling_, true);
+        model_->replace(std::move(list));
+    }
+    // A reset model forgets the widths the user gave the columns.
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const auto index = static_cast<std::size_t>(column);
+        if (index < widths.size())
+            grid_->setColumnWidth(column, widths[index]);
+        else if (index < ColumnWidths.size())
+            grid_->setColumnWidth(column, ColumnWidths[index]);
+    }
+    selectedRow_ = std::clamp(row, 1, list_.studentCount());
+    refreshCounters();
+    syncGridSelection();
+    applySelectRow(false);
+}
+
+void StudentListPanel::normalize(StudentList& list) const
+{
+    // The panel edits five columns of at least one student; a block may announce less.
+    if (list.rowCount() < 1) {
+        list = StudentList::newDocument();
+        return;
+    }
+    if (list.columnCount() < StudentList::Columns)
+        list.resize(list.rowCount(), StudentList::Columns);
+    if (list.rowCount() < 2) {
+        list.appendRow();
+        list.renumber();
+        list.setCell(1, StudentList::Number, "1");
+        list.setCell(1, StudentList::Gender, StudentList::Boy);
+    }
+}
+
+void StudentListPanel::applySelectRow(bool asEdit)
+{
+    const int row = selectedRow_;
+    const int number = std::clamp(readDecimalPrefix(list_.cell(row, StudentList::Number)), 1, 999);
+    const std::string gender = list_.cell(row, StudentList::Gender);
+    {
+        const QScopedValueRollback filling(filling_, true);
+        numberField_->setValue(number);
+        nameField_->setText(QString::fromStdString(list_.cell(row, StudentList::Name)));
+        if (gender == StudentList::Boy)
+            genderList_->setCurrentIndex(0);
+        else if (gender == StudentList::Girl)
+            genderList_->setCurrentIndex(1);
+        noteField_->setText(QString::fromStdString(list_.cell(row, StudentList::Note)));
+    }
+    model_->setCell(row, StudentList::Number, std::to_string(number));
+    if (gender != StudentList::Boy && gender != StudentList::Girl)
+        model_->setCell(row, StudentList::Gender, genderList_->currentText().toStdString());
+    refreshCounters();
+    nameField_->setFocus();
+    if (asEdit)
+        emit edited();
+}
+
+void StudentListPanel::moveSelection(int row)
+{
+    selectedRow_ = row;
+    syncGridSelection();
+    applySelectRow(true);
+}
+
+void StudentListPanel::syncGridSelection()
+{
+    const QScopedValueRollback filling(filling_, true);
+    const QModelIndex index = model_->index(selectedRow_ - 1, 0);
+    grid_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // Before the grid has its height, scrolling would put the row at the very top.
+    if (grid_->isVisible())
+        grid_->scrollTo(index);
+}
+
+void StudentListPanel::refreshCounters()
+{
+    const StudentList::Counts counts = list_.counts();
+    countLabel_->setText(QString::number(counts.students));
+    genderCountLabel_->setText(QStringLiteral("(남자:%1, 여자:%2)").arg(counts.boys).arg(counts.girls));
+}
+
+void StudentListPanel::showHint(const QString& hint)
+{
+    hintLabel_->setText(hint);
+    hintTimer_->start();
+}
+
+void StudentListPanel::onGridRowChosen(int gridRow)
+{
+    if (filling_ || gridRow < 0)
+        return;
+    selectedRow_ = gridRow + 1;
+    applySelectRow(true);
+}
+
+void StudentListPanel::onRowDragged(int, int oldVisualIndex, int newVisualIndex)
+{
+    // The header only showed the move; the list takes it, and the header goes back to its
+    // plain order so that grid row r stays list row r + 1.
+    {
+        const QSignalBlocker blocker(grid_->verticalHeader());
+        grid_->verticalHeader()->moveSection(newVisualIndex, oldVisualIndex);
+    }
+    {
+        const QScopedValueRollback filling(filling_, true);
+        model_->moveStudent(oldVisualIndex + 1, newVisualIndex + 1);
+    }
+    moveSelection(newVisualIndex + 1);
+    emit namesChanged();
+}
+
+void StudentListPanel::onNumberChanged(int value)
+{
+    if (filling_)
+        return;
+    model_->setCell(selectedRow_, StudentList::Number, std::to_string(value));
+    emit edited();
+}
+
+void StudentListPanel::onNameEdited(const QString& text)
+{
+    if (filling_)
+        return;
+    model_->setCell(selectedRow_, StudentList::Name, text.toStdString());
+    emit edited();
+    emit namesChanged();
+}
+
+void StudentListPanel::onGenderChanged(int index)
+{
+    if (filling_ || index < 0)
+        return;
+    model_->setCell(selectedRow_, StudentList::Gender, genderList_->itemText(index).toStdString());
+    refreshCounters();
+    emit edited();
+}
+
+void StudentListPanel::onNoteEdited(const QString& text)
+{
+    if (filling_)
+        return;
+    model_->setCell(selectedRow_, StudentList::Note, text.toStdString());
+    emit edited();
+}
+
+void StudentListPanel::handleFieldKey(int key)
+{
+    const int last = list_.studentCount();
+    if (key == Qt::Key_Up) {
+        moveSelection(std::max(selectedRow_ - 1, 1));
+        return;
+    }
+    if (key == Qt::Key_Down) {
+        moveSelection(std::min(selectedRow_ + 1, last));
+        return;
+    }
+    if (selectedRow_ == last)
+        addStudent();
+    moveSelection(std::min(selectedRow_ + 1, list_.studentCount()));
+}
+
+} // namespace kelvora

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "StudentList.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QEvent;
+class QTableView;
+class QTimer;
+
+namespace kelvora {
+
+class StorableTextValidator;
+class StudentTableModel;
+
+// The student list editing panel the three editors share: the grid of the list, add and
+// delete, the edit row of the selected student, the counters, and loading and saving a
+// student list file (.kvl). The panel holds the list; what differs between the editors
+// comes in through Settings, the delete fix-up and the signals.
+class StudentListPanel : public QWidget {
+    Q_OBJECT
+public:
+    struct Settings {
+        // Written into .kvl files; a loaded block of a higher version brings a warning.
+        int version = 208;
+        // Caption of every message box the panel shows.
+        QString caption;
+        // Asked with Yes/No before loading a .kvl; empty: loading asks nothing.
+        QString loadQuestion;
+
+        static Settings seatChangeEditor();
+        static Settings dutyDrawEditor();
+        static Settings voteEditor();
+    };
+
+    // Called before a student row d is deleted, so the owner can correct the list
+    // positions it stores.
+    using DeleteFixUp = std::function<void(int deletedRow)>;
+
+    // The longest cell a student list block can hold, in CP949 bytes.
+    static constexpr int MaxCellBytes = 2046;
+
+    StudentListPanel(Dialogs& dialogs, Settings settings, QWidget* parent = nullptr);
+    ~StudentListPanel() override;
+
+    const StudentList& list() const { return list_; }
+    // Shows a list that the owner read or created, selecting its first student. This is
+    // no edit: edited() is not emitted.
+    void setList(StudentList list);
+
+    // List position of the selected student (1 = first).
+    int selectedRow() const { return selectedRow_; }
+    // Moves the selection and fills the edit row as a click on that row does.
+    void selectRow(int row);
+
+    void setDeleteFixUp(DeleteFixUp fixUp) { deleteFixUp_ = std::move(fixUp); }
+
+public slots:
+    void addStudent();
+    void deleteSelectedStudent();
+    // "불러오기": the optional question, the open dialog, then the file replaces the list.
+    void loadFile();
+    // "저장하기": the save dialog, then the list is written; false when nothing was written.
+    bool saveFile();
+
+signals:
+    // Every change that sets the owning document's dirty flag.
+    void edited();
+    // After every "학생 추가" and "선택 학생 삭제", even when nothing could be deleted.
+    void studentCountChanged();
+    // Names or their order changed: a name edit, add, delete, a dragged row, a loaded file.
+    void namesChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTableView* createGrid();
+    QWidget* createEditRow();
+    QWidget* createCounterRow();
+
+    void showList(StudentList list, int row);
+    void normalize(StudentList& list) const;
+    void applySelectRow(bool asEdit);
+    void moveSelection(int row);
+    void syncGridSelection();
+    void refreshCounters();
+    void showHint(const QString& hint);
+
+    void onGridRowChosen(int gridRow);
+    void onRowDragged(int logicalIndex, int oldVisualIndex, int newVisualIndex);
+    void onNumberChanged(int value);
+    void onNameEdited(const QString& text);
+    void onGenderChanged(int index);
+    void onNoteEdited(const QString& text);
+    void handleFieldKey(int key);
+
+    Dialogs& dialogs_;
+    Settings settings_;
+    DeleteFixUp deleteFixUp_;
+    StudentList list_;
+    int selectedRow_ = 1;
+    int rowBeforePress_ = 0;
+    // Set while the panel itself fills the edit row or moves the selection.
+    bool filling_ = false;
+
+    StudentTableModel* model_ = nullptr;
+    QTableView* grid_ = nullptr;
+    QSpinBox* numberField_ = nullptr;
+    QLineEdit* nameField_ = nullptr;
+    QComboBox* genderList_ = nullptr;
+    QLineEdit* noteField_ = nullptr;
+    StorableTextValidator* nameValidator_ = nullptr;
+    StorableTextValidator* noteValidator_ = nullptr;
+    QLabel* hintLabel_ = nullptr;
+    QTimer* hintTimer_ = nullptr;
+    QLabel* countLabel_ = nullptr;
+    QLabel* genderCountLabel_ = nullptr;
+};
+
+} // namespace kelvora

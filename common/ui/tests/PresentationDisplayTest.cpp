@@ -1,0 +1,144 @@
+#include "PresentationDisplay.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace kelvora;
+
+namespace {
+
+// A stage with one button near its bottom right corner and a text box, as a runner's
+// window has its controls all over its design area.
+struct Stage {
+    QWidget* widget = new QWidget;
+    QPushButton* button = new QPushButton(QStringLiteral("종료"), widget);
+    QLineEdit* box = new QLineEdit(widget);
+
+    explicit Stage(const QSize& design)
+    {
+        button->setGeometry(design.width() - 80, design.height() - 40, 70, 30);
+        box->setGeometry(20, 20, 120, 24);
+    }
+};
+
+// Where a point of the stage shows on the display's viewport.
+QPoint onScreen(PresentationDisplay& display, QWidget* control)
+{
+    const QPointF stagePoint = control->mapTo(display.stage(), control->rect().center());
+    return display.mapFromScene(stagePoint);
+}
+
+} // namespace
+
+class PresentationDisplayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowModeClientAreaIsTheDesignSize_data()
+    {
+        QTest::addColumn<QSize>("design");
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("seat change 800x598") << QSize(800, 598);
+    }
+
+    void windowModeClientAreaIsTheDesignSize()
+    {
+        QFETCH(QSize, design);
+        Stage stage(design);
+        PresentationDisplay display(stage.widget);
+        display.enter(design, true);
+        QVERIFY(QTest::qWaitForWindowExposed(&display));
+        QCOMPARE(display.size(), design);
+        QCOMPARE(display.viewport()->size(), design);
+        QCOMPARE(display.minimumSize(), design);
+        QCOMPARE(display.maximumSize(), design);
+        QCOMPARE(display.scale(), 1.0);
+        QVERIFY(!(display.windowFlags() & Qt::FramelessWindowHint));
+        QVERIFY(!(display.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(display.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(stage.widget->size(), design);
+        // The stage's top-left pixel is the client area's.
+        QCOMPARE(display.mapFromScene(QPointF(0, 0)), QPoint(0, 0));
+
+        QSignalSpy clicked(stage.button, &QPushButton::clicked);
+        QTest::mouseClick(display.viewport(), Qt::LeftButton, {}, onScreen(display, stage.button));
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void fullScreenCoversTheScreenAndScalesTheStage_data()
+    {
+        QTest::addColumn<QSize>("design");
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+
+    void fullScreenCoversTheScreenAndScalesTheStage()
+    {
+        QFETCH(QSize, design);
+        Stage stage(design);
+        PresentationDisplay display(stage.widget);
+        display.enter(design, false);
+        QVERIFY(QTest::qWaitForWindowExposed(&display));
+        const QRect screen = display.screen()->geometry();
+        QCOMPARE(display.geometry(), screen);
+        QVERIFY(display.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(display.backgroundBrush().color(), QColor(Qt::black));
+        const double expected = std::min(double(screen.width()) / design.width(),
+                                         double(screen.height()) / design.height());
+        QCOMPARE(display.scale(), expected);
+        QCOMPARE(display.transform().m22(), expected);
+        // The stage is centred: equal black bands on both sides of the shorter fit.
+        const QPoint topLeft = display.mapFromScene(QPointF(0, 0));
+        const QPoint bottomRight = display.mapFromScene(QPointF(design.width(), design.height()));
+        QVERIFY(qAbs(topLeft.x() - (screen.width() - bottomRight.x())) <= 1);
+        QVERIFY(qAbs(topLeft.y() - (screen.height() - bottomRight.y())) <= 1);
+
+        QSignalSpy clicked(stage.button, &QPushButton::clicked);
+        QTest::mouseClick(display.viewport(), Qt::LeftButton, {}, onScreen(display, stage.button));
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void keysReachTheStage()
+    {
+        const QSize design(1024, 768);
+        Stage stage(design);
+        PresentationDisplay display(stage.widget);
+        display.enter(design, false);
+        QVERIFY(QTest::qWaitForWindowExposed(&display));
+        display.activateWindow();
+        QTest::mouseClick(display.viewport(), Qt::LeftButton, {}, onScreen(display, stage.box));
+        QTest::keyClicks(display.viewport(), "123");
+        QCOMPARE(stage.box->text(), QString("123"));
+    }
+
+    void switchingModesTakesTheNewSize()
+    {
+        Stage stage(QSize(1024, 768));
+        PresentationDisplay display(stage.widget);
+        display.enter(QSize(1024, 768), false);
+        display.enter(QSize(800, 600), true);
+        QVERIFY(QTest::qWaitForWindowExposed(&display));
+        QCOMPARE(display.viewport()->size(), QSize(800, 600));
+        QCOMPARE(display.scale(), 1.0);
+        QVERIFY(display.windowMode());
+    }
+
+    void closingIsReported()
+    {
+        Stage stage(QSize(800, 600));
+        PresentationDisplay display(stage.widget);
+        display.enter(QSize(800, 600), true);
+        QSignalSpy closed(&display, &PresentationDisplay::closed);
+        display.close();
+        QCOMPARE(closed.count(), 1);
+    }
+};
+
+QTEST_MAIN(PresentationDisplayTest)
+#include "PresentationDisplayTest.moc"

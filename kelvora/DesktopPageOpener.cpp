@@ -1,0 +1,12 @@
+#include "DesktopPageOpener.h"
+
+#include <QDesktopServices>
+
+namespace kelvora {
+
+void DesktopPageOpener::open(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+} // namespace kelvora

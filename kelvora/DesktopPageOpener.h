@@ -1,0 +1,12 @@
+#pragma once
+
+#include "PageOpener.h"
+
+namespace kelvora {
+
+class DesktopPageOpener : public PageOpener {
+public:
+    void open(const QUrl& url) override;
+};
+
+} // namespace kelvora

@@ -1,0 +1,34 @@
+#include "ApplicationSetup.h"
+#include "DesktopPageOpener.h"
+#include "LauncherArt.h"
+#include "LauncherWindow.h"
+#include "ProcessModuleStarter.h"
+#include "QtDialogs.h"
+#include "SiteSettings.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSystemTrayIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    kelvora::setUpApplication(app);
+    QApplication::setApplicationDisplayName(QStringLiteral("Vantrel Kelvora 2"));
+    QApplication::setWindowIcon(kelvora::LauncherArt::applicationIcon());
+    // The window may live hidden in the tray; closing the tray menu must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    kelvora::QtDialogs dialogs;
+    kelvora::ProcessModuleStarter modules;
+    kelvora::DesktopPageOpener pages;
+    const kelvora::LauncherServices services{
+        dialogs, modules, pages,
+        kelvora::SiteSettings::load(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()),
+        QSystemTrayIcon::isSystemTrayAvailable()};
+    kelvora::LauncherWindow window(services);
+    QObject::connect(&window, &kelvora::LauncherWindow::quitRequested, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    window.show();
+    return app.exec();
+}

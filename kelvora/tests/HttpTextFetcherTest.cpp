@@ -1,0 +1,132 @@
+#include "HttpTextFetcher.h"
+#include "TestHttpServer.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+using kelvora::HttpTextFetcher;
+
+class HttpTextFetcherTest : public QObject {
+    Q_OBJECT
+private slots:
+    void deliversTheBodyAfterTheDelay();
+    void failsOnEveryKindOfError_data();
+    void failsOnEveryKindOfError();
+    void keepsOnlyTheHeadOfABigBody();
+    void aNewRequestReplacesTheOneRunning();
+};
+
+namespace {
+
+QUrl url(const QString& site, const char* path)
+{
+    return QUrl(site + QString::fromLatin1(path));
+}
+
+} // namespace
+
+void HttpTextFetcherTest::deliversTheBodyAfterTheDelay()
+{
+    TestHttpServer server;
+    server.serve("/kelvora2/version.vtd", "209");
+    HttpTextFetcher fetcher;
+    QSignalSpy succeeded(&fetcher, &HttpTextFetcher::succeeded);
+    QSignalSpy failed(&fetcher, &HttpTextFetcher::failed);
+
+    QElapsedTimer clock;
+    clock.start();
+    fetcher.fetchLater(url(server.site(), "/kelvora2/version.vtd"));
+    QVERIFY(fetcher.busy());
+    QTest::qWait(HttpTextFetcher::StartDelayMs / 2);
+    QVERIFY(server.requests().isEmpty());
+
+    QTRY_COMPARE_WITH_TIMEOUT(succeeded.size(), 1, 5000);
+    QVERIFY(clock.elapsed() >= HttpTextFetcher::StartDelayMs);
+    QCOMPARE(succeeded.at(0).at(0).toByteArray(), QByteArray("209"));
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(server.requests(), QList<QByteArray>{"/kelvora2/version.vtd"});
+    QVERIFY(!fetcher.busy());
+}
+
+void HttpTextFetcherTest::failsOnEveryKindOfError_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("refused connection") << "refused";
+    QTest::newRow("server never answers") << "silent";
+    QTest::newRow("not found") << "404";
+    QTest::newRow("server error") << "500";
+    QTest::newRow("connection dropped mid-body") << "dropped";
+    QTest::newRow("not an address") << "invalid";
+}
+
+void HttpTextFetcherTest::failsOnEveryKindOfError()
+{
+    QFETCH(QString, kind);
+    TestHttpServer server;
+    server.neverAnswer("/silent");
+    server.serveRaw("/500", "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 3\r\n\r\n209");
+    server.serveRaw("/dropped", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n209");
+    const QUrl target = kind == QLatin1String("refused") ? url(TestHttpServer::refusingSite(), "/version.vtd")
+                      : kind == QLatin1String("invalid") ? QUrl()
+                                                          : QUrl(server.site() + QLatin1Char('/') + kind);
+
+    HttpTextFetcher fetcher;
+    fetcher.setTimeout(500);
+    QSignalSpy succeeded(&fetcher, &HttpTextFetcher::succeeded);
+    QSignalSpy failed(&fetcher, &HttpTextFetcher::failed);
+    QElapsedTimer clock;
+    clock.start();
+    fetcher.fetchLater(target);
+
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
+    // The silent server is given up on after the timeout, not later.
+    QVERIFY(clock.elapsed() < HttpTextFetcher::StartDelayMs + 500 + 1500);
+    QTest::qWait(200);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(succeeded.size(), 0);
+    QVERIFY(!fetcher.busy());
+}
+
+void HttpTextFetcherTest::keepsOnlyTheHeadOfABigBody()
+{
+    TestHttpServer server;
+    server.serve("/information/notice.vtd", QByteArray(1024 * 1024, 'n'));
+    HttpTextFetcher fetcher;
+    QSignalSpy succeeded(&fetcher, &HttpTextFetcher::succeeded);
+    QSignalSpy failed(&fetcher, &HttpTextFetcher::failed);
+    fetcher.fetchLater(url(server.site(), "/information/notice.vtd"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(succeeded.size(), 1, 5000);
+    QCOMPARE(succeeded.at(0).at(0).toByteArray(), QByteArray(HttpTextFetcher::MaxBodyBytes, 'n'));
+    QTest::qWait(200);
+    QCOMPARE(succeeded.size(), 1);
+    QCOMPARE(failed.size(), 0);
+}
+
+void HttpTextFetcherTest::aNewRequestReplacesTheOneRunning()
+{
+    TestHttpServer server;
+    server.neverAnswer("/slow");
+    server.serve("/fast", "208");
+    HttpTextFetcher fetcher;
+    fetcher.setTimeout(5000);
+    QSignalSpy succeeded(&fetcher, &HttpTextFetcher::succeeded);
+    QSignalSpy failed(&fetcher, &HttpTextFetcher::failed);
+
+    fetcher.fetchLater(url(server.site(), "/slow"));
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 5000);
+    fetcher.fetchLater(url(server.site(), "/fast"));
+    QTRY_COMPARE_WITH_TIMEOUT(succeeded.size(), 1, 5000);
+    QCOMPARE(succeeded.at(0).at(0).toByteArray(), QByteArray("208"));
+    QCOMPARE(failed.size(), 0);
+
+    fetcher.fetchLater(url(server.site(), "/fast"));
+    fetcher.cancel();
+    QTest::qWait(HttpTextFetcher::StartDelayMs + 300);
+    QCOMPARE(succeeded.size(), 1);
+    QCOMPARE(server.requests().size(), 2);
+}
+
+QTEST_MAIN(HttpTextFetcherTest)
+#include "HttpTextFetcherTest.moc"
