@@ -8,20 +8,9 @@
 #include "SectionFileWriter.h"
 #include "StudentListBlock.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace kelvora {
-namespace {
-
-// A line end inside the description would end its line early and break the file.
-std::string oneLine(std::string text)
-{
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    return text;
-}
-
-} // namespace
 
 SectionReadResult DutyDrawFile::read(std::string_view bytes, DutyDrawDocument& document, Reader reader)
 {
@@ -46,15 +35,7 @@ SectionReadResult DutyDrawFile::read(std::string_view bytes, DutyDrawDocument& d
         document.noRepeat = readDecimalPrefix(in.readField(SetupFieldLimit)) != 0;
         in.skipRestOfLine();
     });
-    file.on("@lastmodify@", [&](ByteReader& in, SectionFileReader::Context&) {
-        document.lastModified = cp949::toUtf8(in.readTextLine());
-    });
-    file.on("@lastseat@", [&](ByteReader& in, SectionFileReader::Context&) {
-        in.readTextLine();
-    });
-    file.on("@information@", [&](ByteReader& in, SectionFileReader::Context&) {
-        document.description = cp949::toUtf8(in.readTextLine());
-    });
+    file.onFileInformation(document.lastModified, document.description);
 
     auto result = file.read(bytes);
     if (reader == Reader::Editor)
@@ -73,10 +54,7 @@ SectionReadResult DutyDrawFile::load(const std::string& path, DutyDrawDocument& 
 std::string DutyDrawFile::write(const DutyDrawDocument& document, const CivilDate& lastModified)
 {
     SectionFileWriter file;
-    file.marker("@version@");
-    file.rawLine(std::to_string(Version));
-    file.marker("@studentlist@");
-    file.rawLine(StudentListBlock::write(document.students, Version));
+    file.versionAndStudents(Version, document.students);
     file.marker("@danglist@");
     file.rawLine(document.duties.block(Version));
     file.marker("@sound@");
@@ -85,13 +63,7 @@ std::string DutyDrawFile::write(const DutyDrawDocument& document, const CivilDat
     file.rawLine(document.picture.fieldLine());
     file.marker("@setup@");
     file.rawLine(FieldLine().addFlag(document.noRepeat).bytes());
-    file.marker("@lastmodify@");
-    file.rawLine(lastModified.stored());
-    file.marker("@lastseat@");
-    file.rawLine(LastSeatText);
-    file.marker("@information@");
-    file.textLine(oneLine(document.description));
-    return file.finish();
+    return file.finishWithFileInformation(lastModified, document.description);
 }
 
 bool DutyDrawFile::save(const std::string& path, const DutyDrawDocument& document, const CivilDate& lastModified)

@@ -16,7 +16,6 @@ namespace DutyDrawFile {
 inline constexpr int Version = 207;
 inline constexpr const char* Filter = "Kelvora2 당번정하기 파일(*.kvt)|*.kvt";
 inline constexpr const char* Extension = "kvt";
-inline constexpr const char* LastSeatText = "none";
 inline constexpr std::size_t SetupFieldLimit = 256;
 
 // The editor warns about a newer student list block and, once the file is read, ties

@@ -9,7 +9,6 @@
 #include "SectionFileWriter.h"
 #include "StudentListBlock.h"
 
-#include <algorithm>
 
 namespace kelvora {
 
@@ -48,13 +47,6 @@ std::string settingsLine(const SeatingSettings& settings)
         .addFlag(settings.notOnSameSeatAgain)
         .addFlag(settings.hidePreviousSeating)
         .bytes();
-}
-
-// A line end inside the description would end its line early and break the file.
-std::string oneLine(std::string text)
-{
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    return text;
 }
 
 void append(std::vector<std::string>& to, const std::vector<std::string>& messages)
@@ -99,9 +91,7 @@ SeatChangeFile::ReadResult SeatChangeFile::read(std::string_view bytes, SeatChan
     file.on("@setup@", [&](ByteReader& in, Context& context) {
         result.seatingSettingsRead = readSeatingSettings(in, context.version, document.settings);
     });
-    file.on("@lastmodify@", [&](ByteReader& in, Context&) { document.lastModified = cp949::toUtf8(in.readTextLine()); });
-    file.on("@lastseat@", [](ByteReader& in, Context&) { in.readTextLine(); });
-    file.on("@information@", [&](ByteReader& in, Context&) { document.description = cp949::toUtf8(in.readTextLine()); });
+    file.onFileInformation(document.lastModified, document.description);
 
     static_cast<SectionReadResult&>(result) = file.read(bytes);
     return result;
@@ -128,10 +118,7 @@ bool SeatChangeFile::readRunnerSeatText(std::string_view seatText, SeatGrid& gri
 std::string SeatChangeFile::write(const SeatChangeDocument& document, const CivilDate& lastModified)
 {
     SectionFileWriter file;
-    file.marker("@version@");
-    file.rawLine(std::to_string(Version));
-    file.marker("@studentlist@");
-    file.rawLine(StudentListBlock::write(document.students, Version));
+    file.versionAndStudents(Version, document.students);
     file.marker("@seatlist@");
     file.rawLine(SeatListBlock::write(document.grid, Version));
     file.rawLine(SeatAssignmentLine::write(document.grid));
@@ -141,13 +128,7 @@ std::string SeatChangeFile::write(const SeatChangeDocument& document, const Civi
     file.rawLine(document.picture.fieldLine());
     file.marker("@setup@");
     file.rawLine(settingsLine(document.settings));
-    file.marker("@lastmodify@");
-    file.rawLine(lastModified.stored());
-    file.marker("@lastseat@");
-    file.rawLine(LastSeatText);
-    file.marker("@information@");
-    file.textLine(oneLine(document.description));
-    return file.finish();
+    return file.finishWithFileInformation(lastModified, document.description);
 }
 
 bool SeatChangeFile::save(const std::string& path, const SeatChangeDocument& document, const CivilDate& lastModified)

@@ -18,7 +18,6 @@ namespace SeatChangeFile {
 inline constexpr int Version = 208;
 inline constexpr const char* Filter = "Kelvora2 자리바꾸기 파일(*.kvc)|*.kvc";
 inline constexpr const char* Extension = "kvc";
-inline constexpr const char* LastSeatText = "none";
 
 // The editor warns about student and seat blocks newer than its own version; the runner
 // reads them without comparing, and keeps their text to restore the opened file later.

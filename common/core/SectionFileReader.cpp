@@ -1,5 +1,6 @@
 #include "SectionFileReader.h"
 
+#include "Cp949.h"
 #include "DecimalNumber.h"
 #include "FileMessages.h"
 
@@ -8,6 +9,13 @@ namespace kelvora {
 void SectionFileReader::on(const std::string& marker, ContentReader reader)
 {
     readers_[marker + "\n"] = std::move(reader);
+}
+
+void SectionFileReader::onFileInformation(std::string& lastModified, std::string& description)
+{
+    on("@lastmodify@", [&lastModified](ByteReader& in, Context&) { lastModified = cp949::toUtf8(in.readTextLine()); });
+    on("@lastseat@", [](ByteReader& in, Context&) { in.readTextLine(); });
+    on("@information@", [&description](ByteReader& in, Context&) { description = cp949::toUtf8(in.readTextLine()); });
 }
 
 SectionFileReader::Context SectionFileReader::read(std::string_view fileBytes) const

@@ -25,6 +25,8 @@ public:
 
     // Registers the content reader of a marker such as "@studentlist@".
     void on(const std::string& marker, ContentReader reader);
+    // Registers "@lastmodify@", "@lastseat@" (read and ignored) and "@information@".
+    void onFileInformation(std::string& lastModified, std::string& description);
 
     // Reads the bytes of a whole file. The returned messages are the texts to show, in order.
     Context read(std::string_view fileBytes) const;

@@ -1,6 +1,9 @@
 #include "SectionFileWriter.h"
 
 #include "Cp949.h"
+#include "StudentListBlock.h"
+
+#include <algorithm>
 
 namespace kelvora {
 
@@ -18,6 +21,27 @@ void SectionFileWriter::rawLine(std::string_view bytes)
 {
     bytes_ += bytes;
     bytes_ += "\r\n";
+}
+
+void SectionFileWriter::versionAndStudents(int version, const StudentList& students)
+{
+    marker("@version@");
+    rawLine(std::to_string(version));
+    marker("@studentlist@");
+    rawLine(StudentListBlock::write(students, version));
+}
+
+std::string SectionFileWriter::finishWithFileInformation(const CivilDate& lastModified, std::string_view description)
+{
+    marker("@lastmodify@");
+    rawLine(lastModified.stored());
+    marker("@lastseat@");
+    rawLine("none");
+    marker("@information@");
+    std::string line(description);
+    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    textLine(line);
+    return finish();
 }
 
 std::string SectionFileWriter::finish()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CivilDate.h"
+#include "StudentList.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,6 +18,12 @@ public:
     void textLine(std::string_view utf8);
     // Bytes already in their file form, followed by a line end.
     void rawLine(std::string_view bytes);
+    // "@version@" and "@studentlist@", the head of every activity file.
+    void versionAndStudents(int version, const StudentList& students);
+
+    // "@lastmodify@", "@lastseat@" and "@information@", then "@end@": the whole file.
+    // A line end in the description would end its line early, so it becomes a blank.
+    std::string finishWithFileInformation(const CivilDate& lastModified, std::string_view description);
 
     // The whole file, closed with "@end@".
     std::string finish();

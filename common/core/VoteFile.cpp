@@ -7,20 +7,9 @@
 #include "SectionFileWriter.h"
 #include "StudentListBlock.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace kelvora {
-namespace {
-
-// A line end inside the description would end its line early and break the file.
-std::string oneLine(std::string text)
-{
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    return text;
-}
-
-} // namespace
 
 SectionReadResult VoteFile::read(std::string_view bytes, VoteDocument& document, Reader reader)
 {
@@ -43,15 +32,7 @@ SectionReadResult VoteFile::read(std::string_view bytes, VoteDocument& document,
     file.on("@sound@", [&](ByteReader& in, SectionFileReader::Context&) {
         document.music = MediaChoice::read(in);
     });
-    file.on("@lastmodify@", [&](ByteReader& in, SectionFileReader::Context&) {
-        document.lastModified = cp949::toUtf8(in.readTextLine());
-    });
-    file.on("@lastseat@", [&](ByteReader& in, SectionFileReader::Context&) {
-        in.readTextLine();
-    });
-    file.on("@information@", [&](ByteReader& in, SectionFileReader::Context&) {
-        document.description = cp949::toUtf8(in.readTextLine());
-    });
+    file.onFileInformation(document.lastModified, document.description);
 
     return file.read(bytes);
 }
@@ -67,21 +48,12 @@ SectionReadResult VoteFile::load(const std::string& path, VoteDocument& document
 std::string VoteFile::write(const VoteDocument& document, const CivilDate& lastModified)
 {
     SectionFileWriter file;
-    file.marker("@version@");
-    file.rawLine(std::to_string(Version));
-    file.marker("@studentlist@");
-    file.rawLine(StudentListBlock::write(document.students, Version));
+    file.versionAndStudents(Version, document.students);
     file.marker("@electlist@");
     file.rawLine(document.votes.line());
     file.marker("@sound@");
     file.rawLine(document.music.fieldLine());
-    file.marker("@lastmodify@");
-    file.rawLine(lastModified.stored());
-    file.marker("@lastseat@");
-    file.rawLine(LastSeatText);
-    file.marker("@information@");
-    file.textLine(oneLine(document.description));
-    return file.finish();
+    return file.finishWithFileInformation(lastModified, document.description);
 }
 
 bool VoteFile::save(const std::string& path, const VoteDocument& document, const CivilDate& lastModified)

@@ -15,7 +15,6 @@ namespace VoteFile {
 inline constexpr int Version = 207;
 inline constexpr const char* Filter = "Kelvora2 투표하기 파일(*.kve)|*.kve";
 inline constexpr const char* Extension = "kve";
-inline constexpr const char* LastSeatText = "none";
 
 // The editor warns about a newer student list block or vote list block number; the runner
 // takes both as they stand; the networked vote host has no use for the student list and

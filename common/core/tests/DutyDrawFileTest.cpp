@@ -4,25 +4,17 @@
 #include "FileMessages.h"
 #include "StudentListBlock.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 using namespace kelvora;
+using kelvora::test::cp;
+using kelvora::test::fixture;
 
 namespace {
 
 const CivilDate FixtureDate{2009, 3, 5};
-
-std::string fixture(const std::string& name)
-{
-    const auto bytes = readFileBytes(std::string(KELVORA_TEST_DATA) + "/tests/data/" + name);
-    EXPECT_TRUE(bytes) << name;
-    return bytes.value_or("");
-}
-
-std::string cp(const std::string& utf8)
-{
-    return cp949::fromUtf8Lossy(utf8);
-}
 
 // Two duties: the first held by student row 3, the second by nobody.
 DutyList twoDuties()

@@ -3,20 +3,17 @@
 #include "FileMessages.h"
 #include "VoteResultFile.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 using namespace kelvora;
+using kelvora::test::cp;
+using kelvora::test::fixture;
 
 namespace {
 
 const CivilDate FixtureDate{2009, 3, 5};
-
-std::string fixture(const std::string& name)
-{
-    const auto bytes = readFileBytes(std::string(KELVORA_TEST_DATA) + "/tests/data/" + name);
-    EXPECT_TRUE(bytes) << name;
-    return bytes.value_or("");
-}
 
 std::string repeat(const std::string& text, int times)
 {
