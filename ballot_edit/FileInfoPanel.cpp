@@ -1,0 +1,63 @@
+#include "FileInfoPanel.h"
+
+#include "ByteReader.h"
+#include "HintLabel.h"
+#include "LineTextValidator.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kelvora {
+namespace {
+
+// The description is a whole line of the file: what a line read takes, less CR LF.
+constexpr std::size_t DescriptionByteLimit = ByteReader::MaxLineBytes - 2;
+
+} // namespace
+
+FileInfoPanel::FileInfoPanel(QWidget* parent)
+    : QGroupBox(QStringLiteral("현재 파일 정보"), parent), date_(new QLabel(this)),
+      description_(new QLineEdit(this)), hint_(new HintLabel(1, this))
+{
+    date_->setObjectName(QStringLiteral("dateLabel"));
+    date_->setTextFormat(Qt::PlainText);
+    description_->setObjectName(QStringLiteral("descriptionBox"));
+    hint_->setObjectName(QStringLiteral("descriptionHint"));
+    auto* validator = new LineTextValidator(DescriptionByteLimit, this);
+    description_->setValidator(validator);
+    connect(validator, &LineTextValidator::refused, hint_, &HintLabel::showHint);
+
+    auto* layout = new QGridLayout(this);
+    layout->setHorizontalSpacing(8);
+    layout->setVerticalSpacing(4);
+    layout->addWidget(new QLabel(QStringLiteral("최종 수정 날짜"), this), 0, 0);
+    layout->addWidget(date_, 0, 1);
+    layout->addWidget(new QLabel(QStringLiteral("설명"), this), 1, 0);
+    layout->addWidget(description_, 1, 1);
+    layout->addWidget(hint_, 2, 1);
+    layout->setColumnStretch(1, 1);
+}
+
+void FileInfoPanel::setDate(const QString& date)
+{
+    date_->setText(date);
+}
+
+QString FileInfoPanel::date() const
+{
+    return date_->text();
+}
+
+void FileInfoPanel::setDescription(const QString& description)
+{
+    description_->setText(description);
+    description_->setCursorPosition(0);
+}
+
+QString FileInfoPanel::description() const
+{
+    return description_->text();
+}
+
+} // namespace kelvora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QLabel;
+class QLineEdit;
+
+namespace kelvora {
+
+class HintLabel;
+
+// "현재 파일 정보": the date of the last save and the one-line description. Editing the
+// description does not mark the document modified, so the panel emits nothing.
+class FileInfoPanel : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit FileInfoPanel(QWidget* parent = nullptr);
+
+    void setDate(const QString& date);
+    QString date() const;
+    void setDescription(const QString& description);
+    QString description() const;
+
+private:
+    QLabel* date_;
+    QLineEdit* description_;
+    HintLabel* hint_;
+};
+
+} // namespace kelvora

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "VoteDocument.h"
+
+#include <QPoint>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QPushButton;
+
+namespace kelvora {
+
+class EditorAboutPanel;
+class FileInfoPanel;
+class StudentListPanel;
+class TitleStrip;
+class VotePanel;
+
+// The vote editor: the student list, the file information and the vote items of one vote
+// file, with new, open, save and save as, each guarded by the question whether to save
+// the modified document first.
+class VoteEditorWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int Width = 834;
+    static constexpr int Height = 566;
+    // Where the menu button opens the menu, from the window's top left corner.
+    static constexpr QPoint MenuPosition{40, 50};
+
+    // startFolder: where the built-in music is found.
+    VoteEditorWindow(Dialogs& dialogs, const QString& startFolder, QWidget* parent = nullptr);
+
+    bool isModified() const { return modified_; }
+    // The file the document is saved to; empty while it has never been saved.
+    QString filePath() const { return path_; }
+    // The document as a save writes it.
+    VoteDocument document() const;
+
+public slots:
+    void newDocument();
+    void openDocument();
+    // False when nothing was written: the dialog was cancelled or the save failed.
+    bool save();
+    bool saveAs();
+    void showMenu();
+    void showAbout();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* createToolbar();
+    QWidget* createStudentGroup();
+    void createMenu();
+    void centreOnScreen();
+
+    void startNewDocument();
+    void showDocument(const VoteDocument& document);
+    bool queryClose();
+    QString askSavePath();
+    bool saveTo(const QString& path);
+    void showPath(const QString& path);
+    void setModified(bool modified) { modified_ = modified; }
+    void showMessage(const QString& text, Dialogs::Icon icon);
+
+    Dialogs& dialogs_;
+    QString path_;
+    bool modified_ = false;
+
+    TitleStrip* title_ = nullptr;
+    StudentListPanel* students_ = nullptr;
+    FileInfoPanel* fileInfo_ = nullptr;
+    VotePanel* votes_ = nullptr;
+    EditorAboutPanel* about_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+};
+
+} // namespace kelvora
