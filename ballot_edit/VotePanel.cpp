@@ -180,6 +180,7 @@ void VotePanel::setVotes(VoteList votes)
 
 void VotePanel::setMusic(const MediaChoice& music)
 {
+    preview_->stopPreview();
     music_->setChoice(music);
 }
 

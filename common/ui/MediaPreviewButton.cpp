@@ -82,6 +82,12 @@ void MediaPreviewButton::startPicture()
     preview_->raise();
 }
 
+void MediaPreviewButton::stopPreview()
+{
+    if (previewing_)
+        end();
+}
+
 void MediaPreviewButton::end()
 {
     group_.setEnabled(true);

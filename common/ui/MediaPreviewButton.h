@@ -41,6 +41,8 @@ public:
     void setPicturePreview(PicturePreview* preview);
 
     bool previewing() const { return previewing_; }
+    // Ends a running preview as "□" would; used when the editor's document is replaced.
+    void stopPreview();
     // The file a preview would use now.
     QString previewPath() const;
 

@@ -1,5 +1,7 @@
 #include "StudentListPanel.h"
 
+#include "HintLabel.h"
+
 #include "DecimalNumber.h"
 #include "FileIo.h"
 #include "FileMessages.h"
@@ -32,7 +34,6 @@ namespace {
 
 constexpr std::array<int, StudentList::Columns> ColumnWidths{33, 33, 90, 40, 150};
 constexpr int RowGripWidth = 12;
-constexpr int HintShownMs = 5000;
 
 Dialogs::FileRequest studentListFileRequest(bool save)
 {
@@ -85,14 +86,8 @@ StudentListPanel::StudentListPanel(Dialogs& dialogs, Settings settings, QWidget*
     buttons->addWidget(deleteButton);
     buttons->addStretch();
 
-    hintLabel_ = plainLabel({}, this);
+    hintLabel_ = new HintLabel(1, this);
     hintLabel_->setObjectName(QStringLiteral("inputHint"));
-    hintLabel_->setStyleSheet(QStringLiteral("color: #c00000;"));
-    hintLabel_->setFixedHeight(hintLabel_->fontMetrics().height());
-    hintTimer_ = new QTimer(this);
-    hintTimer_->setSingleShot(true);
-    hintTimer_->setInterval(HintShownMs);
-    connect(hintTimer_, &QTimer::timeout, hintLabel_, &QLabel::clear);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -199,8 +194,8 @@ QWidget* StudentListPanel::createEditRow()
     connect(nameField_, &QLineEdit::textEdited, this, &StudentListPanel::onNameEdited);
     connect(genderList_, &QComboBox::currentIndexChanged, this, &StudentListPanel::onGenderChanged);
     connect(noteField_, &QLineEdit::textEdited, this, &StudentListPanel::onNoteEdited);
-    connect(nameValidator_, &StorableTextValidator::refused, this, &StudentListPanel::showHint);
-    connect(noteValidator_, &StorableTextValidator::refused, this, &StudentListPanel::showHint);
+    connect(nameValidator_, &StorableTextValidator::refused, hintLabel_, &HintLabel::showHint);
+    connect(noteValidator_, &StorableTextValidator::refused, hintLabel_, &HintLabel::showHint);
     nameField_->installEventFilter(this);
     noteField_->installEventFilter(this);
     return row;
@@ -413,12 +408,6 @@ void StudentListPanel::refreshCounters()
     const StudentList::Counts counts = list_.counts();
     countLabel_->setText(QString::number(counts.students));
     genderCountLabel_->setText(QStringLiteral("(남자:%1, 여자:%2)").arg(counts.boys).arg(counts.girls));
-}
-
-void StudentListPanel::showHint(const QString& hint)
-{
-    hintLabel_->setText(hint);
-    hintTimer_->start();
 }
 
 void StudentListPanel::onGridRowChosen(int gridRow)

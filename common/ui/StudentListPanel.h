@@ -14,10 +14,10 @@ class QLineEdit;
 class QSpinBox;
 class QEvent;
 class QTableView;
-class QTimer;
 
 namespace kelvora {
 
+class HintLabel;
 class StorableTextValidator;
 class StudentTableModel;
 
@@ -93,7 +93,6 @@ private:
     void moveSelection(int row);
     void syncGridSelection();
     void refreshCounters();
-    void showHint(const QString& hint);
 
     void onGridRowChosen(int gridRow);
     void onRowDragged(int logicalIndex, int oldVisualIndex, int newVisualIndex);
@@ -120,8 +119,7 @@ private:
     QLineEdit* noteField_ = nullptr;
     StorableTextValidator* nameValidator_ = nullptr;
     StorableTextValidator* noteValidator_ = nullptr;
-    QLabel* hintLabel_ = nullptr;
-    QTimer* hintTimer_ = nullptr;
+    HintLabel* hintLabel_ = nullptr;
     QLabel* countLabel_ = nullptr;
     QLabel* genderCountLabel_ = nullptr;
 };

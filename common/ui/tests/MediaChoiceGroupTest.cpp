@@ -210,6 +210,24 @@ private slots:
         QVERIFY(dialogs.messages().isEmpty());
     }
 
+    void stopPreviewEndsARunningPreviewOnly()
+    {
+        ScriptedDialogs dialogs;
+        QStringList log;
+        MediaChoiceGroup group(MediaChoice::Kind::Music, dialogs);
+        MediaPreviewButton button(group, dialogs, {assets, "투표 편집하기"});
+        button.setPlayer(std::make_unique<RecordingPlayer>(log, 25000));
+        button.stopPreview();
+        QVERIFY(log.isEmpty());
+
+        QTest::mouseClick(&button, Qt::LeftButton);
+        button.stopPreview();
+        QCOMPARE(log, QStringList({"open bgm1.wma", "play bgm1.wma", "stop bgm1.wma", "rewind bgm1.wma"}));
+        QVERIFY(!button.previewing());
+        QVERIFY(group.isEnabled());
+        QCOMPARE(button.text(), QString("▷"));
+    }
+
     void musicPreviewOfACustomFile()
     {
         QTemporaryDir dir;
