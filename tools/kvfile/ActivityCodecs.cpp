@@ -24,14 +24,6 @@ DutyList dutiesFromJson(const Json& value, JsonInput& in)
     return duties;
 }
 
-Json dutiesToJson(const DutyList& duties)
-{
-    CellRows rows;
-    for (int row = 0; row < duties.rowCount(); ++row)
-        rows.push_back(duties.row(row));
-    return rowsToJson(rows);
-}
-
 void addSectionHead(const SectionReadResult& result, Json& out)
 {
     out.set("messages", messagesToJson(result.messages));

@@ -80,6 +80,14 @@ Json studentsToJson(const StudentList& list)
     return rowsToJson(rows);
 }
 
+Json dutiesToJson(const DutyList& duties)
+{
+    CellRows rows;
+    for (int row = 0; row < duties.rowCount(); ++row)
+        rows.push_back(duties.row(row));
+    return rowsToJson(rows);
+}
+
 StudentList studentsFromJson(const Json& value, JsonInput& in)
 {
     const CellRows rows = rowsFromJson(value, "students", in);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DutyList.h"
 #include "Json.h"
 #include "JsonInput.h"
 #include "MediaChoice.h"
@@ -24,6 +25,8 @@ CellRows rowsFromJson(const Json& value, std::string_view what, JsonInput& in);
 
 Json studentsToJson(const StudentList& list);
 StudentList studentsFromJson(const Json& value, JsonInput& in);
+
+Json dutiesToJson(const DutyList& duties);
 
 Json mediaToJson(const MediaChoice& choice);
 MediaChoice mediaFromJson(const Json& value, std::string_view what, JsonInput& in);

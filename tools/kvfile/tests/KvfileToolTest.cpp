@@ -1,9 +1,13 @@
 #include "CivilDate.h"
+#include "DutyAssignmentEngine.h"
 #include "FileIo.h"
 #include "FileMessages.h"
 #include "Json.h"
+#include "OneByOneDutyDraw.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -86,6 +90,51 @@ std::vector<std::string> messagesOf(const Json& object)
         for (const auto& message : list->items())
             messages.push_back(message.asString());
     return messages;
+}
+
+std::vector<int> numbersOf(const Json& array)
+{
+    std::vector<int> numbers;
+    for (const auto& item : array.items())
+        numbers.push_back(item.asInt().value_or(-1));
+    return numbers;
+}
+
+std::vector<std::vector<std::string>> rowsOf(const Json& array)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& row : array.items()) {
+        auto& cells = rows.emplace_back();
+        for (const auto& cell : row.items())
+            cells.push_back(cell.asString());
+    }
+    return rows;
+}
+
+// The seat change fixture as the reader gives it: the previous seating and the rules' data.
+struct Classroom {
+    std::string active;
+    std::string gender;
+    std::string fixed;
+    std::vector<int> seated;
+    std::vector<std::vector<std::string>> students;
+};
+
+bool sideBySide(int a, int b)
+{
+    return std::abs(a - b) == 1 && a / 18 == b / 18;
+}
+
+// Whether the two students (list positions) sat directly side by side before.
+bool wereDeskmates(const Classroom& room, int a, int b)
+{
+    for (int cell = 0; cell + 1 < static_cast<int>(room.seated.size()); ++cell) {
+        const int left = room.seated[static_cast<std::size_t>(cell)];
+        const int right = room.seated[static_cast<std::size_t>(cell) + 1];
+        if (sideBySide(cell, cell + 1) && ((left == a && right == b) || (left == b && right == a)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -242,6 +291,21 @@ TEST_F(KvfileTool, FailuresExitWithTwoAndOneLineOnStderr)
         {"short seat digits", {"build", write("h.json", R"json({"kind": "kvp", "shown": "101"})json"), path("h.kvp")}},
         {"unwritable output", {"build", write("i.json", R"json({"kind": "kvt"})json"), bad}},
         {"roundtrip of a missing file", {"roundtrip", path("nothing.kve"), path("j.kve")}},
+        {"draw-seats without --seed", {"draw-seats", Data + "draw.kvc"}},
+        {"draw-seats of a missing file", {"draw-seats", path("nothing.kvc"), "--seed", "1"}},
+        {"negative seed", {"draw-seats", Data + "draw.kvc", "--seed", "-1"}},
+        {"seed beyond 32 bits", {"draw-seats", Data + "draw.kvc", "--seed", "4294967296"}},
+        {"seed with a tail", {"draw-seats", Data + "draw.kvc", "--seed", "12x"}},
+        {"seat method 3", {"draw-seats", Data + "draw.kvc", "--seed", "1", "--method", "3"}},
+        {"placement order 11", {"draw-seats", Data + "draw.kvc", "--seed", "1", "--order", "11"}},
+        {"rule flag 2", {"draw-seats", Data + "draw.kvc", "--seed", "1", "--no-gender", "2"}},
+        {"option given twice", {"draw-seats", Data + "draw.kvc", "--seed", "1", "--seed", "2"}},
+        {"no-repeat for seats", {"draw-seats", Data + "draw.kvc", "--seed", "1", "--no-repeat", "1"}},
+        {"two files to draw", {"draw-seats", Data + "draw.kvc", Data + "impossible.kvc", "--seed", "1"}},
+        {"option without value", {"draw-seats", Data + "draw.kvc", "--seed"}},
+        {"draw-duties without --method", {"draw-duties", Data + "rotation.kvt", "--seed", "1"}},
+        {"duty method 2", {"draw-duties", Data + "rotation.kvt", "--seed", "1", "--method", "2"}},
+        {"draw-duties of a missing file", {"draw-duties", path("nothing.kvt"), "--seed", "1", "--method", "0"}},
     };
     for (const auto& c : cases) {
         const ToolRun result = run(c.arguments);
@@ -251,4 +315,212 @@ TEST_F(KvfileTool, FailuresExitWithTwoAndOneLineOnStderr)
         EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << c.what << ": " << result.err;
     }
     EXPECT_FALSE(std::filesystem::exists(bad));
+}
+
+TEST_F(KvfileTool, DrawSeatsSeatsEveryStudentOnceUnderTheFileRules)
+{
+    const Json file = dump({"dump", Data + "draw.kvc"});
+    const Classroom room{file.find("active")->asString(), file.find("gender")->asString(), file.find("fixed")->asString(),
+                         numbersOf(*file.find("seated")), rowsOf(*file.find("students"))};
+    // The fixture's "@setup@" asks for no repeated deskmate and no same seat.
+    ASSERT_EQ(numbersOf(*file.find("setup")), (std::vector<int>{0, 0, 3, 0, 0, 1, 1, 0}));
+
+    for (const char* seed : {"0", "1", "2", "12345", "4294967295"}) {
+        const Json drawn = dump({"draw-seats", Data + "draw.kvc", "--seed", seed});
+        ASSERT_EQ(drawn.find("result")->asString(), "ok") << seed;
+        const auto seating = numbersOf(*drawn.find("seating"));
+        const auto order = numbersOf(*drawn.find("order"));
+        ASSERT_EQ(seating.size(), 288u);
+        ASSERT_EQ(order.size(), room.students.size());
+        // Order 0 is the list order: rows are list positions.
+        for (std::size_t row = 0; row < order.size(); ++row)
+            EXPECT_EQ(order[row], static_cast<int>(row)) << seed;
+        EXPECT_EQ(rowsOf(*drawn.find("students")), room.students) << seed;
+
+        std::vector<int> seatedTimes(room.students.size(), 0);
+        for (int cell = 0; cell < 288; ++cell) {
+            const auto c = static_cast<std::size_t>(cell);
+            const int student = seating[c];
+            if (student == 0)
+                continue;
+            ASSERT_GT(student, 0);
+            ASSERT_LT(student, static_cast<int>(room.students.size()));
+            ++seatedTimes[static_cast<std::size_t>(student)];
+            EXPECT_EQ(room.active[c], '1') << seed << " cell " << cell;
+            const std::string& gender = room.students[static_cast<std::size_t>(student)][3];
+            EXPECT_EQ(room.gender[c], gender == "남자" ? '0' : '1') << seed << " cell " << cell;
+            const bool fixedHere = room.fixed[c] == '1' && room.seated[c] != 0;
+            EXPECT_TRUE(fixedHere || room.seated[c] != student) << seed << " same seat " << cell;
+            if (fixedHere) {
+                EXPECT_EQ(student, room.seated[c]) << seed;
+            }
+            if (cell % 18 != 17 && seating[c + 1] != 0) {
+                EXPECT_FALSE(wereDeskmates(room, student, seating[c + 1])) << seed << " beside " << cell;
+            }
+        }
+        for (std::size_t student = 1; student < seatedTimes.size(); ++student)
+            EXPECT_EQ(seatedTimes[student], 1) << seed << " student " << student;
+        EXPECT_EQ(seating[0], 1) << "the fixed student stays";
+    }
+}
+
+TEST_F(KvfileTool, DrawSeatsDependsOnlyOnTheSeed)
+{
+    const std::vector<std::string> arguments{"draw-seats", Data + "draw.kvc", "--seed", "99"};
+    const ToolRun first = run(arguments);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(run(arguments).out, first.out);
+
+    std::set<std::vector<int>> seatings;
+    for (int seed = 1; seed <= 8; ++seed)
+        seatings.insert(numbersOf(*dump({"draw-seats", Data + "draw.kvc", "--seed", std::to_string(seed)}).find("seating")));
+    EXPECT_GT(seatings.size(), 1u);
+}
+
+TEST_F(KvfileTool, DrawSeatsRevealOrderNamesTheSameSeating)
+{
+    const Json listed = dump({"draw-seats", Data + "draw.kvc", "--seed", "2024", "--order", "0"});
+    const auto listSeating = numbersOf(*listed.find("seating"));
+    const auto listStudents = rowsOf(*listed.find("students"));
+    for (int placementOrder = 1; placementOrder <= 10; ++placementOrder) {
+        const Json drawn = dump({"draw-seats", Data + "draw.kvc", "--seed", "2024", "--order", std::to_string(placementOrder)});
+        ASSERT_EQ(drawn.find("result")->asString(), "ok") << placementOrder;
+        const auto seating = numbersOf(*drawn.find("seating"));
+        const auto order = numbersOf(*drawn.find("order"));
+        const auto students = rowsOf(*drawn.find("students"));
+        ASSERT_EQ(order.size(), listStudents.size());
+        auto sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        for (std::size_t row = 0; row < sorted.size(); ++row)
+            EXPECT_EQ(sorted[row], static_cast<int>(row)) << placementOrder << ": the order map is a permutation";
+        EXPECT_EQ(order[0], 0);
+        // Row r stands for list position order[r]: the same student on the same seat.
+        for (std::size_t cell = 0; cell < seating.size(); ++cell)
+            EXPECT_EQ(seating[cell] == 0 ? 0 : order[static_cast<std::size_t>(seating[cell])], listSeating[cell])
+                << placementOrder << " cell " << cell;
+        for (std::size_t row = 1; row < students.size(); ++row) {
+            const auto& from = listStudents[static_cast<std::size_t>(order[row])];
+            EXPECT_EQ(students[row][0], std::to_string(row)) << "the running number stays with the row";
+            EXPECT_TRUE(std::equal(students[row].begin() + 1, students[row].end(), from.begin() + 1)) << placementOrder;
+        }
+    }
+
+    const Json reversed = dump({"draw-seats", Data + "draw.kvc", "--seed", "2024", "--order", "1"});
+    EXPECT_EQ(numbersOf(*reversed.find("order")), (std::vector<int>{0, 8, 7, 6, 5, 4, 3, 2, 1}));
+    const auto byNumber = rowsOf(*dump({"draw-seats", Data + "draw.kvc", "--seed", "2024", "--order", "2"}).find("students"));
+    for (std::size_t row = 2; row < byNumber.size(); ++row)
+        EXPECT_LE(std::stoi(byNumber[row - 1][1]), std::stoi(byNumber[row][1]));
+}
+
+TEST_F(KvfileTool, DrawSeatsFailsWhereTheRulesAllowNoSeating)
+{
+    // One seat, and its previous student may not sit there again: the file's own rule.
+    const Json failed = dump({"draw-seats", Data + "impossible.kvc", "--seed", "5"});
+    EXPECT_EQ(failed.find("result")->asString(), "fail");
+    EXPECT_EQ(numbersOf(*failed.find("order")), (std::vector<int>{0, 1}));
+    const Json relaxed = dump({"draw-seats", Data + "impossible.kvc", "--seed", "5", "--no-same-seat", "0"});
+    EXPECT_EQ(relaxed.find("result")->asString(), "ok");
+    EXPECT_EQ(numbersOf(*relaxed.find("seating"))[0], 1);
+}
+
+TEST_F(KvfileTool, DrawSeatsGenderRuleCanBeSwitchedOff)
+{
+    const Json file = dump({"dump", Data + "draw.kvc"});
+    const auto students = rowsOf(*file.find("students"));
+    const std::string gender = file.find("gender")->asString();
+    auto mixedSeats = [&](const std::string& noGender) {
+        int mixed = 0;
+        for (int seed = 1; seed <= 20; ++seed) {
+            const auto seating = numbersOf(*dump({"draw-seats", Data + "draw.kvc", "--seed", std::to_string(seed), "--no-gender",
+                                                  noGender, "--no-deskmate", "0", "--no-same-seat", "0"})
+                                               .find("seating"));
+            for (std::size_t cell = 0; cell < seating.size(); ++cell) {
+                if (seating[cell] != 0)
+                    mixed += (students[static_cast<std::size_t>(seating[cell])][3] == "남자") != (gender[cell] == '0') ? 1 : 0;
+            }
+        }
+        return mixed;
+    };
+    EXPECT_EQ(mixedSeats("0"), 0);
+    EXPECT_GT(mixedSeats("1"), 0);
+}
+
+TEST_F(KvfileTool, DrawSeatsAutoShuffleOnlyChecks)
+{
+    const Json file = dump({"dump", Data + "draw.kvc"});
+    const Json shuffle = dump({"draw-seats", Data + "draw.kvc", "--seed", "3", "--method", "2", "--order", "1"});
+    EXPECT_EQ(shuffle.find("result")->asString(), "ok");
+    EXPECT_EQ(numbersOf(*shuffle.find("seating")), numbersOf(*file.find("seated")));
+    EXPECT_EQ(numbersOf(*shuffle.find("order")), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(rowsOf(*shuffle.find("students")), rowsOf(*file.find("students")));
+
+    // A single seat leaves nothing to swap.
+    const Json single = dump({"draw-seats", Data + "impossible.kvc", "--seed", "3", "--method", "2"});
+    EXPECT_EQ(single.find("result")->asString(), "fail");
+    EXPECT_EQ(numbersOf(*single.find("seating"))[0], 1);
+}
+
+TEST_F(KvfileTool, DrawDutiesIsRepeatableAndGivesEveryDutyToADifferentStudent)
+{
+    const auto students = rowsOf(*dump({"dump", Data + "rotation.kvt"}).find("students"));
+    for (const char* method : {"0", "1"}) {
+        const std::vector<std::string> arguments{"draw-duties", Data + "rotation.kvt", "--seed", "31337", "--method", method};
+        const ToolRun first = run(arguments);
+        ASSERT_EQ(first.status, 0) << first.err;
+        EXPECT_EQ(run(arguments).out, first.out) << method;
+
+        const Json drawn = *Json::parse(first.out).value;
+        EXPECT_EQ(drawn.find("result")->asString(), "ok");
+        EXPECT_EQ(drawn.find("message"), nullptr);
+        const auto duties = rowsOf(*drawn.find("duties"));
+        ASSERT_EQ(duties.size(), 4u);
+        EXPECT_EQ(duties[0], (std::vector<std::string>{"당번명", "해당 학생", "학생 No."}));
+        std::set<std::string> numbers;
+        for (std::size_t row = 1; row < duties.size(); ++row) {
+            const int number = std::stoi(duties[row][2]);
+            ASSERT_GE(number, 1);
+            ASSERT_LT(number, static_cast<int>(students.size()));
+            EXPECT_EQ(duties[row][1], students[static_cast<std::size_t>(number)][2]) << method;
+            numbers.insert(duties[row][2]);
+        }
+        EXPECT_EQ(numbers.size(), 3u) << method;
+    }
+}
+
+TEST_F(KvfileTool, DrawDutiesNoRepeatKeepsNobodyOnTheirDuty)
+{
+    // The fixture's duties were held by students 1, 2 and 3, and it sets the option.
+    int kept = 0;
+    for (int seed = 1; seed <= 20; ++seed) {
+        const std::string s = std::to_string(seed);
+        const auto duties = rowsOf(*dump({"draw-duties", Data + "rotation.kvt", "--seed", s, "--method", "1"}).find("duties"));
+        for (std::size_t row = 1; row < duties.size(); ++row)
+            EXPECT_NE(duties[row][2], std::to_string(row)) << "seed " << seed;
+        const auto free =
+            rowsOf(*dump({"draw-duties", Data + "rotation.kvt", "--seed", s, "--method", "1", "--no-repeat", "0"}).find("duties"));
+        for (std::size_t row = 1; row < free.size(); ++row)
+            kept += free[row][2] == std::to_string(row) ? 1 : 0;
+    }
+    EXPECT_GT(kept, 0) << "without the option a duty may stay with its holder";
+}
+
+TEST_F(KvfileTool, DrawDutiesGivesTheEngineMessageWhereNoDrawCanEnd)
+{
+    const auto before = rowsOf(*dump({"dump", Data + "stuck.kvt"}).find("duties"));
+    const Json stuck = dump({"draw-duties", Data + "stuck.kvt", "--seed", "1", "--method", "1"});
+    EXPECT_EQ(stuck.find("result")->asString(), "fail");
+    EXPECT_EQ(stuck.find("message")->asString(), DutyAssignmentEngine::NoRepeatImpossibleMessage);
+    EXPECT_EQ(rowsOf(*stuck.find("duties")), before);
+    EXPECT_EQ(dump({"draw-duties", Data + "stuck.kvt", "--seed", "1", "--method", "1", "--no-repeat", "0"}).find("result")->asString(),
+              "ok");
+
+    // Two students of one name: the one-by-one draw runs out of names after the first duty,
+    // while the all-at-once draw tells them apart by their numbers.
+    const Json sameName = dump({"draw-duties", Data + "samename.kvt", "--seed", "1", "--method", "0"});
+    EXPECT_EQ(sameName.find("result")->asString(), "fail");
+    EXPECT_EQ(sameName.find("message")->asString(), OneByOneDutyDraw::NoNameLeftMessage);
+    const auto partial = rowsOf(*sameName.find("duties"));
+    EXPECT_EQ(partial[1][1], "김하늘");
+    EXPECT_EQ(partial[2][2], "0");
+    EXPECT_EQ(dump({"draw-duties", Data + "samename.kvt", "--seed", "1", "--method", "1"}).find("result")->asString(), "ok");
 }
