@@ -149,6 +149,69 @@ TEST(OneByOneDraw, LastDutyGetsTheStudentLeftAndEqualNamesExcludeEachOther)
     }
 }
 
+// Every roll takes draws from the stream until a name not yet given a duty turns up, and
+// nothing else draws: a twin generator replays the same picks.
+TEST(OneByOneDraw, TakesItsDrawsFromTheStreamInOrder)
+{
+    const auto list = students({"가", "나", "가", "라"});
+    for (std::uint32_t seed = 0; seed < 20; ++seed) {
+        auto table = duties({"0", "0", "0"});
+        RunnerRandom random(seed);
+        RunnerRandom twin(seed);
+        OneByOneDutyDraw draw;
+        std::vector<std::string> given;
+        while (draw.nextDuty(table)) {
+            for (int tick = 1; tick <= OneByOneDutyDraw::RollsPerDuty; ++tick) {
+                int row = twin.pick(4) + 1;
+                while (std::ranges::find(given, list.cell(row, StudentList::Name)) != given.end())
+                    row = twin.pick(4) + 1;
+                const auto roll = draw.roll(list, 4, table, random);
+                EXPECT_EQ(roll.name, list.cell(row, StudentList::Name));
+                EXPECT_EQ(random.state(), twin.state());
+                if (tick == OneByOneDutyDraw::RollsPerDuty) {
+                    EXPECT_EQ(table.cell(draw.duty(), DutyList::StudentNo), std::to_string(row));
+                    given.push_back(roll.name);
+                }
+            }
+        }
+        EXPECT_EQ(given.size(), 3u);
+    }
+}
+
+// The sweep replayed by hand: a draw per try, rows before the duty (and with the option
+// the duty's own row) compared, a restart from the previous holders at the 5000th
+// rejection in a row.
+TEST(AllAtOnceDraw, TakesItsDrawsFromTheStreamInOrder)
+{
+    const auto list = students({"a", "b", "c"});
+    for (const bool noRepeat : {false, true}) {
+        for (std::uint32_t seed = 0; seed < 20; ++seed) {
+            auto table = duties({"1", "2", "3"});
+            const auto copy = numbersOf(table);
+            RunnerRandom random(seed);
+            ASSERT_TRUE(DutyAssignmentEngine::drawAllAtOnce(list, table, copy, noRepeat, random).complete);
+
+            RunnerRandom twin(seed);
+            auto expected = copy;
+            int fails = 0;
+            for (std::size_t duty = 0; duty < expected.size();) {
+                const auto number = std::to_string(twin.pick(3) + 1);
+                const auto end = expected.begin() + static_cast<std::ptrdiff_t>(duty + (noRepeat ? 1 : 0));
+                if (std::find(expected.begin(), end, number) == end) {
+                    expected[duty++] = number;
+                    fails = 0;
+                } else if (++fails == DutyAssignmentEngine::RejectionsBeforeRestart) {
+                    expected = copy;
+                    fails = 0;
+                    duty = 0;
+                }
+            }
+            EXPECT_EQ(numbersOf(table), expected);
+            EXPECT_EQ(random.state(), twin.state());
+        }
+    }
+}
+
 TEST(AllAtOnceDraw, GivesDistinctStudentsAndMayRepeatWithoutTheOption)
 {
     const auto list = students({"a", "b", "c", "d"});

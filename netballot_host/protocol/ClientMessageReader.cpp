@@ -69,15 +69,51 @@ std::optional<std::pair<VoteList, std::size_t>> readContent(std::string_view byt
     return std::make_pair(std::move(votes), at);
 }
 
+// The command is the two characters after the first, which is not looked at.
+int commandOf(std::string_view bytes)
+{
+    return readDecimalPrefix(bytes.substr(1, 2));
+}
+
+bool isKnownCommand(int command)
+{
+    return command == ContentCommand || command == StartCommand || command == EndCommand;
+}
+
+// Whether the bytes begin a message of ours; false while fewer than the command's bytes
+// are there.
+bool beginsKnownMessage(std::string_view bytes)
+{
+    return bytes.size() >= CommandBytes && isKnownCommand(commandOf(bytes));
+}
+
 } // namespace
 
 std::vector<HostMessage> ClientMessageReader::feed(std::string_view bytes)
 {
-    buffer_.append(bytes);
     std::vector<HostMessage> messages;
+    // A few bytes still waiting for their command must not swallow a read that is a whole
+    // message by itself (the host sends "#02" and "#03" in one send each). A fragment that
+    // trailed a message in its read is what is left of that message; one that came alone
+    // is a text of its own.
+    if (!buffer_.empty() && buffer_.size() < CommandBytes && beginsKnownMessage(bytes)
+        && !beginsKnownMessage(buffer_ + std::string(bytes))) {
+        if (!fragmentIsRemnant_)
+            messages.push_back({HostMessage::Kind::Other, {}, cp949::toUtf8(buffer_)});
+        buffer_.clear();
+    }
+    if (buffer_.empty())
+        fragmentIsRemnant_ = false;
+    buffer_.append(bytes);
+    bool afterMessage = false;
     while (buffer_.size() >= CommandBytes) {
-        // The first character is not looked at.
-        const int command = readDecimalPrefix(std::string_view(buffer_).substr(1, 2));
+        const int command = commandOf(buffer_);
+        if (afterMessage && !isKnownCommand(command)) {
+            // The rest of a read after a whole message is no message of its own: a content
+            // with an over-long field leaves its last bytes behind.
+            buffer_.clear();
+            break;
+        }
         HostMessage message;
         std::size_t used = CommandBytes;
         if (command == StartCommand) {
@@ -98,7 +134,10 @@ std::vector<HostMessage> ClientMessageReader::feed(std::string_view bytes)
         }
         buffer_.erase(0, used);
         messages.push_back(std::move(message));
+        afterMessage = true;
     }
+    if (afterMessage)
+        fragmentIsRemnant_ = true;
     return messages;
 }
 

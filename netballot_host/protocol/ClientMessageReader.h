@@ -33,6 +33,8 @@ public:
 
 private:
     std::string buffer_;
+    // The bytes waiting in buffer_ followed a whole message in the same read.
+    bool fragmentIsRemnant_ = false;
 };
 
 } // namespace kelvora

@@ -106,6 +106,47 @@ TEST(ClientMessageReader, SeparatesMergedMessages)
     }
 }
 
+// Each read the host makes is one send; whatever is left over from one read must not take
+// the next message with it.
+TEST(ClientMessageReader, LeftoverBytesDoNotSwallowTheNextMessage)
+{
+    // An answer of eight bytes (only a damaged vote file holds one) is read up to its limit:
+    // its ";" becomes one more field and the content's last field stays behind.
+    VoteList damaged = picnicVote();
+    damaged.items[0].answers[0] = "가나다라";
+    VoteList damagedWithLastAnswer = damaged;
+    damagedWithLastAnswer.items[4].answers[9] = "abc";
+    const struct {
+        std::vector<std::string> reads;
+        std::vector<Kind> kinds;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {{VoteMessages::content(damaged), "#02"}, {Kind::Content, Kind::Start}, {}},
+        {{VoteMessages::content(damagedWithLastAnswer), "#02"}, {Kind::Content, Kind::Start}, {}},
+        {{"hi", "#02"}, {Kind::Other, Kind::Start}, {"hi"}},
+        {{"hi", "there"}, {Kind::Other}, {"hithere"}},
+        {{"#02#05 x"}, {Kind::Start}, {}},
+        {{"#0", "2"}, {Kind::Start}, {}},
+        {{"#", "03"}, {Kind::End}, {}},
+        {{"#0", "2#03"}, {Kind::Start, Kind::End}, {}},
+    };
+    for (const auto& c : cases) {
+        ClientMessageReader reader;
+        std::vector<HostMessage> messages;
+        for (const auto& read : c.reads) {
+            auto got = reader.feed(read);
+            messages.insert(messages.end(), got.begin(), got.end());
+        }
+        EXPECT_EQ(kinds(messages), c.kinds) << c.reads.back();
+        std::vector<std::string> shown;
+        for (const auto& message : messages) {
+            if (message.kind == Kind::Other)
+                shown.push_back(message.text);
+        }
+        EXPECT_EQ(shown, c.shown) << c.reads.back();
+    }
+}
+
 TEST(ClientMessageReader, ShowsAnyOtherTextWhole)
 {
     const std::string notice = *cp949::fromUtf8("#05 서버 점검 중입니다");
