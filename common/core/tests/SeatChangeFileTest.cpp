@@ -3,6 +3,7 @@
 #include "FileMessages.h"
 #include "SeatChangeFile.h"
 #include "SeatListBlock.h"
+#include "SectionFileReader.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -362,6 +363,67 @@ TEST(SeatChangeFile, DamagedAssignmentLineIsReportedAndTheRestIsRead)
         EXPECT_EQ(document.grid.student[0], 1);
         EXPECT_EQ(document.grid.student[1], 0);
         EXPECT_EQ(document.description, "3학년 2반 2학기 자리");
+    }
+}
+
+TEST(SeatChangeFile, DoubledSectionsAreReadTwiceAndTheLaterWins)
+{
+    const auto fileLines = lines(fixtureBytes());
+    std::string laterSeats = fileLines[6];
+    laterSeats.replace(0, 2, "3;");
+    const std::string file = fileOf({"@setup@", "2;9;5;0;1;0;1;0;",
+                                     "@seatlist@", fileLines[5], fileLines[6],
+                                     "@version@", "208",
+                                     "@setup@", "1;4;2;1;0;1;0;1;",
+                                     "@information@", cp949::fromUtf8Lossy("첫째"),
+                                     "@seatlist@", fileLines[5], laterSeats,
+                                     "@information@", cp949::fromUtf8Lossy("둘째"),
+                                     "@end@"});
+    for (const auto reader : {SeatChangeFile::Reader::Editor, SeatChangeFile::Reader::Runner}) {
+        SeatChangeDocument document;
+        const auto result = SeatChangeFile::read(file, document, reader);
+        EXPECT_EQ(result.messages, NoMessages);
+        EXPECT_EQ(document.settings, (SeatingSettings{1, 4, 2, true, false, true, false, true}));
+        EXPECT_EQ(document.grid.student[0], 3);
+        EXPECT_EQ(document.grid.student[21], 4);
+        EXPECT_EQ(document.description, "둘째");
+        if (reader == SeatChangeFile::Reader::Runner) {
+            EXPECT_EQ(result.seatText, fileLines[5] + laterSeats);
+        }
+    }
+}
+
+TEST(SeatChangeFile, CutShortFileKeepsWhatWasReadAndReportsEveryRemainingCycle)
+{
+    const std::string bytes = fixtureBytes();
+    const std::size_t assignmentLine = bytes.find("\r\n1;0;0;2;") + 2;
+    const struct {
+        std::size_t length;
+        int cyclesUsed;
+        int studentOnCell21;
+        int fixedOnCell19;
+        SeatingSettings settings;
+    } cases[] = {
+        // Cut inside the assignment line after four values: the later cells stay empty.
+        {assignmentLine + 8, 3, 0, 0, SeatingSettings()},
+        {bytes.find("@lastmodify@"), 6, 4, 1, {1, 4, 2, true, false, true, false, true}},
+    };
+    for (const auto& c : cases) {
+        for (const auto reader : {SeatChangeFile::Reader::Editor, SeatChangeFile::Reader::Runner}) {
+            SeatChangeDocument document;
+            document.description = "이전 설명";
+            const auto result = SeatChangeFile::read(bytes.substr(0, c.length), document, reader);
+            EXPECT_EQ(result.messages,
+                      std::vector<std::string>(SectionFileReader::MaxCycles - c.cyclesUsed, messages::UnreadContent))
+                << c.length;
+            EXPECT_EQ(document.students.studentCount(), 4);
+            EXPECT_EQ(document.grid.sizeMode, SeatGrid::ThemeSizeMode);
+            EXPECT_EQ(document.grid.student[3], 2);
+            EXPECT_EQ(document.grid.student[21], c.studentOnCell21) << c.length;
+            EXPECT_EQ(document.grid.fixed[19], c.fixedOnCell19) << c.length;
+            EXPECT_EQ(document.settings, c.settings) << c.length;
+            EXPECT_EQ(document.description, "이전 설명");
+        }
     }
 }
 

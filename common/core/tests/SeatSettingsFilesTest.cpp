@@ -1,6 +1,7 @@
 #include "Cp949.h"
 #include "FileIo.h"
 #include "LauncherSettings.h"
+#include "MediaChoice.h"
 #include "RunnerSettings.h"
 #include "SeatScreenSettings.h"
 
@@ -150,6 +151,43 @@ TEST(SeatScreenSettings, DisplayModeFollowsTheIndexes)
         EXPECT_EQ(settings.displayWidth(), c.width);
         EXPECT_EQ(settings.displayHeight(), c.height);
         EXPECT_EQ(settings.bitsPerPixel(), c.bits);
+    }
+}
+
+TEST(MediaChoice, ResolveGivesTheFileToPlayOrShow)
+{
+    using Kind = MediaChoice::Kind;
+    const struct {
+        Kind kind;
+        MediaChoice choice;
+        std::uint32_t seed;
+        std::optional<std::string> expected;
+        int indexAfter;
+        bool draws;
+    } cases[] = {
+        {Kind::Music, {0, false, false, MediaChoice::NoPath}, 1, "/base/snd/bgm1.wma", 0, false},
+        {Kind::Music, {1, false, false, MediaChoice::NoPath}, 1, "/base/snd/bgm2.wma", 1, false},
+        {Kind::Picture, {0, false, false, MediaChoice::NoPath}, 1, "/base/image/default1.jpg", 0, false},
+        {Kind::Picture, {1, false, false, MediaChoice::NoPath}, 1, "/base/image/default2.jpg", 1, false},
+        // The custom file wins as it stands, and no random draw is made for it.
+        {Kind::Music, {1, true, true, "C:\\음악\\행진곡.mp3"}, 1, "C:\\음악\\행진곡.mp3", 1, false},
+        {Kind::Picture, {7, true, true, MediaChoice::NoPath}, 1, MediaChoice::NoPath, 7, false},
+        // A random choice stores its pick: seed 1 draws 346 (item 0), seed 4 draws 1385 (item 1).
+        {Kind::Music, {1, true, false, MediaChoice::NoPath}, 1, "/base/snd/bgm1.wma", 0, true},
+        {Kind::Picture, {0, true, false, MediaChoice::NoPath}, 4, "/base/image/default2.jpg", 1, true},
+        {Kind::Picture, {9, true, false, MediaChoice::NoPath}, 4, "/base/image/default2.jpg", 1, true},
+        // An index without an item gives nothing.
+        {Kind::Picture, {2, false, false, MediaChoice::NoPath}, 1, std::nullopt, 2, false},
+        {Kind::Music, {-1, false, false, MediaChoice::NoPath}, 1, std::nullopt, -1, false},
+    };
+    for (const auto& c : cases) {
+        for (const std::string base : {"/base", "/base/"}) {
+            MediaChoice choice = c.choice;
+            RunnerRandom random(c.seed);
+            EXPECT_EQ(choice.resolve(c.kind, base, random), c.expected) << choice.index << " " << base;
+            EXPECT_EQ(choice.index, c.indexAfter);
+            EXPECT_EQ(random.state() != c.seed, c.draws);
+        }
     }
 }
 
