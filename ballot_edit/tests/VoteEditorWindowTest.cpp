@@ -1,4 +1,5 @@
 #include "CivilDate.h"
+#include "Cp949.h"
 #include "FileIo.h"
 #include "FileMessages.h"
 #include "ScriptedDialogs.h"
@@ -156,6 +157,7 @@ private slots:
     void closeQueryAnswers();
     void newAndOpenAskFirst();
     void saveThenOpenShowsTheSameDocument();
+    void openedFileSavesToTheSameBytes_data();
     void openedFileSavesToTheSameBytes();
     void openingShowsTheFirstItem();
     void openReportsWhatTheFileHolds();
@@ -514,17 +516,36 @@ void VoteEditorWindowTest::saveThenOpenShowsTheSameDocument()
     QCOMPARE(reader.child<QLabel>("genderCount")->text(), QStringLiteral("(남자:1, 여자:1)"));
 }
 
+void VoteEditorWindowTest::openedFileSavesToTheSameBytes_data()
+{
+    const auto encoded = [](const char* utf8) { return QByteArray::fromStdString(cp949::fromUtf8Lossy(utf8)); };
+    const QByteArray original = fileBytes(fixture("class_vote.kve"));
+    // The first student, shown in the edit row at once, with a number the number field
+    // cannot show and a gender that is neither of the two.
+    QByteArray oddFirstStudent = original;
+    const QByteArray first = encoded("비고;1;1;김민준;남자;");
+    QVERIFY(oddFirstStudent.contains(first));
+    oddFirstStudent.replace(first, encoded("비고;1;0;김민준;;"));
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("class vote") << original;
+    QTest::newRow("odd first student") << oddFirstStudent;
+}
+
 void VoteEditorWindowTest::openedFileSavesToTheSameBytes()
 {
+    QFETCH(QByteArray, bytes);
     Editor editor;
-    editor.openFile(fixture("class_vote.kve"));
+    const QString opened = editor.path("opened.kve");
+    writeBytes(opened, bytes);
+    editor.openFile(opened);
     QVERIFY(editor.dialogs.messages().isEmpty());
     const QString copy = editor.path("copy.kve");
     editor.dialogs.queuePath(copy);
     editor.action("다른 이름으로 저장...")->trigger();
     QCOMPARE(editor.window.filePath(), copy);
 
-    QByteArray expected = fileBytes(fixture("class_vote.kve"));
+    QByteArray expected = bytes;
     expected.replace("2009-03-05", QByteArray::fromStdString(CivilDate::today().stored()));
     QCOMPARE(fileBytes(copy), expected);
 }

@@ -313,7 +313,9 @@ bool StudentListPanel::eventFilter(QObject* watched, QEvent* event)
         rowBeforePress_ = selectedRow_;
     if ((watched == nameField_ || watched == noteField_) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up || key == Qt::Key_Down) {
+        const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down;
+        // Enter moves on from either field; the arrows browse the list from the name field only.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || (arrow && watched == nameField_)) {
             handleFieldKey(key);
             return true;
         }
@@ -377,13 +379,16 @@ void StudentListPanel::applySelectRow(bool asEdit)
             genderList_->setCurrentIndex(1);
         noteField_->setText(QString::fromStdString(list_.cell(row, StudentList::Note)));
     }
+    nameField_->setFocus();
+    // Writing the shown values back is the edit a selection makes; a list that is only
+    // being shown keeps its cells as read, so an opened file saves back unchanged.
+    if (!asEdit)
+        return;
     model_->setCell(row, StudentList::Number, std::to_string(number));
     if (gender != StudentList::Boy && gender != StudentList::Girl)
         model_->setCell(row, StudentList::Gender, genderList_->currentText().toStdString());
     refreshCounters();
-    nameField_->setFocus();
-    if (asEdit)
-        emit edited();
+    emit edited();
 }
 
 void StudentListPanel::moveSelection(int row)

@@ -364,11 +364,15 @@ void StudentListPanelTest::clickOnTheSelectedRowSelectsItAgain()
 void StudentListPanelTest::setListIsNoEdit()
 {
     QSignalSpy edited(panel.get(), &StudentListPanel::edited);
-    panel->setList(makeList({{"0", "가", "?", ""}}));
+    const StudentList shown = makeList({{"0", "가", "?", ""}});
+    panel->setList(shown);
     QCOMPARE(edited.count(), 0);
     QCOMPARE(panel->selectedRow(), 1);
-    QCOMPARE(panel->list().cell(1, StudentList::Number), "1");
-    QCOMPARE(field<QLabel>("genderCount")->text(), QStringLiteral("(남자:1, 여자:0)"));
+    QCOMPARE(field<QSpinBox>("numberField")->value(), 1);
+    QCOMPARE(field<QLineEdit>("nameField")->text(), QStringLiteral("가"));
+    // Only showing the list leaves its cells as they were read.
+    QCOMPARE(panel->list(), shown);
+    QCOMPARE(field<QLabel>("genderCount")->text(), QStringLiteral("(남자:0, 여자:0)"));
 }
 
 void StudentListPanelTest::fieldEditsGoIntoTheSelectedRow()
@@ -417,19 +421,26 @@ void StudentListPanelTest::enterAndArrowsMoveTheSelection()
 {
     panel->setList(fiveStudents());
     auto* name = field<QLineEdit>("nameField");
+    auto* note = field<QLineEdit>("noteField");
     const struct {
+        QLineEdit* field;
         int key;
         int from;
         int to;
     } cases[] = {
-        {Qt::Key_Enter, 2, 3}, {Qt::Key_Return, 4, 5}, {Qt::Key_Down, 1, 2},
-        {Qt::Key_Down, 5, 5},  {Qt::Key_Up, 3, 2},     {Qt::Key_Up, 1, 1},
+        {name, Qt::Key_Enter, 2, 3}, {name, Qt::Key_Return, 4, 5}, {name, Qt::Key_Down, 1, 2},
+        {name, Qt::Key_Down, 5, 5},  {name, Qt::Key_Up, 3, 2},     {name, Qt::Key_Up, 1, 1},
+        {note, Qt::Key_Return, 1, 2},
+        // The arrows browse from the name field only.
+        {note, Qt::Key_Down, 2, 2},  {note, Qt::Key_Up, 3, 3},
     };
     for (const auto& step : cases) {
         panel->selectRow(step.from);
-        QTest::keyClick(name, static_cast<Qt::Key>(step.key));
+        QSignalSpy edited(panel.get(), &StudentListPanel::edited);
+        QTest::keyClick(step.field, static_cast<Qt::Key>(step.key));
         QCOMPARE(panel->selectedRow(), step.to);
         QCOMPARE(name->text(), QString::fromStdString(panel->list().cell(step.to, StudentList::Name)));
+        QCOMPARE(edited.isEmpty(), step.field == note && step.key != Qt::Key_Return);
     }
     QCOMPARE(panel->list().studentCount(), 5);
 }
