@@ -19,14 +19,6 @@ StudentList withColumn(int column, const std::vector<std::string>& values)
     return students;
 }
 
-std::vector<std::string> columnOf(const StudentList& students, int column)
-{
-    std::vector<std::string> values;
-    for (int row = 1; row <= students.studentCount(); ++row)
-        values.push_back(students.cell(row, column));
-    return values;
-}
-
 } // namespace
 
 TEST(RevealOrder, ArrangesByEachOrder)
@@ -67,19 +59,28 @@ TEST(RevealOrder, ArrangesByEachOrder)
     }
 }
 
-TEST(RevealOrder, RandomOrderIsAPermutationFromTheGenerator)
+// Row r takes the r-th student to come up in picks from n; repeated picks draw again, and
+// the drawing ends once every student has come up.
+TEST(RevealOrder, RandomOrderTakesStudentsAsTheyFirstComeUp)
 {
-    auto students = withColumn(StudentList::Name, {"a", "b", "c", "d", "e", "f"});
-    auto again = students;
-    RunnerRandom random(31), same(31);
-    const auto map = RevealOrder::arrange(students, RevealOrder::RandomOrder, random);
-    EXPECT_EQ(RevealOrder::arrange(again, RevealOrder::RandomOrder, same), map);
-    EXPECT_EQ(random.state(), same.state());
-    auto sorted = map;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(students, again);
-    EXPECT_EQ(columnOf(students, StudentList::Name)[0], std::string(1, static_cast<char>('a' + map[1] - 1)));
+    for (const std::uint32_t seed : {31u, 0u, 20090305u}) {
+        auto students = withColumn(StudentList::Name, {"a", "b", "c", "d", "e", "f"});
+        const auto original = students;
+        RunnerRandom expected(seed);
+        std::vector<int> map{0};
+        while (map.size() < 7) {
+            const int student = expected.pick(6) + 1;
+            if (std::find(map.begin(), map.end(), student) == map.end())
+                map.push_back(student);
+        }
+        RunnerRandom random(seed);
+        EXPECT_EQ(RevealOrder::arrange(students, RevealOrder::RandomOrder, random), map) << seed;
+        EXPECT_EQ(random.state(), expected.state()) << seed;
+        for (int row = 1; row <= 6; ++row) {
+            EXPECT_EQ(students.cell(row, StudentList::Position), std::to_string(row));
+            EXPECT_EQ(students.cell(row, StudentList::Name), original.cell(map[static_cast<std::size_t>(row)], StudentList::Name));
+        }
+    }
 }
 
 // Reverse order with three students: the first revealed is the third of the list, and each

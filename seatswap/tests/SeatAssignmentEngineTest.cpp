@@ -185,6 +185,81 @@ TEST(SeatAssignment, DrawsTheStudentOrderThenTheSeatOrder)
     EXPECT_EQ(forEngine.state(), forPlain.state());
 }
 
+namespace {
+
+// The draws read straight off the generator: the values of picks from k in the order they
+// first appear, and the generator state once all k have appeared.
+struct FirstAppearances {
+    std::vector<int> values;
+    std::uint32_t stateAfter = 0;
+};
+
+FirstAppearances firstAppearances(RunnerRandom& random, int k)
+{
+    FirstAppearances out;
+    std::vector<char> seen(static_cast<std::size_t>(k), 0);
+    while (static_cast<int>(out.values.size()) < k) {
+        const int value = random.pick(k);
+        if (seen[static_cast<std::size_t>(value)] == 0) {
+            seen[static_cast<std::size_t>(value)] = 1;
+            out.values.push_back(value);
+        }
+    }
+    out.stateAfter = random.state();
+    return out;
+}
+
+} // namespace
+
+// Student order: picks from N, repeats and fixed students drawn again, ending once every
+// student has come up. Seat order: picks from the movable seats until each has come up.
+TEST(SeatAssignment, DrawsUntilEveryStudentAndEverySeatHasComeUp)
+{
+    const struct {
+        std::uint32_t seed;
+        int students;
+        std::vector<int> fixedCells;
+    } cases[] = {
+        {1, 5, {}},
+        {20090305, 5, {1}},
+        {77, 6, {0, 4}},
+        {4242, 4, {0, 1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        SeatGrid grid;
+        const int seats = c.students + 2;
+        // Student s sat on cell s - 1; the two last cells were empty.
+        for (int cell = 0; cell < seats; ++cell)
+            addSeat(grid, cell, SeatGrid::BoySeat, cell < c.students ? cell + 1 : 0);
+        for (const int cell : c.fixedCells)
+            grid.fixed[static_cast<std::size_t>(cell)] = 1;
+        const auto students = studentsWithGenders(std::vector<std::string>(static_cast<std::size_t>(c.students), Boy));
+
+        RunnerRandom expected(c.seed);
+        const auto studentDraws = firstAppearances(expected, c.students);
+        std::vector<int> slots;
+        for (const int value : studentDraws.values) {
+            if (std::find(c.fixedCells.begin(), c.fixedCells.end(), value) == c.fixedCells.end())
+                slots.push_back(value + 1);
+        }
+        std::vector<int> movable;
+        for (int cell = 0; cell < seats; ++cell) {
+            if (std::find(c.fixedCells.begin(), c.fixedCells.end(), cell) == c.fixedCells.end())
+                movable.push_back(cell);
+        }
+        const auto seatDraws = firstAppearances(expected, static_cast<int>(movable.size()));
+        std::vector<int> seatOrder;
+        for (const int value : seatDraws.values)
+            seatOrder.push_back(movable[static_cast<std::size_t>(value)]);
+
+        RunnerRandom random(c.seed);
+        const auto problem = SeatSearchProblem::draw(grid, students, c.students, {}, random);
+        EXPECT_EQ(problem.slots(), slots) << "seed " << c.seed;
+        EXPECT_EQ(problem.seatOrder(), seatOrder) << "seed " << c.seed;
+        EXPECT_EQ(random.state(), seatDraws.stateAfter) << "seed " << c.seed;
+    }
+}
+
 TEST(SeatAssignment, ShuffleNeedsTwoSeatsBesideTheFixedOnes)
 {
     const struct {
