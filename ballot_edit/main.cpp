@@ -11,8 +11,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     kelvora::setUpApplication(app);
     const QString title = QString::fromUtf8(kelvora::voteEditorTexts::Title);
+    // The name and not the display name: a display name is appended to the caption of
+    // every window, the message boxes included.
     QApplication::setApplicationName(title);
-    QApplication::setApplicationDisplayName(title);
 
     kelvora::QtDialogs dialogs;
     // The built-in music of the preview is found under the folder the program starts in.

@@ -113,6 +113,13 @@ QString LauncherWindow::versionText()
     return QStringLiteral("v 2.0") + QString::number(VersionCheck::LauncherVersion % 10);
 }
 
+void LauncherWindow::nameApplication()
+{
+    // The name and not the display name: a display name is appended to the caption of
+    // every window, the message boxes included.
+    QCoreApplication::setApplicationName(QStringLiteral("Vantrel Kelvora 2"));
+}
+
 void LauncherWindow::setNetworkTimeout(int milliseconds)
 {
     versionFetch_->setTimeout(milliseconds);

@@ -45,6 +45,8 @@ public:
     void setNetworkTimeout(int milliseconds);
 
     static QString versionText();
+    // Gives the application its title, "Vantrel Kelvora 2".
+    static void nameApplication();
 
 signals:
     // The launcher ends; modules already started keep running.

@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     kelvora::setUpApplication(app);
-    QApplication::setApplicationDisplayName(QStringLiteral("Vantrel Kelvora 2"));
+    kelvora::LauncherWindow::nameApplication();
     QApplication::setWindowIcon(kelvora::LauncherArt::applicationIcon());
     // The window may live hidden in the tray; closing the tray menu must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);

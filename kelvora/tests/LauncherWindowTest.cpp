@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -139,6 +140,7 @@ private slots:
     void settingsPanelWritesOnlyOnOk();
     void opensThePagesOfTheSite();
     void endsByButtonAndTrayMenu();
+    void titleLeavesOtherCaptionsAlone();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -498,6 +500,19 @@ void LauncherWindowTest::endsByButtonAndTrayMenu()
     launcher.triggerTrayItem(QStringLiteral("Kelvora 2 Main 종료(&X)"));
     QCOMPARE(launcher.quit->size(), 2);
     QVERIFY(launcher.modules.starts.isEmpty());
+}
+
+void LauncherWindowTest::titleLeavesOtherCaptionsAlone()
+{
+    const QString name = QCoreApplication::applicationName();
+    LauncherWindow::nameApplication();
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Vantrel Kelvora 2"));
+    // A display name of its own would be appended by the desktop to every caption, so the
+    // question "Kelvora 2" would read "Kelvora 2 — Vantrel Kelvora 2". Unset, it follows
+    // the application name.
+    QCoreApplication::setApplicationName(QStringLiteral("Kelvora 2"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Kelvora 2"));
+    QCoreApplication::setApplicationName(name);
 }
 
 QTEST_MAIN(LauncherWindowTest)
