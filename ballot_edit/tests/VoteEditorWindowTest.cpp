@@ -2,6 +2,7 @@
 #include "Cp949.h"
 #include "FileIo.h"
 #include "FileMessages.h"
+#include "KeyboardTyping.h"
 #include "ScriptedDialogs.h"
 #include "StorableTextValidator.h"
 #include "TitleStrip.h"
@@ -26,6 +27,7 @@
 #include <memory>
 
 using namespace kelvora;
+using kelvora::test::typeText;
 
 namespace {
 
@@ -45,18 +47,6 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-// Types text as a keyboard with a Korean input method would: one key event per character.
-void typeText(QWidget* widget, const QString& text)
-{
-    for (const char32_t c : text.toUcs4()) {
-        const QString character = QString::fromUcs4(&c, 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
-    }
 }
 
 QStringList listTexts(const QListWidget* list)

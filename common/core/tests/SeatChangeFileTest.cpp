@@ -6,9 +6,12 @@
 #include "SectionFileReader.h"
 
 #include <filesystem>
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 using namespace kelvora;
+using kelvora::test::repeat;
 
 namespace {
 
@@ -25,14 +28,6 @@ std::string fixtureBytes()
     const auto bytes = readFileBytes(fixturePath());
     EXPECT_TRUE(bytes.has_value());
     return bytes.value_or("");
-}
-
-std::string repeat(std::string_view text, int times)
-{
-    std::string result;
-    for (int i = 0; i < times; ++i)
-        result += text;
-    return result;
 }
 
 // The lines of a section file, split at CR LF.

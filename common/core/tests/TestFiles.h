@@ -22,4 +22,13 @@ inline std::string cp(const std::string& utf8)
     return cp949::fromUtf8Lossy(utf8);
 }
 
+// The text `times` times over.
+inline std::string repeat(const std::string& text, int times)
+{
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
 } // namespace kelvora::test

@@ -10,18 +10,11 @@
 using namespace kelvora;
 using kelvora::test::cp;
 using kelvora::test::fixture;
+using kelvora::test::repeat;
 
 namespace {
 
 const CivilDate FixtureDate{2009, 3, 5};
-
-std::string repeat(const std::string& text, int times)
-{
-    std::string result;
-    for (int i = 0; i < times; ++i)
-        result += text;
-    return result;
-}
 
 // A vote list line with one item whose answers are given, the rest empty.
 std::string lineWithAnswers(const std::vector<std::string>& answers)

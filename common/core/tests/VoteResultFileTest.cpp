@@ -10,18 +10,11 @@
 using namespace kelvora;
 using kelvora::test::cp;
 using kelvora::test::fixture;
+using kelvora::test::repeat;
 
 namespace {
 
 const CivilDate FixtureDate{2009, 3, 5};
-
-std::string repeat(const std::string& text, int times)
-{
-    std::string result;
-    for (int i = 0; i < times; ++i)
-        result += text;
-    return result;
-}
 
 // A result of one item with two answers and the given first two tallies, as text.
 std::string resultWithTallies(const std::string& head, const std::string& first, const std::string& second)

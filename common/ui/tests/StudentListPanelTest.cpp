@@ -1,5 +1,6 @@
 #include "FileIo.h"
 #include "FileMessages.h"
+#include "KeyboardTyping.h"
 #include "ScriptedDialogs.h"
 #include "StorableTextValidator.h"
 #include "StudentListBlock.h"
@@ -25,6 +26,7 @@
 #include <vector>
 
 using namespace kelvora;
+using kelvora::test::typeText;
 
 namespace {
 
@@ -65,19 +67,6 @@ std::vector<std::string> names(const StudentList& list)
     for (int row = 1; row < list.rowCount(); ++row)
         result.push_back(list.cell(row, StudentList::Name));
     return result;
-}
-
-// Types text as a keyboard with a Korean input method would: one key event per character
-// (QTest::keyClicks takes Latin-1 only).
-void typeText(QWidget* widget, const QString& text)
-{
-    for (const char32_t c : text.toUcs4()) {
-        const QString character = QString::fromUcs4(&c, 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
-    }
 }
 
 QString fixture(const char* name)
