@@ -40,6 +40,19 @@ chord() {
     sox -m "${parts[@]}" "$out"
 }
 
+# melody FILE SECONDS WAVE VOLUME NOTES...: the notes one after another, each SECONDS long.
+melody() {
+    local out=$1 dur=$2 wave=$3 vol=$4
+    shift 4
+    local parts=() n=0
+    for midi in "$@"; do
+        tone "$work/m$n.wav" "$dur" "$wave" "$midi" "$vol"
+        parts+=("$work/m$n.wav")
+        n=$((n + 1))
+    done
+    sox "${parts[@]}" "$out"
+}
+
 declare -A voicing=(
     [C]="48 60 64 67" [F]="53 60 65 69" [G]="43 59 62 67" [Am]="45 60 64 69"
     [Em]="40 59 64 67" [D]="50 62 66 69"
@@ -49,20 +62,15 @@ declare -A voicing=(
 make_bgm1() {
     local beat=0.42 bar=1.68
     local chords=(C F G C Am F G C C F G Am F G C C)
-    local melody=(
+    local tune=(
         "72 76 79 76" "77 76 74 72" "74 71 74 79" "76 72 72 0"
         "72 76 81 79" "77 81 77 76" "74 79 77 74" "72 0 67 72"
         "79 79 76 79" "81 79 77 76" "74 76 77 79" "76 72 69 72"
         "77 76 77 81" "79 77 76 74" "72 76 79 84" "84 79 76 72")
     local bars=()
     for i in "${!chords[@]}"; do
-        local notes=() k=0
-        for midi in ${melody[$i]}; do
-            tone "$work/m$k.wav" $beat pluck "$midi" 0.9
-            notes+=("$work/m$k.wav")
-            k=$((k + 1))
-        done
-        sox "${notes[@]}" "$work/mel.wav"
+        # shellcheck disable=SC2086
+        melody "$work/mel.wav" $beat pluck 0.9 ${tune[$i]}
         # shellcheck disable=SC2086
         chord "$work/pad.wav" $bar triangle 0.5 ${voicing[${chords[$i]}]}
         sox -m -v 0.6 "$work/mel.wav" -v 0.4 "$work/pad.wav" "$work/bar1_$i.wav"
@@ -75,7 +83,7 @@ make_bgm1() {
 make_bgm2() {
     local beat=0.38
     local chords=(G G C G Em C D D G G C G Em D G G C C G Em Am D G G)
-    local melody=(
+    local tune=(
         "71 74 79" "78 79 74" "76 72 76" "74 0 71"
         "71 76 79" "79 76 72" "74 78 81" "78 74 0"
         "71 74 79" "83 81 79" "76 79 84" "83 79 74"
@@ -84,13 +92,8 @@ make_bgm2() {
         "81 76 72" "74 78 81" "79 0 74" "71 74 0")
     local bars=()
     for i in "${!chords[@]}"; do
-        local notes=() k=0
-        for midi in ${melody[$i]}; do
-            tone "$work/m$k.wav" $beat sine "$midi" 0.8
-            notes+=("$work/m$k.wav")
-            k=$((k + 1))
-        done
-        sox "${notes[@]}" "$work/mel.wav"
+        # shellcheck disable=SC2086
+        melody "$work/mel.wav" $beat sine 0.8 ${tune[$i]}
         # shellcheck disable=SC2206
         local v=(${voicing[${chords[$i]}]})
         tone "$work/oom.wav" $beat pluck "${v[0]}" 0.9
