@@ -1,8 +1,8 @@
-#include "FileInfoPanel.h"
+#include "ballot_edit/FileInfoPanel.h"
 
-#include "ByteReader.h"
-#include "HintLabel.h"
-#include "LineTextValidator.h"
+#include "core/ByteReader.h"
+#include "ui/HintLabel.h"
+#include "ui/LineTextValidator.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,13 +1,13 @@
-#include "VoteEditorWindow.h"
+#include "ballot_edit/VoteEditorWindow.h"
 
-#include "CivilDate.h"
-#include "EditorAboutPanel.h"
-#include "FileInfoPanel.h"
-#include "StudentListPanel.h"
-#include "TitleStrip.h"
-#include "VoteEditorTexts.h"
-#include "VoteFile.h"
-#include "VotePanel.h"
+#include "core/CivilDate.h"
+#include "ui/EditorAboutPanel.h"
+#include "ballot_edit/FileInfoPanel.h"
+#include "ui/StudentListPanel.h"
+#include "ui/TitleStrip.h"
+#include "ballot_edit/VoteEditorTexts.h"
+#include "core/VoteFile.h"
+#include "ballot_edit/VotePanel.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -267,7 +267,7 @@ bool VoteEditorWindow::saveTo(const QString& path)
 {
     const CivilDate today = CivilDate::today();
     fileInfo_->setDate(QString::fromStdString(today.stored()));
-    const bool saved = VoteFile::save(localPath(path), document(), today);
+    const bool saved = bool(VoteFile::save(localPath(path), document(), today));
     showPath(path);
     if (!saved) {
         showMessage(QStringLiteral("저장하던 도중 오류가 발생하였습니다."), Dialogs::Icon::Error);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dialogs.h"
-#include "VoteDocument.h"
+#include "ui/Dialogs.h"
+#include "core/VoteDocument.h"
 
 #include <QPoint>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "VotePanel.h"
+#include "ballot_edit/VotePanel.h"
 
-#include "HintLabel.h"
-#include "MediaChoiceGroup.h"
-#include "MediaPreviewButton.h"
-#include "StorableTextValidator.h"
-#include "VoteEditorTexts.h"
+#include "ui/HintLabel.h"
+#include "ui/MediaChoiceGroup.h"
+#include "ui/MediaPreviewButton.h"
+#include "ui/StorableTextValidator.h"
+#include "ballot_edit/VoteEditorTexts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

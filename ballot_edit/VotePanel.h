@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Dialogs.h"
-#include "MediaChoice.h"
-#include "VoteListEditor.h"
+#include "ui/Dialogs.h"
+#include "core/MediaChoice.h"
+#include "ballot_edit/engine/VoteListEditor.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
-#include "ApplicationSetup.h"
-#include "QtDialogs.h"
-#include "VoteEditorTexts.h"
-#include "VoteEditorWindow.h"
+#include "ui/ApplicationSetup.h"
+#include "ui/QtDialogs.h"
+#include "ballot_edit/VoteEditorTexts.h"
+#include "ballot_edit/VoteEditorWindow.h"
 
 #include <QApplication>
 #include <QDir>

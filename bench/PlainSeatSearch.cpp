@@ -1,4 +1,4 @@
-#include "PlainSeatSearch.h"
+#include "bench/PlainSeatSearch.h"
 
 namespace kelvora {
 

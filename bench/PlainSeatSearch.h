@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SeatSearch.h"
-#include "SeatSearchProblem.h"
+#include "seatswap/engine/SeatSearch.h"
+#include "seatswap/engine/SeatSearchProblem.h"
 
 namespace kelvora {
 

@@ -1,4 +1,4 @@
-#include "SeatInstances.h"
+#include "bench/SeatInstances.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SeatGrid.h"
-#include "SeatRules.h"
-#include "StudentList.h"
+#include "core/SeatGrid.h"
+#include "seatswap/engine/SeatRules.h"
+#include "core/StudentList.h"
 
 #include <random>
 #include <string>

@@ -1,10 +1,10 @@
 // Plain against pruned seat search on seat changes that make the plain search slow.
 // Run: build/bench/seat_search_bench  (counters: placements made, seating found or not).
-#include "PlainSeatSearch.h"
-#include "RunnerRandom.h"
-#include "SeatInstances.h"
-#include "SeatSearch.h"
-#include "SeatSearchProblem.h"
+#include "bench/PlainSeatSearch.h"
+#include "core/RunnerRandom.h"
+#include "bench/SeatInstances.h"
+#include "seatswap/engine/SeatSearch.h"
+#include "seatswap/engine/SeatSearchProblem.h"
 
 #include <benchmark/benchmark.h>
 

@@ -16,8 +16,6 @@ function(kelvora_qtest name)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
-  # Helpers every widget test may use, such as typing Korean text.
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/common/ui/tests/support)
   target_compile_definitions(${name} PRIVATE KELVORA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}"
                                              KELVORA_PROGRAM_DIR="${KELVORA_PROGRAM_DIR}")
   add_test(NAME ${name} COMMAND ${name})
@@ -35,30 +33,38 @@ function(kelvora_fuzzer name source)
   endif()
 endfunction()
 
-# kelvora_program(name [TEST_SUPPORT folder]): a program folder laid out the usual way:
-# engine/ holds its Qt-free rules (library name_engine, GoogleTests in tests/engine/), the
-# folder itself its windows (library name_windows) and main.cpp, and tests/*Test.cpp one
-# QtTest program each; TEST_SUPPORT names a folder of helpers shared by those tests.
+# kelvora_program(name [TEST_SUPPORT folder] [ENGINE_TEST_LIBS libs...] [LIBS libs...]):
+# a program folder laid out the usual way. engine/ holds its Qt-free rules (library
+# name_engine, GoogleTests in tests/engine/), the folder itself its windows (library
+# name_windows) and main.cpp, and tests/*Test.cpp one QtTest program each. TEST_SUPPORT
+# names a folder of helpers shared by those tests; ENGINE_TEST_LIBS what the engine tests
+# link besides the engine; LIBS what the windows link besides the shared widgets.
+# Includes name the program's folder: "seatswap/engine/SeatRules.h".
 function(kelvora_program name)
-  cmake_parse_arguments(ARG "" "TEST_SUPPORT" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_SUPPORT" "ENGINE_TEST_LIBS;LIBS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB engine_sources CONFIGURE_DEPENDS ${dir}/engine/*.cpp ${dir}/engine/*.h)
-  add_library(${name}_engine STATIC ${engine_sources})
-  target_include_directories(${name}_engine PUBLIC ${dir}/engine)
-  target_link_libraries(${name}_engine PUBLIC kelvora_core)
+  if(engine_sources)
+    add_library(${name}_engine STATIC ${engine_sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${name}_engine INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name}_engine ${scope} ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name}_engine ${scope} kelvora_core)
   file(GLOB engine_tests CONFIGURE_DEPENDS ${dir}/tests/engine/*.cpp)
   if(engine_tests)
-    kelvora_gtest(${name}_engine_tests SOURCES ${engine_tests} LIBS ${name}_engine)
+    kelvora_gtest(${name}_engine_tests SOURCES ${engine_tests} LIBS ${name}_engine ${ARG_ENGINE_TEST_LIBS})
   endif()
-  if(NOT KELVORA_GUI)
+  if(NOT KELVORA_GUI OR NOT EXISTS ${dir}/main.cpp)
     return()
   endif()
 
   file(GLOB window_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   list(REMOVE_ITEM window_sources ${dir}/main.cpp)
   add_library(${name}_windows STATIC ${window_sources})
-  target_include_directories(${name}_windows PUBLIC ${dir})
-  target_link_libraries(${name}_windows PUBLIC ${name}_engine kelvora_ui)
+  target_link_libraries(${name}_windows PUBLIC ${name}_engine kelvora_ui ${ARG_LIBS})
   add_executable(${name} ${dir}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_windows)
 
@@ -70,8 +76,5 @@ function(kelvora_program name)
   foreach(src ${window_tests})
     get_filename_component(test ${src} NAME_WE)
     kelvora_qtest(${name}_${test} SOURCES ${src} ${support_sources} LIBS ${name}_windows)
-    if(ARG_TEST_SUPPORT)
-      target_include_directories(${name}_${test} PRIVATE ${dir}/${ARG_TEST_SUPPORT})
-    endif()
   endforeach()
 endfunction()

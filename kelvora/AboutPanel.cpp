@@ -1,6 +1,6 @@
-#include "AboutPanel.h"
+#include "kelvora/AboutPanel.h"
 
-#include "LauncherArt.h"
+#include "kelvora/LauncherArt.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

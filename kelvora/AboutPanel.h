@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LauncherPanel.h"
+#include "kelvora/LauncherPanel.h"
 
 namespace kelvora {
 

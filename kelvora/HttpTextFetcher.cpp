@@ -1,4 +1,4 @@
-#include "HttpTextFetcher.h"
+#include "kelvora/HttpTextFetcher.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,4 +1,4 @@
-#include "LauncherArt.h"
+#include "kelvora/LauncherArt.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "LauncherModules.h"
+#include "kelvora/LauncherModules.h"
 
 namespace kelvora {
 

@@ -1,4 +1,4 @@
-#include "LauncherPanel.h"
+#include "kelvora/LauncherPanel.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "LauncherTray.h"
+#include "kelvora/LauncherTray.h"
 
-#include "LauncherArt.h"
-#include "LauncherModules.h"
+#include "kelvora/LauncherArt.h"
+#include "kelvora/LauncherModules.h"
 
 namespace kelvora {
 

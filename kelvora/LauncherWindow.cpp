@@ -1,17 +1,17 @@
-#include "LauncherWindow.h"
+#include "kelvora/LauncherWindow.h"
 
-#include "AboutPanel.h"
-#include "Dialogs.h"
-#include "HttpTextFetcher.h"
-#include "LauncherModules.h"
-#include "LauncherSettings.h"
-#include "LauncherTray.h"
-#include "ModuleStarter.h"
-#include "NoticeText.h"
-#include "PageOpener.h"
-#include "SettingsPanel.h"
-#include "UpdatePanel.h"
-#include "VersionCheck.h"
+#include "kelvora/AboutPanel.h"
+#include "ui/Dialogs.h"
+#include "kelvora/HttpTextFetcher.h"
+#include "kelvora/LauncherModules.h"
+#include "core/LauncherSettings.h"
+#include "kelvora/LauncherTray.h"
+#include "ui/ModuleStarter.h"
+#include "kelvora/engine/NoticeText.h"
+#include "ui/PageOpener.h"
+#include "kelvora/SettingsPanel.h"
+#include "kelvora/UpdatePanel.h"
+#include "kelvora/engine/VersionCheck.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -240,7 +240,10 @@ void LauncherWindow::showPanel(LauncherPanel* panel)
 void LauncherWindow::startModule(int module)
 {
     const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(launcherModules()[module].program);
-    modules_.start(program, QDir::currentPath());
+    if (!modules_.start(program, QDir::currentPath())) {
+        dialogs_.message(this, QStringLiteral("Kelvora 2"), ModuleStarter::failureText(program), Dialogs::Icon::Error);
+        return;
+    }
     hideIfTrayTakesOver();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LauncherArt.h"
-#include "SiteSettings.h"
+#include "kelvora/LauncherArt.h"
+#include "kelvora/engine/SiteSettings.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "SettingsPanel.h"
+#include "kelvora/SettingsPanel.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LauncherPanel.h"
-#include "LauncherSettings.h"
+#include "kelvora/LauncherPanel.h"
+#include "core/LauncherSettings.h"
 
 class QCheckBox;
 class QWidget;

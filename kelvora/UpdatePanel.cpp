@@ -1,4 +1,4 @@
-#include "UpdatePanel.h"
+#include "kelvora/UpdatePanel.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
-#include "ApplicationSetup.h"
-#include "DesktopPageOpener.h"
-#include "LauncherArt.h"
-#include "LauncherWindow.h"
-#include "ProcessModuleStarter.h"
-#include "QtDialogs.h"
-#include "SiteSettings.h"
+#include "ui/ApplicationSetup.h"
+#include "ui/DesktopPageOpener.h"
+#include "kelvora/LauncherArt.h"
+#include "kelvora/LauncherWindow.h"
+#include "ui/ProcessModuleStarter.h"
+#include "ui/QtDialogs.h"
+#include "kelvora/engine/SiteSettings.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "VoteListEditor.h"
+#include "ballot_edit/engine/VoteListEditor.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
-#include "CivilDate.h"
-#include "Cp949.h"
-#include "FileIo.h"
-#include "FileMessages.h"
-#include "KeyboardTyping.h"
-#include "ScriptedDialogs.h"
-#include "StorableTextValidator.h"
-#include "TitleStrip.h"
-#include "VoteEditorWindow.h"
-#include "VoteFile.h"
+#include "core/CivilDate.h"
+#include "core/Cp949.h"
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
+#include "ui/tests/support/KeyboardTyping.h"
+#include "ui/ScriptedDialogs.h"
+#include "ui/StorableTextValidator.h"
+#include "ui/TitleStrip.h"
+#include "ballot_edit/VoteEditorWindow.h"
+#include "core/VoteFile.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "Cp949.h"
+#include "core/Cp949.h"
 
 #include <cerrno>
 #include <iconv.h>

@@ -1,4 +1,4 @@
-#include "DecimalNumber.h"
+#include "core/DecimalNumber.h"
 
 #include <climits>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DutyList.h"
-#include "MediaChoice.h"
-#include "StudentList.h"
+#include "core/DutyList.h"
+#include "core/MediaChoice.h"
+#include "core/StudentList.h"
 
 #include <string>
 

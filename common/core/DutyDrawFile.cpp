@@ -1,12 +1,12 @@
-#include "DutyDrawFile.h"
+#include "core/DutyDrawFile.h"
 
-#include "Cp949.h"
-#include "DecimalNumber.h"
-#include "FileIo.h"
-#include "FileMessages.h"
-#include "SectionFileReader.h"
-#include "SectionFileWriter.h"
-#include "StudentListBlock.h"
+#include "core/Cp949.h"
+#include "core/DecimalNumber.h"
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
+#include "core/SectionFileReader.h"
+#include "core/SectionFileWriter.h"
+#include "core/StudentListBlock.h"
 
 #include <limits>
 
@@ -66,9 +66,9 @@ std::string DutyDrawFile::write(const DutyDrawDocument& document, const CivilDat
     return file.finishWithFileInformation(lastModified, document.description);
 }
 
-bool DutyDrawFile::save(const std::string& path, const DutyDrawDocument& document, const CivilDate& lastModified)
+SaveResult DutyDrawFile::save(const std::string& path, const DutyDrawDocument& document, const CivilDate& lastModified)
 {
-    return saveFileAtomically(path, write(document, lastModified));
+    return saveFileAtomically(path, write(document, lastModified)) ? SaveResult::ok() : SaveResult::failed();
 }
 
 } // namespace kelvora

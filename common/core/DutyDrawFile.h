@@ -1,8 +1,9 @@
 #pragma once
 
-#include "CivilDate.h"
-#include "DutyDrawDocument.h"
-#include "SectionReadResult.h"
+#include "core/SaveResult.h"
+#include "core/CivilDate.h"
+#include "core/DutyDrawDocument.h"
+#include "core/SectionReadResult.h"
 
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ SectionReadResult load(const std::string& path, DutyDrawDocument& document, Read
 // written (the program sets it to today and shows it).
 std::string write(const DutyDrawDocument& document, const CivilDate& lastModified);
 // False when the file could not be written; the earlier file then stays.
-bool save(const std::string& path, const DutyDrawDocument& document, const CivilDate& lastModified);
+SaveResult save(const std::string& path, const DutyDrawDocument& document, const CivilDate& lastModified);
 
 } // namespace DutyDrawFile
 

@@ -1,7 +1,7 @@
-#include "DutyList.h"
+#include "core/DutyList.h"
 
-#include "DecimalNumber.h"
-#include "StudentListBlock.h"
+#include "core/DecimalNumber.h"
+#include "core/StudentListBlock.h"
 
 #include <algorithm>
 #include <limits>

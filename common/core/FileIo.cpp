@@ -1,4 +1,4 @@
-#include "FileIo.h"
+#include "core/FileIo.h"
 
 #include <cerrno>
 #include <cstdio>

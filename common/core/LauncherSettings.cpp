@@ -1,6 +1,6 @@
-#include "LauncherSettings.h"
+#include "core/LauncherSettings.h"
 
-#include "FileIo.h"
+#include "core/FileIo.h"
 
 namespace kelvora {
 

@@ -1,8 +1,8 @@
-#include "MediaChoice.h"
+#include "core/MediaChoice.h"
 
-#include "Cp949.h"
-#include "DecimalNumber.h"
-#include "SectionFileWriter.h"
+#include "core/Cp949.h"
+#include "core/DecimalNumber.h"
+#include "core/SectionFileWriter.h"
 
 namespace kelvora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ByteReader.h"
-#include "RunnerRandom.h"
+#include "core/ByteReader.h"
+#include "core/RunnerRandom.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "RunnerSettings.h"
+#include "core/RunnerSettings.h"
 
-#include "FileIo.h"
+#include "core/FileIo.h"
 
 namespace kelvora {
 

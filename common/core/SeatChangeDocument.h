@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MediaChoice.h"
-#include "SeatGrid.h"
-#include "SeatingSettings.h"
-#include "StudentList.h"
+#include "core/MediaChoice.h"
+#include "core/SeatGrid.h"
+#include "core/SeatingSettings.h"
+#include "core/StudentList.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
-#include "SeatChangeFile.h"
+#include "core/SeatChangeFile.h"
 
-#include "Cp949.h"
-#include "DecimalNumber.h"
-#include "FileIo.h"
-#include "FileMessages.h"
-#include "SeatListBlock.h"
-#include "SectionFileReader.h"
-#include "SectionFileWriter.h"
-#include "StudentListBlock.h"
+#include "core/Cp949.h"
+#include "core/DecimalNumber.h"
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
+#include "core/SeatListBlock.h"
+#include "core/SectionFileReader.h"
+#include "core/SectionFileWriter.h"
+#include "core/StudentListBlock.h"
 
 
 namespace kelvora {
@@ -131,9 +131,9 @@ std::string SeatChangeFile::write(const SeatChangeDocument& document, const Civi
     return file.finishWithFileInformation(lastModified, document.description);
 }
 
-bool SeatChangeFile::save(const std::string& path, const SeatChangeDocument& document, const CivilDate& lastModified)
+SaveResult SeatChangeFile::save(const std::string& path, const SeatChangeDocument& document, const CivilDate& lastModified)
 {
-    return saveFileAtomically(path, write(document, lastModified));
+    return saveFileAtomically(path, write(document, lastModified)) ? SaveResult::ok() : SaveResult::failed();
 }
 
 } // namespace kelvora

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "CivilDate.h"
-#include "SeatChangeDocument.h"
-#include "SectionReadResult.h"
+#include "core/SaveResult.h"
+#include "core/CivilDate.h"
+#include "core/SeatChangeDocument.h"
+#include "core/SectionReadResult.h"
 
 #include <optional>
 #include <string>
@@ -46,7 +47,7 @@ bool readRunnerSeatText(std::string_view seatText, SeatGrid& grid);
 // written (the program sets it to today and shows it).
 std::string write(const SeatChangeDocument& document, const CivilDate& lastModified);
 // False when the file could not be written; the earlier file then stays.
-bool save(const std::string& path, const SeatChangeDocument& document, const CivilDate& lastModified);
+SaveResult save(const std::string& path, const SeatChangeDocument& document, const CivilDate& lastModified);
 
 } // namespace SeatChangeFile
 

@@ -1,4 +1,4 @@
-#include "SeatGrid.h"
+#include "core/SeatGrid.h"
 
 namespace kelvora {
 

@@ -1,8 +1,8 @@
-#include "SeatListBlock.h"
+#include "core/SeatListBlock.h"
 
-#include "DecimalNumber.h"
-#include "FileIo.h"
-#include "FileMessages.h"
+#include "core/DecimalNumber.h"
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
 
 #include <optional>
 
@@ -132,9 +132,9 @@ SeatListBlock::ReadResult SeatPlanFile::load(const std::string& path, int ownVer
     return SeatListBlock::read(*bytes, ownVersion, grid);
 }
 
-bool SeatPlanFile::save(const std::string& path, const SeatGrid& grid, int version)
+SaveResult SeatPlanFile::save(const std::string& path, const SeatGrid& grid, int version)
 {
-    return saveFileAtomically(path, SeatListBlock::write(grid, version));
+    return saveFileAtomically(path, SeatListBlock::write(grid, version)) ? SaveResult::ok() : SaveResult::failed();
 }
 
 } // namespace kelvora

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ByteReader.h"
-#include "SeatGrid.h"
+#include "core/SaveResult.h"
+#include "core/ByteReader.h"
+#include "core/SeatGrid.h"
 
 #include <cstddef>
 #include <string>
@@ -62,7 +63,7 @@ inline constexpr const char* SavedReminder = "자리 데이터에는 학생 지�
 // Reads the block into `grid`, clearing every seated student and fixed flag. A file that
 // cannot be opened leaves the arrays reset and says nothing.
 SeatListBlock::ReadResult load(const std::string& path, int ownVersion, SeatGrid& grid);
-bool save(const std::string& path, const SeatGrid& grid, int version);
+SaveResult save(const std::string& path, const SeatGrid& grid, int version);
 
 } // namespace SeatPlanFile
 

@@ -1,9 +1,9 @@
-#include "SeatScreenSettings.h"
+#include "core/SeatScreenSettings.h"
 
-#include "ByteReader.h"
-#include "Cp949.h"
-#include "DecimalNumber.h"
-#include "FileIo.h"
+#include "core/ByteReader.h"
+#include "core/Cp949.h"
+#include "core/DecimalNumber.h"
+#include "core/FileIo.h"
 
 namespace kelvora {
 

@@ -1,4 +1,4 @@
-#include "SeatingSettings.h"
+#include "core/SeatingSettings.h"
 
 namespace kelvora {
 

@@ -1,8 +1,8 @@
-#include "SectionFileReader.h"
+#include "core/SectionFileReader.h"
 
-#include "Cp949.h"
-#include "DecimalNumber.h"
-#include "FileMessages.h"
+#include "core/Cp949.h"
+#include "core/DecimalNumber.h"
+#include "core/FileMessages.h"
 
 namespace kelvora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ByteReader.h"
-#include "SectionReadResult.h"
+#include "core/ByteReader.h"
+#include "core/SectionReadResult.h"
 
 #include <functional>
 #include <map>

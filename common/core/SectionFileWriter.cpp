@@ -1,7 +1,7 @@
-#include "SectionFileWriter.h"
+#include "core/SectionFileWriter.h"
 
-#include "Cp949.h"
-#include "StudentListBlock.h"
+#include "core/Cp949.h"
+#include "core/StudentListBlock.h"
 
 #include <algorithm>
 

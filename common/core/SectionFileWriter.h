@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CivilDate.h"
-#include "StudentList.h"
+#include "core/CivilDate.h"
+#include "core/StudentList.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "StudentList.h"
+#include "core/StudentList.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "StudentListBlock.h"
+#include "core/StudentListBlock.h"
 
-#include "ByteReader.h"
-#include "Cp949.h"
-#include "DecimalNumber.h"
-#include "FileIo.h"
-#include "FileMessages.h"
+#include "core/ByteReader.h"
+#include "core/Cp949.h"
+#include "core/DecimalNumber.h"
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
 
 #include <algorithm>
 
@@ -65,9 +65,9 @@ StudentListBlock::ReadResult StudentListFile::load(const std::string& path, int 
     return StudentListBlock::read(*bytes, ownVersion, list);
 }
 
-bool StudentListFile::save(const std::string& path, const StudentList& list, int version)
+SaveResult StudentListFile::save(const std::string& path, const StudentList& list, int version)
 {
-    return saveFileAtomically(path, StudentListBlock::write(list, version));
+    return saveFileAtomically(path, StudentListBlock::write(list, version)) ? SaveResult::ok() : SaveResult::failed();
 }
 
 } // namespace kelvora

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "StudentList.h"
+#include "core/SaveResult.h"
+#include "core/StudentList.h"
 
 #include <string>
 #include <string_view>
@@ -43,7 +44,7 @@ inline constexpr const char* Extension = "kvl";
 
 // A file that cannot be opened leaves every cell empty and says nothing.
 StudentListBlock::ReadResult load(const std::string& path, int ownVersion, StudentList& list);
-bool save(const std::string& path, const StudentList& list, int version);
+SaveResult save(const std::string& path, const StudentList& list, int version);
 
 } // namespace StudentListFile
 

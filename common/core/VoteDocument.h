@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MediaChoice.h"
-#include "StudentList.h"
-#include "VoteList.h"
+#include "core/MediaChoice.h"
+#include "core/StudentList.h"
+#include "core/VoteList.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
-#include "VoteFile.h"
+#include "core/VoteFile.h"
 
-#include "Cp949.h"
-#include "FileIo.h"
-#include "FileMessages.h"
-#include "SectionFileReader.h"
-#include "SectionFileWriter.h"
-#include "StudentListBlock.h"
+#include "core/Cp949.h"
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
+#include "core/SectionFileReader.h"
+#include "core/SectionFileWriter.h"
+#include "core/StudentListBlock.h"
 
 #include <limits>
 
@@ -56,9 +56,9 @@ std::string VoteFile::write(const VoteDocument& document, const CivilDate& lastM
     return file.finishWithFileInformation(lastModified, document.description);
 }
 
-bool VoteFile::save(const std::string& path, const VoteDocument& document, const CivilDate& lastModified)
+SaveResult VoteFile::save(const std::string& path, const VoteDocument& document, const CivilDate& lastModified)
 {
-    return saveFileAtomically(path, write(document, lastModified));
+    return saveFileAtomically(path, write(document, lastModified)) ? SaveResult::ok() : SaveResult::failed();
 }
 
 } // namespace kelvora

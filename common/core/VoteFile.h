@@ -1,8 +1,9 @@
 #pragma once
 
-#include "CivilDate.h"
-#include "SectionReadResult.h"
-#include "VoteDocument.h"
+#include "core/SaveResult.h"
+#include "core/CivilDate.h"
+#include "core/SectionReadResult.h"
+#include "core/VoteDocument.h"
 
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ SectionReadResult load(const std::string& path, VoteDocument& document, Reader r
 // written (the editor sets it to today and shows it).
 std::string write(const VoteDocument& document, const CivilDate& lastModified);
 // False when the file could not be written; the earlier file then stays.
-bool save(const std::string& path, const VoteDocument& document, const CivilDate& lastModified);
+SaveResult save(const std::string& path, const VoteDocument& document, const CivilDate& lastModified);
 
 } // namespace VoteFile
 

@@ -1,7 +1,7 @@
-#include "VoteList.h"
+#include "core/VoteList.h"
 
-#include "Cp949.h"
-#include "DecimalNumber.h"
+#include "core/Cp949.h"
+#include "core/DecimalNumber.h"
 
 namespace kelvora {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteReader.h"
+#include "core/ByteReader.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VoteList.h"
-#include "VoteTallies.h"
+#include "core/VoteList.h"
+#include "core/VoteTallies.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "VoteResultFile.h"
+#include "core/VoteResultFile.h"
 
-#include "ByteReader.h"
-#include "Cp949.h"
-#include "DecimalNumber.h"
-#include "FileIo.h"
-#include "FileMessages.h"
+#include "core/ByteReader.h"
+#include "core/Cp949.h"
+#include "core/DecimalNumber.h"
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
 
 namespace kelvora {
 
@@ -52,9 +52,9 @@ std::string VoteResultFile::write(const VoteResult& result, const CivilDate& dat
     return bytes;
 }
 
-bool VoteResultFile::save(const std::string& path, const VoteResult& result, const CivilDate& date)
+SaveResult VoteResultFile::save(const std::string& path, const VoteResult& result, const CivilDate& date)
 {
-    return saveFileAtomically(path, write(result, date));
+    return saveFileAtomically(path, write(result, date)) ? SaveResult::ok() : SaveResult::failed();
 }
 
 } // namespace kelvora

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "CivilDate.h"
-#include "VoteResult.h"
+#include "core/SaveResult.h"
+#include "core/CivilDate.h"
+#include "core/VoteResult.h"
 
 #include <string>
 #include <string_view>
@@ -37,7 +38,7 @@ ReadResult load(const std::string& path, VoteResult& result);
 // The whole file, CP949; `date` is the save date written.
 std::string write(const VoteResult& result, const CivilDate& date);
 // False when the file could not be written; the earlier file then stays.
-bool save(const std::string& path, const VoteResult& result, const CivilDate& date);
+SaveResult save(const std::string& path, const VoteResult& result, const CivilDate& date);
 
 } // namespace VoteResultFile
 

@@ -1,4 +1,4 @@
-#include "BuiltInMedia.h"
+#include "ui/BuiltInMedia.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ClockLabel.h"
+#include "ui/ClockLabel.h"
 
 namespace kelvora {
 

@@ -1,4 +1,4 @@
-#include "DateLabel.h"
+#include "ui/DateLabel.h"
 
 namespace kelvora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <CivilDate.h>
+#include "core/CivilDate.h"
 
 #include <QLabel>
 

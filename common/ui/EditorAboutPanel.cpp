@@ -1,4 +1,4 @@
-#include "EditorAboutPanel.h"
+#include "ui/EditorAboutPanel.h"
 
 #include <QLabel>
 #include <QPushButton>

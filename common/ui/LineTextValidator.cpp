@@ -1,7 +1,7 @@
-#include "LineTextValidator.h"
+#include "ui/LineTextValidator.h"
 
-#include "Cp949.h"
-#include "StorableTextValidator.h"
+#include "core/Cp949.h"
+#include "ui/StorableTextValidator.h"
 
 namespace kelvora {
 namespace {

@@ -1,6 +1,6 @@
-#include "MediaChoiceGroup.h"
+#include "ui/MediaChoiceGroup.h"
 
-#include <Cp949.h>
+#include "core/Cp949.h"
 
 #include <QCheckBox>
 #include <QComboBox>

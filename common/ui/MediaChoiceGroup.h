@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 
-#include <MediaChoice.h>
+#include "core/MediaChoice.h"
 
 #include <QWidget>
 

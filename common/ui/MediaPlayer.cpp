@@ -1,4 +1,4 @@
-#include "MediaPlayer.h"
+#include "ui/MediaPlayer.h"
 
 #include <QAudioOutput>
 #include <QEventLoop>

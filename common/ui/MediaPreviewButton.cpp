@@ -1,9 +1,9 @@
-#include "MediaPreviewButton.h"
+#include "ui/MediaPreviewButton.h"
 
-#include "BuiltInMedia.h"
-#include "MediaChoiceGroup.h"
-#include "MediaPlayer.h"
-#include "PicturePreview.h"
+#include "ui/BuiltInMedia.h"
+#include "ui/MediaChoiceGroup.h"
+#include "ui/MediaPlayer.h"
+#include "ui/PicturePreview.h"
 
 namespace kelvora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dialogs.h"
-#include "SoundPlayer.h"
+#include "ui/Dialogs.h"
+#include "ui/SoundPlayer.h"
 
 #include <QPushButton>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "PicturePreview.h"
+#include "ui/PicturePreview.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "PresentationDisplay.h"
+#include "ui/PresentationDisplay.h"
 
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>

@@ -1,4 +1,4 @@
-#include "RunnerSettingsPanel.h"
+#include "ui/RunnerSettingsPanel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <RunnerSettings.h>
+#include "core/RunnerSettings.h"
 
 #include <QFrame>
 

@@ -1,6 +1,6 @@
-#include "RunnerSounds.h"
+#include "ui/RunnerSounds.h"
 
-#include "BuiltInMedia.h"
+#include "ui/BuiltInMedia.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "SoundPlayer.h"
+#include "ui/SoundPlayer.h"
 
-#include <MediaChoice.h>
-#include <RunnerRandom.h>
+#include "core/MediaChoice.h"
+#include "core/RunnerRandom.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ScriptedDialogs.h"
+#include "ui/ScriptedDialogs.h"
 
 namespace kelvora {
 

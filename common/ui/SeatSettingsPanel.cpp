@@ -1,7 +1,7 @@
-#include "SeatSettingsPanel.h"
+#include "ui/SeatSettingsPanel.h"
 
-#include "ColourValue.h"
-#include "StorableTextValidator.h"
+#include "ui/ColourValue.h"
+#include "ui/StorableTextValidator.h"
 
 #include <QCheckBox>
 #include <QComboBox>

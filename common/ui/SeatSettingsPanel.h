@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 
-#include <SeatScreenSettings.h>
+#include "core/SeatScreenSettings.h"
 
 #include <QFrame>
 

@@ -1,6 +1,6 @@
-#include "StorableTextValidator.h"
+#include "ui/StorableTextValidator.h"
 
-#include "Cp949.h"
+#include "core/Cp949.h"
 
 namespace kelvora {
 namespace {

@@ -1,13 +1,13 @@
-#include "StudentListPanel.h"
+#include "ui/StudentListPanel.h"
 
-#include "HintLabel.h"
+#include "ui/HintLabel.h"
 
-#include "DecimalNumber.h"
-#include "FileIo.h"
-#include "FileMessages.h"
-#include "StorableTextValidator.h"
-#include "StudentListBlock.h"
-#include "StudentTableModel.h"
+#include "core/DecimalNumber.h"
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
+#include "ui/StorableTextValidator.h"
+#include "core/StudentListBlock.h"
+#include "ui/StudentTableModel.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dialogs.h"
-#include "StudentList.h"
+#include "ui/Dialogs.h"
+#include "core/StudentList.h"
 
 #include <QString>
 #include <QWidget>

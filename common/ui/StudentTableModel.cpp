@@ -1,4 +1,4 @@
-#include "StudentTableModel.h"
+#include "ui/StudentTableModel.h"
 
 #include <algorithm>
 

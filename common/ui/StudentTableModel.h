@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StudentList.h"
+#include "core/StudentList.h"
 
 #include <QAbstractTableModel>
 

@@ -1,4 +1,4 @@
-#include "TitleStrip.h"
+#include "ui/TitleStrip.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "DutyAssignmentEngine.h"
+#include "dutydraw/engine/DutyAssignmentEngine.h"
 
 namespace kelvora {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DutyList.h"
-#include "RunnerRandom.h"
-#include "StudentList.h"
+#include "core/DutyList.h"
+#include "core/RunnerRandom.h"
+#include "core/StudentList.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "OneByOneDutyDraw.h"
+#include "dutydraw/engine/OneByOneDutyDraw.h"
 
 namespace kelvora {
 

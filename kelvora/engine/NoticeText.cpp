@@ -1,6 +1,6 @@
-#include "NoticeText.h"
+#include "kelvora/engine/NoticeText.h"
 
-#include "Cp949.h"
+#include "core/Cp949.h"
 
 namespace kelvora {
 namespace {

@@ -1,6 +1,6 @@
-#include "SiteSettings.h"
+#include "kelvora/engine/SiteSettings.h"
 
-#include "FileIo.h"
+#include "core/FileIo.h"
 
 #include <algorithm>
 #include <cstdlib>

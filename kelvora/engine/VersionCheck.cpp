@@ -1,4 +1,4 @@
-#include "VersionCheck.h"
+#include "kelvora/engine/VersionCheck.h"
 
 namespace kelvora {
 

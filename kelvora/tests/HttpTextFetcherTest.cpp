@@ -1,5 +1,5 @@
-#include "HttpTextFetcher.h"
-#include "TestHttpServer.h"
+#include "kelvora/HttpTextFetcher.h"
+#include "kelvora/tests/support/TestHttpServer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

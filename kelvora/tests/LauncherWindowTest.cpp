@@ -1,11 +1,11 @@
-#include "HttpTextFetcher.h"
-#include "LauncherTray.h"
-#include "LauncherWindow.h"
-#include "RecordingModuleStarter.h"
-#include "RecordingPageOpener.h"
-#include "ScriptedDialogs.h"
-#include "TestHttpServer.h"
-#include "UpdatePanel.h"
+#include "kelvora/HttpTextFetcher.h"
+#include "kelvora/LauncherTray.h"
+#include "kelvora/LauncherWindow.h"
+#include "kelvora/tests/support/RecordingModuleStarter.h"
+#include "kelvora/tests/support/RecordingPageOpener.h"
+#include "ui/ScriptedDialogs.h"
+#include "kelvora/tests/support/TestHttpServer.h"
+#include "kelvora/UpdatePanel.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "RevealOrder.h"
+#include "seatswap/engine/RevealOrder.h"
 
-#include "Cp949.h"
-#include "DecimalNumber.h"
+#include "core/Cp949.h"
+#include "core/DecimalNumber.h"
 
 #include <string>
 #include <utility>

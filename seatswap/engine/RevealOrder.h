@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RunnerRandom.h"
-#include "SeatGrid.h"
-#include "StudentList.h"
+#include "core/RunnerRandom.h"
+#include "core/SeatGrid.h"
+#include "core/StudentList.h"
 
 #include <vector>
 

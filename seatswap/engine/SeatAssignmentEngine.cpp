@@ -1,7 +1,7 @@
-#include "SeatAssignmentEngine.h"
+#include "seatswap/engine/SeatAssignmentEngine.h"
 
-#include "RevealOrder.h"
-#include "SeatSearchProblem.h"
+#include "seatswap/engine/RevealOrder.h"
+#include "seatswap/engine/SeatSearchProblem.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "RunnerRandom.h"
-#include "SeatGrid.h"
-#include "SeatRules.h"
-#include "SeatSearch.h"
-#include "StudentList.h"
+#include "core/RunnerRandom.h"
+#include "core/SeatGrid.h"
+#include "seatswap/engine/SeatRules.h"
+#include "seatswap/engine/SeatSearch.h"
+#include "core/StudentList.h"
 
 #include <utility>
 #include <vector>

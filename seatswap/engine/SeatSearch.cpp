@@ -1,4 +1,4 @@
-#include "SeatSearch.h"
+#include "seatswap/engine/SeatSearch.h"
 
 #include <algorithm>
 #include <bitset>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SeatSearchProblem.h"
+#include "seatswap/engine/SeatSearchProblem.h"
 
 namespace kelvora {
 

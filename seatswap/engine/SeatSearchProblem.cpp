@@ -1,4 +1,4 @@
-#include "SeatSearchProblem.h"
+#include "seatswap/engine/SeatSearchProblem.h"
 
 #include <algorithm>
 

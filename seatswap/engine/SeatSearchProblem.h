@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RunnerRandom.h"
-#include "SeatGrid.h"
-#include "SeatRules.h"
-#include "StudentList.h"
+#include "core/RunnerRandom.h"
+#include "core/SeatGrid.h"
+#include "seatswap/engine/SeatRules.h"
+#include "core/StudentList.h"
 
 #include <array>
 #include <vector>

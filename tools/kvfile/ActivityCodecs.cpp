@@ -1,9 +1,9 @@
-#include "DocumentJson.h"
-#include "DutyDrawFile.h"
-#include "KindCodec.h"
-#include "StudentListBlock.h"
-#include "VoteFile.h"
-#include "VoteResultFile.h"
+#include "kvfile/DocumentJson.h"
+#include "core/DutyDrawFile.h"
+#include "kvfile/KindCodec.h"
+#include "core/StudentListBlock.h"
+#include "core/VoteFile.h"
+#include "core/VoteResultFile.h"
 
 namespace kelvora::kvfile {
 namespace {

@@ -1,8 +1,8 @@
-#include "DocumentJson.h"
+#include "kvfile/DocumentJson.h"
 
-#include "ByteReader.h"
-#include "Cp949.h"
-#include "StudentListBlock.h"
+#include "core/ByteReader.h"
+#include "core/Cp949.h"
+#include "core/StudentListBlock.h"
 
 #include <algorithm>
 

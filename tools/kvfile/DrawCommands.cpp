@@ -1,12 +1,12 @@
-#include "DrawCommands.h"
+#include "kvfile/DrawCommands.h"
 
-#include "DocumentJson.h"
-#include "DutyAssignmentEngine.h"
-#include "DutyDrawFile.h"
-#include "FileIo.h"
-#include "OneByOneDutyDraw.h"
-#include "SeatAssignmentEngine.h"
-#include "SeatChangeFile.h"
+#include "kvfile/DocumentJson.h"
+#include "dutydraw/engine/DutyAssignmentEngine.h"
+#include "core/DutyDrawFile.h"
+#include "core/FileIo.h"
+#include "dutydraw/engine/OneByOneDutyDraw.h"
+#include "seatswap/engine/SeatAssignmentEngine.h"
+#include "core/SeatChangeFile.h"
 
 #include <algorithm>
 #include <charconv>

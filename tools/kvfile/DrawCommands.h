@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Command.h"
+#include "kvfile/Command.h"
 
 namespace kelvora::kvfile {
 

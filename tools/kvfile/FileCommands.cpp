@@ -1,7 +1,7 @@
-#include "FileCommands.h"
+#include "kvfile/FileCommands.h"
 
-#include "FileIo.h"
-#include "KindCodec.h"
+#include "core/FileIo.h"
+#include "kvfile/KindCodec.h"
 
 #include <optional>
 

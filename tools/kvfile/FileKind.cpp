@@ -1,4 +1,4 @@
-#include "FileKind.h"
+#include "kvfile/FileKind.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "Json.h"
+#include "kvfile/Json.h"
 
 #include <charconv>
 #include <cmath>

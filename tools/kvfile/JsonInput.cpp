@@ -1,4 +1,4 @@
-#include "JsonInput.h"
+#include "kvfile/JsonInput.h"
 
 #include <algorithm>
 

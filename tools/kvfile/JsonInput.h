@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CivilDate.h"
-#include "Json.h"
+#include "core/CivilDate.h"
+#include "kvfile/Json.h"
 
 #include <initializer_list>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "KindCodec.h"
+#include "kvfile/KindCodec.h"
 
 namespace kelvora::kvfile {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CivilDate.h"
-#include "FileKind.h"
-#include "Json.h"
-#include "JsonInput.h"
+#include "core/CivilDate.h"
+#include "kvfile/FileKind.h"
+#include "kvfile/Json.h"
+#include "kvfile/JsonInput.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "DocumentJson.h"
-#include "KindCodec.h"
-#include "SeatChangeFile.h"
-#include "SeatListBlock.h"
+#include "kvfile/DocumentJson.h"
+#include "kvfile/KindCodec.h"
+#include "core/SeatChangeFile.h"
+#include "core/SeatListBlock.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "DocumentJson.h"
-#include "KindCodec.h"
-#include "LauncherSettings.h"
-#include "RunnerSettings.h"
-#include "SeatScreenSettings.h"
+#include "kvfile/DocumentJson.h"
+#include "kvfile/KindCodec.h"
+#include "core/LauncherSettings.h"
+#include "core/RunnerSettings.h"
+#include "core/SeatScreenSettings.h"
 
 #include <array>
 

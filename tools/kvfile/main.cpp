@@ -1,6 +1,6 @@
-#include "Command.h"
-#include "DrawCommands.h"
-#include "FileCommands.h"
+#include "kvfile/Command.h"
+#include "kvfile/DrawCommands.h"
+#include "kvfile/FileCommands.h"
 
 #include <array>
 #include <iostream>

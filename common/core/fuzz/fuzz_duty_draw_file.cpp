@@ -1,4 +1,4 @@
-#include "DutyDrawFile.h"
+#include "core/DutyDrawFile.h"
 
 #include <cstddef>
 #include <cstdint>

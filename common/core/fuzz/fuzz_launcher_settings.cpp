@@ -1,4 +1,4 @@
-#include "LauncherSettings.h"
+#include "core/LauncherSettings.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "RunnerSettings.h"
+#include "core/RunnerSettings.h"
 
 #include <cstddef>
 #include <cstdint>

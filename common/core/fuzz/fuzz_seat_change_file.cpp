@@ -1,4 +1,4 @@
-#include "SeatChangeFile.h"
+#include "core/SeatChangeFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "SeatListBlock.h"
+#include "core/SeatListBlock.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "SeatScreenSettings.h"
+#include "core/SeatScreenSettings.h"
 
 #include <cstddef>
 #include <cstdint>

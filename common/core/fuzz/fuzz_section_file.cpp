@@ -1,5 +1,5 @@
-#include "MediaChoice.h"
-#include "SectionFileReader.h"
+#include "core/MediaChoice.h"
+#include "core/SectionFileReader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "StudentListBlock.h"
+#include "core/StudentListBlock.h"
 
 #include <cstddef>
 #include <cstdint>

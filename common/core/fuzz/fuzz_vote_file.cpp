@@ -1,4 +1,4 @@
-#include "VoteFile.h"
+#include "core/VoteFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "VoteResultFile.h"
+#include "core/VoteResultFile.h"
 
 #include <cstddef>
 #include <cstdint>

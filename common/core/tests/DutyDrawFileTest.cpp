@@ -1,10 +1,10 @@
-#include "Cp949.h"
-#include "DutyDrawFile.h"
-#include "FileIo.h"
-#include "FileMessages.h"
-#include "StudentListBlock.h"
+#include "core/Cp949.h"
+#include "core/DutyDrawFile.h"
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
+#include "core/StudentListBlock.h"
 
-#include "TestFiles.h"
+#include "core/tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

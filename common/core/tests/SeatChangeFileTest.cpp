@@ -1,12 +1,12 @@
-#include "Cp949.h"
-#include "FileIo.h"
-#include "FileMessages.h"
-#include "SeatChangeFile.h"
-#include "SeatListBlock.h"
-#include "SectionFileReader.h"
+#include "core/Cp949.h"
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
+#include "core/SeatChangeFile.h"
+#include "core/SeatListBlock.h"
+#include "core/SectionFileReader.h"
 
 #include <filesystem>
-#include "TestFiles.h"
+#include "core/tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Cp949.h"
-#include "FileIo.h"
-#include "LauncherSettings.h"
-#include "MediaChoice.h"
-#include "RunnerSettings.h"
-#include "SeatScreenSettings.h"
+#include "core/Cp949.h"
+#include "core/FileIo.h"
+#include "core/LauncherSettings.h"
+#include "core/MediaChoice.h"
+#include "core/RunnerSettings.h"
+#include "core/SeatScreenSettings.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
-#include "ByteReader.h"
-#include "FileIo.h"
-#include "FileMessages.h"
-#include "SectionFileReader.h"
-#include "SectionFileWriter.h"
+#include "core/ByteReader.h"
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
+#include "core/SectionFileReader.h"
+#include "core/SectionFileWriter.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "Cp949.h"
-#include "FileMessages.h"
-#include "StudentListBlock.h"
+#include "core/Cp949.h"
+#include "core/FileMessages.h"
+#include "core/StudentListBlock.h"
 
 #include <gtest/gtest.h>
 

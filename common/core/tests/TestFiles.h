@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Cp949.h"
-#include "FileIo.h"
+#include "core/Cp949.h"
+#include "core/FileIo.h"
 
 #include <gtest/gtest.h>
 #include <string>

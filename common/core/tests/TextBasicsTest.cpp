@@ -1,7 +1,7 @@
-#include "CivilDate.h"
-#include "Cp949.h"
-#include "DecimalNumber.h"
-#include "RunnerRandom.h"
+#include "core/CivilDate.h"
+#include "core/Cp949.h"
+#include "core/DecimalNumber.h"
+#include "core/RunnerRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Cp949.h"
-#include "FileIo.h"
-#include "FileMessages.h"
-#include "VoteFile.h"
+#include "core/Cp949.h"
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
+#include "core/VoteFile.h"
 
-#include "TestFiles.h"
+#include "core/tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

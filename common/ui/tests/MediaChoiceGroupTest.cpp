@@ -1,8 +1,8 @@
-#include "MediaChoiceGroup.h"
-#include "MediaPreviewButton.h"
-#include "PicturePreview.h"
-#include "RecordingPlayer.h"
-#include "ScriptedDialogs.h"
+#include "ui/MediaChoiceGroup.h"
+#include "ui/MediaPreviewButton.h"
+#include "ui/PicturePreview.h"
+#include "ui/tests/RecordingPlayer.h"
+#include "ui/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

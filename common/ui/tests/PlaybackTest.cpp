@@ -1,6 +1,6 @@
-#include "MediaPlayer.h"
-#include "RecordingPlayer.h"
-#include "RunnerSounds.h"
+#include "ui/MediaPlayer.h"
+#include "ui/tests/RecordingPlayer.h"
+#include "ui/RunnerSounds.h"
 
 #include <QDir>
 #include <QFile>

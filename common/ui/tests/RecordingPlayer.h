@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SoundPlayer.h"
+#include "ui/SoundPlayer.h"
 
 #include <QFileInfo>
 #include <QStringList>

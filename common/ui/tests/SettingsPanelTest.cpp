@@ -1,9 +1,9 @@
-#include "ColourValue.h"
-#include "RunnerSettingsPanel.h"
-#include "ScriptedDialogs.h"
-#include "SeatSettingsPanel.h"
+#include "ui/ColourValue.h"
+#include "ui/RunnerSettingsPanel.h"
+#include "ui/ScriptedDialogs.h"
+#include "ui/SeatSettingsPanel.h"
 
-#include <FileIo.h>
+#include "core/FileIo.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "FileIo.h"
-#include "FileMessages.h"
-#include "KeyboardTyping.h"
-#include "ScriptedDialogs.h"
-#include "StorableTextValidator.h"
-#include "StudentListBlock.h"
-#include "StudentListPanel.h"
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
+#include "ui/tests/support/KeyboardTyping.h"
+#include "ui/ScriptedDialogs.h"
+#include "ui/StorableTextValidator.h"
+#include "core/StudentListBlock.h"
+#include "ui/StudentListPanel.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "NoticeText.h"
+#include "kelvora/engine/NoticeText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SiteSettings.h"
+#include "kelvora/engine/SiteSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModuleStarter.h"
+#include "ui/ModuleStarter.h"
 
 #include <QList>
 
@@ -12,10 +12,12 @@ public:
         QString workingDirectory;
     };
 
-    void start(const QString& programPath, const QString& workingDirectory) override
+    bool start(const QString& programPath, const QString& workingDirectory) override
     {
         starts.append({programPath, workingDirectory});
+        return startSucceeds;
     }
 
     QList<Start> starts;
+    bool startSucceeds = true;
 };

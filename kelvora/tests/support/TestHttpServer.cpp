@@ -1,4 +1,4 @@
-#include "TestHttpServer.h"
+#include "kelvora/tests/support/TestHttpServer.h"
 
 #include <QTcpSocket>
 

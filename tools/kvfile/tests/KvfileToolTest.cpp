@@ -1,9 +1,9 @@
-#include "CivilDate.h"
-#include "DutyAssignmentEngine.h"
-#include "FileIo.h"
-#include "FileMessages.h"
-#include "Json.h"
-#include "OneByOneDutyDraw.h"
+#include "core/CivilDate.h"
+#include "dutydraw/engine/DutyAssignmentEngine.h"
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
+#include "kvfile/Json.h"
+#include "dutydraw/engine/OneByOneDutyDraw.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "HostMessageReader.h"
+#include "protocol/HostMessageReader.h"
 
-#include "DecimalNumber.h"
+#include "core/DecimalNumber.h"
 
 #include <algorithm>
 

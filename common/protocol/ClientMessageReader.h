@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VoteList.h"
+#include "core/VoteList.h"
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "VoteRanking.h"
+#include "core/VoteRanking.h"
 
 #include <gtest/gtest.h>
 

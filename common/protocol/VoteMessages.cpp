@@ -1,4 +1,4 @@
-#include "VoteMessages.h"
+#include "protocol/VoteMessages.h"
 
 namespace kelvora {
 

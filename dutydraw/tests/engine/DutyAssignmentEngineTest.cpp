@@ -1,5 +1,5 @@
-#include "DutyAssignmentEngine.h"
-#include "OneByOneDutyDraw.h"
+#include "dutydraw/engine/DutyAssignmentEngine.h"
+#include "dutydraw/engine/OneByOneDutyDraw.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "RevealOrder.h"
-#include "SeatAssignmentEngine.h"
-#include "TestClassroom.h"
+#include "seatswap/engine/RevealOrder.h"
+#include "seatswap/engine/SeatAssignmentEngine.h"
+#include "seatswap/tests/engine/TestClassroom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ClientMessageReader.h"
+#include "protocol/ClientMessageReader.h"
 
-#include "Cp949.h"
-#include "DecimalNumber.h"
+#include "core/Cp949.h"
+#include "core/DecimalNumber.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "PlainSeatSearch.h"
-#include "SeatAssignmentEngine.h"
-#include "SeatSearchProblem.h"
-#include "TestClassroom.h"
+#include "bench/PlainSeatSearch.h"
+#include "seatswap/engine/SeatAssignmentEngine.h"
+#include "seatswap/engine/SeatSearchProblem.h"
+#include "seatswap/tests/engine/TestClassroom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SeatGrid.h"
-#include "StudentList.h"
+#include "core/SeatGrid.h"
+#include "core/StudentList.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VoteTallies.h"
+#include "core/VoteTallies.h"
 
 #include <optional>
 #include <string>

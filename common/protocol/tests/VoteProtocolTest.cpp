@@ -1,7 +1,7 @@
-#include "ClientMessageReader.h"
-#include "Cp949.h"
-#include "HostMessageReader.h"
-#include "VoteMessages.h"
+#include "protocol/ClientMessageReader.h"
+#include "core/Cp949.h"
+#include "protocol/HostMessageReader.h"
+#include "protocol/VoteMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "DesktopPageOpener.h"
+#include "ui/DesktopPageOpener.h"
 
 #include <QDesktopServices>
 

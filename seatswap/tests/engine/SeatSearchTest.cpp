@@ -1,8 +1,8 @@
-#include "PlainSeatSearch.h"
-#include "RunnerRandom.h"
-#include "SeatInstances.h"
-#include "SeatSearch.h"
-#include "SeatSearchProblem.h"
+#include "bench/PlainSeatSearch.h"
+#include "core/RunnerRandom.h"
+#include "bench/SeatInstances.h"
+#include "seatswap/engine/SeatSearch.h"
+#include "seatswap/engine/SeatSearchProblem.h"
 
 #include <gtest/gtest.h>
 
