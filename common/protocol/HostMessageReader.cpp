@@ -1,30 +1,44 @@
 #include "protocol/HostMessageReader.h"
 
-#include "core/DecimalNumber.h"
-
 #include <algorithm>
 
 namespace kelvora {
 
-HostMessageReader::HostMessageReader(int itemCount)
-    : needed_(static_cast<std::size_t>(std::clamp(itemCount, 0, VoteList::MaxItems)))
+HostMessageReader::HostMessageReader(const VoteList& votes)
 {
+    const int items = std::clamp(votes.count, 0, VoteList::MaxItems);
+    for (int item = 0; item < items; ++item)
+        answerCounts_.push_back(votes.items[static_cast<std::size_t>(item)].answerCount);
 }
 
-std::optional<std::vector<int>> HostMessageReader::feed(std::string_view bytes)
+HostMessageReader::Result HostMessageReader::feed(std::string_view bytes)
 {
+    const std::size_t needed = answerCounts_.size();
+    // A vote is never longer than its items, so the buffer stays that small.
+    if (buffer_.size() + bytes.size() > needed) {
+        std::string refused = buffer_ + std::string(bytes.substr(0, MaxShownBytes));
+        buffer_.clear();
+        refused.resize(std::min(refused.size(), MaxShownBytes));
+        return {Result::Kind::Refused, {}, std::move(refused)};
+    }
+    buffer_.append(bytes);
+    std::vector<int> answers;
+    for (std::size_t item = 0; item < buffer_.size(); ++item) {
+        const char c = buffer_[item];
+        const int answer = c - '0';
+        if (c < '0' || c > '9' || answer >= answerCounts_[item]) {
+            std::string refused;
+            refused.swap(buffer_);
+            return {Result::Kind::Refused, {}, std::move(refused)};
+        }
+        answers.push_back(answer);
+    }
     // Even a vote of no items is one read of something.
-    if (voted_ || bytes.empty())
-        return std::nullopt;
-    buffer_.append(bytes.substr(0, needed_ - std::min(needed_, buffer_.size())));
-    if (buffer_.size() < needed_)
-        return std::nullopt;
-    voted_ = true;
-    std::vector<int> vote;
-    for (const char c : buffer_)
-        vote.push_back(std::clamp(readDecimalPrefix(std::string_view(&c, 1)), 0, VoteList::MaxAnswers - 1));
-    buffer_.clear();
-    return vote;
+    if (buffer_.size() < needed || bytes.empty())
+        return {Result::Kind::Pending, {}, {}};
+    std::string taken;
+    taken.swap(buffer_);
+    return {Result::Kind::Vote, std::move(answers), std::move(taken)};
 }
 
 void HostMessageReader::count(const std::vector<int>& vote, VoteTallies& tallies)

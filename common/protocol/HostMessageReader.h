@@ -1,35 +1,45 @@
 #pragma once
 
+#include "core/VoteList.h"
 #include "core/VoteTallies.h"
 
-#include <optional>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kelvora {
 
-// The host's reading of one client's vote: the first N characters it sends, one per vote
-// item, each read on its own as a number ('0'..'9', anything else 0) that stands for answer
-// value + 1. A connection votes once; whatever it sends afterwards is ignored. The vote may
-// arrive in pieces.
+// The host's reading of one client's vote: exactly N characters, one per vote item, each a
+// digit '0'..'9' that names answer digit + 1 of its item. The characters may arrive in
+// pieces. Anything else (a character that is no digit, an answer the item lacks, more
+// characters than items) is refused and forgotten, so the connection may still vote.
 class HostMessageReader {
 public:
-    // `itemCount` is N of the vote; at most the five items a vote has are read.
-    explicit HostMessageReader(int itemCount);
+    // At most this much of a refused text is kept to be shown.
+    static constexpr std::size_t MaxShownBytes = 511;
 
-    // Takes the bytes of one read; returns the vote once all its characters have arrived:
-    // one answer index 0..9 per item.
-    std::optional<std::vector<int>> feed(std::string_view bytes);
-    bool voted() const { return voted_; }
+    struct Result {
+        enum class Kind { Pending, Vote, Refused };
+        Kind kind = Kind::Pending;
+        // Kind::Vote: one 0-based answer index per item.
+        std::vector<int> answers;
+        // The bytes taken for the vote or refused (CP949 as they came, bounded).
+        std::string text;
+    };
+
+    // Reads votes for the first N items of `votes` (at most the five a vote has).
+    explicit HostMessageReader(const VoteList& votes);
+
+    // Takes the bytes of one read.
+    Result feed(std::string_view bytes);
 
     // Adds one vote to the tallies.
     static void count(const std::vector<int>& vote, VoteTallies& tallies);
 
 private:
-    std::size_t needed_;
+    std::vector<int> answerCounts_;
     std::string buffer_;
-    bool voted_ = false;
 };
 
 } // namespace kelvora

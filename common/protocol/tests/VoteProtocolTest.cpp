@@ -1,5 +1,5 @@
-#include "protocol/ClientMessageReader.h"
 #include "core/Cp949.h"
+#include "protocol/ClientMessageReader.h"
 #include "protocol/HostMessageReader.h"
 #include "protocol/VoteMessages.h"
 
@@ -75,7 +75,7 @@ TEST(ClientMessageReader, ReadsTheContentInOneReadOrInPieces)
             from = cut;
         }
         messages = reader.feed(std::string_view(bytes).substr(from));
-        ASSERT_EQ(kinds(messages), std::vector<Kind>{Kind::Content});
+        ASSERT_EQ(kinds(messages), std::vector<Kind> {Kind::Content});
         EXPECT_EQ(messages[0].votes, picnicVote());
     }
     ClientMessageReader byteByByte;
@@ -84,7 +84,7 @@ TEST(ClientMessageReader, ReadsTheContentInOneReadOrInPieces)
         auto got = byteByByte.feed(std::string_view(&c, 1));
         messages.insert(messages.end(), got.begin(), got.end());
     }
-    ASSERT_EQ(kinds(messages), std::vector<Kind>{Kind::Content});
+    ASSERT_EQ(kinds(messages), std::vector<Kind> {Kind::Content});
 }
 
 TEST(ClientMessageReader, SeparatesMergedMessages)
@@ -152,7 +152,7 @@ TEST(ClientMessageReader, ShowsAnyOtherTextWhole)
     const std::string notice = *cp949::fromUtf8("#05 서버 점검 중입니다");
     ClientMessageReader reader;
     const auto messages = reader.feed(notice);
-    ASSERT_EQ(kinds(messages), std::vector<Kind>{Kind::Other});
+    ASSERT_EQ(kinds(messages), std::vector<Kind> {Kind::Other});
     EXPECT_EQ(messages[0].text, "#05 서버 점검 중입니다");
 
     const std::string flood(5000, 'z');
@@ -160,7 +160,7 @@ TEST(ClientMessageReader, ShowsAnyOtherTextWhole)
     ASSERT_EQ(long_.size(), 1u);
     EXPECT_EQ(long_[0].text.size(), ClientMessageReader::MaxShownBytes);
     // Nothing is left over to spoil the next message.
-    EXPECT_EQ(kinds(reader.feed("#02")), std::vector<Kind>{Kind::Start});
+    EXPECT_EQ(kinds(reader.feed("#02")), std::vector<Kind> {Kind::Start});
 }
 
 // Five questions of 499 bytes make a content longer than one 2047-byte read; every field
@@ -180,40 +180,67 @@ TEST(ClientMessageReader, ReadsContentLongerThanOneRead)
     ClientMessageReader reader;
     EXPECT_TRUE(reader.feed(std::string_view(bytes).substr(0, 2047)).empty());
     const auto messages = reader.feed(std::string_view(bytes).substr(2047));
-    ASSERT_EQ(kinds(messages), (std::vector<Kind>{Kind::Content, Kind::Start}));
+    ASSERT_EQ(kinds(messages), (std::vector<Kind> {Kind::Content, Kind::Start}));
     EXPECT_EQ(messages[0].votes, votes);
 }
 
-TEST(HostMessageReader, CountsOneVotePerConnection)
+// Items of 3, 10 and 2 answers.
+static VoteList threeItems()
 {
+    VoteList votes;
+    votes.count = 3;
+    votes.items[0].answerCount = 3;
+    votes.items[1].answerCount = 10;
+    votes.items[2].answerCount = 2;
+    return votes;
+}
+
+TEST(HostMessageReader, TakesExactlyOneDigitPerItemNamingAnAnswer)
+{
+    using ResultKind = HostMessageReader::Result::Kind;
     const struct {
-        int items;
         std::vector<std::string> reads;
+        std::vector<ResultKind> kinds;
         std::vector<int> vote;
     } cases[] = {
-        {1, {"2"}, {2}},
-        {3, {"091"}, {0, 9, 1}},
-        // A character that is not a digit counts as answer 1.
-        {2, {"x1"}, {0, 1}},
-        {3, {"0", "91"}, {0, 9, 1}},
-        {2, {"35", "77"}, {3, 5}},
+        {{"091"}, {ResultKind::Vote}, {0, 9, 1}},
+        {{"0", "91"}, {ResultKind::Pending, ResultKind::Vote}, {0, 9, 1}},
+        {{"2", "9", "0"}, {ResultKind::Pending, ResultKind::Pending, ResultKind::Vote}, {2, 9, 0}},
+        // A character that is no digit, an answer the item lacks, too many characters: the
+        // whole text is refused and the next read starts afresh.
+        {{"x91", "191"}, {ResultKind::Refused, ResultKind::Vote}, {1, 9, 1}},
+        {{"391", "091"}, {ResultKind::Refused, ResultKind::Vote}, {0, 9, 1}},
+        {{"092", "090"}, {ResultKind::Refused, ResultKind::Vote}, {0, 9, 0}},
+        {{"0910", "091"}, {ResultKind::Refused, ResultKind::Vote}, {0, 9, 1}},
+        {{"09", "11", "000"}, {ResultKind::Pending, ResultKind::Refused, ResultKind::Vote}, {0, 0, 0}},
+        {{"", "000"}, {ResultKind::Pending, ResultKind::Vote}, {0, 0, 0}},
     };
     for (const auto& c : cases) {
-        HostMessageReader reader(c.items);
-        std::optional<std::vector<int>> vote;
+        HostMessageReader reader(threeItems());
+        std::vector<ResultKind> kinds;
+        std::vector<int> vote;
         for (const auto& read : c.reads) {
-            auto got = reader.feed(read);
-            if (got) {
-                EXPECT_FALSE(vote) << "a second vote from one connection";
-                vote = got;
-            }
+            auto result = reader.feed(read);
+            kinds.push_back(result.kind);
+            if (result.kind == ResultKind::Vote)
+                vote = result.answers;
         }
-        ASSERT_TRUE(vote);
-        EXPECT_EQ(*vote, c.vote);
-        EXPECT_TRUE(reader.voted());
-        EXPECT_FALSE(reader.feed("9999"));
+        EXPECT_EQ(kinds, c.kinds) << c.reads.front();
+        EXPECT_EQ(vote, c.vote) << c.reads.front();
     }
+}
 
+TEST(HostMessageReader, RefusedTextIsBounded)
+{
+    HostMessageReader reader(threeItems());
+    const auto result = reader.feed(std::string(100000, '1'));
+    EXPECT_EQ(result.kind, HostMessageReader::Result::Kind::Refused);
+    EXPECT_EQ(result.text.size(), HostMessageReader::MaxShownBytes);
+    EXPECT_EQ(reader.feed("000").kind, HostMessageReader::Result::Kind::Vote);
+}
+
+TEST(HostMessageReader, CountAddsOneVotePerItem)
+{
     VoteTallies tallies;
     HostMessageReader::count({0, 1}, tallies);
     HostMessageReader::count({0, 9}, tallies);

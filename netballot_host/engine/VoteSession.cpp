@@ -1,0 +1,138 @@
+#include "netballot_host/engine/VoteSession.h"
+
+#include <algorithm>
+
+namespace kelvora {
+namespace {
+
+// Enough of a stray text to recognise it in the log.
+constexpr std::size_t ShownBytes = 32;
+
+std::string shown(std::string_view bytes)
+{
+    return std::string(bytes.substr(0, ShownBytes));
+}
+
+} // namespace
+
+VoteSession::VoteSession(const VoteList& votes) : votes_(votes) { }
+
+std::optional<VoteSession::ConnectionId> VoteSession::connect()
+{
+    if (connectedCount() >= MaxConnections)
+        return std::nullopt;
+    const ConnectionId id = nextId_++;
+    connections_.emplace(id, Connection {.reader = HostMessageReader(votes_)});
+    return id;
+}
+
+void VoteSession::disconnect(ConnectionId id)
+{
+    const auto found = connections_.find(id);
+    if (found == connections_.end())
+        return;
+    if (found->second.startSent && !found->second.voted)
+        ++lostVoters_;
+    connections_.erase(found);
+}
+
+void VoteSession::startContent()
+{
+    stage_ = Stage::Content;
+    contentSent_ = 0;
+    for (auto& [id, connection] : connections_)
+        connection.contentTarget = true;
+}
+
+std::optional<VoteSession::ConnectionId> VoteSession::nextContentTarget()
+{
+    if (stage_ != Stage::Content)
+        return std::nullopt;
+    for (auto& [id, connection] : connections_) {
+        if (connection.contentTarget && !connection.contentSent) {
+            connection.contentSent = true;
+            ++contentSent_;
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
+int VoteSession::contentTargetCount() const
+{
+    const auto waiting = std::count_if(connections_.begin(), connections_.end(), [](const auto& entry) {
+        return entry.second.contentTarget && !entry.second.contentSent;
+    });
+    return contentSent_ + static_cast<int>(waiting);
+}
+
+std::vector<VoteSession::ConnectionId> VoteSession::startVoting()
+{
+    stage_ = Stage::Voting;
+    received_ = 0;
+    lostVoters_ = 0;
+    std::vector<ConnectionId> voters;
+    for (auto& [id, connection] : connections_) {
+        if (connection.contentSent) {
+            connection.startSent = true;
+            voters.push_back(id);
+        }
+    }
+    expected_ = static_cast<int>(voters.size());
+    return voters;
+}
+
+VoteSession::Receipt VoteSession::receive(ConnectionId id, std::string_view bytes)
+{
+    const auto found = connections_.find(id);
+    if (found == connections_.end())
+        return {Receipt::Kind::Ignored, shown(bytes)};
+    Connection& connection = found->second;
+    connection.bytesReceived += bytes.size();
+    if (connection.bytesReceived > MaxBytesPerConnection)
+        return {Receipt::Kind::Flooded, shown(bytes)};
+    if (stage_ != Stage::Voting || !connection.startSent || connection.voted)
+        return {Receipt::Kind::Ignored, shown(bytes)};
+
+    const HostMessageReader::Result read = connection.reader.feed(bytes);
+    switch (read.kind) {
+    case HostMessageReader::Result::Kind::Pending:
+        return {Receipt::Kind::Pending, shown(bytes)};
+    case HostMessageReader::Result::Kind::Refused:
+        return {Receipt::Kind::Refused, shown(read.text)};
+    case HostMessageReader::Result::Kind::Vote:
+        break;
+    }
+    connection.voted = true;
+    HostMessageReader::count(read.answers, tallies_);
+    ++received_;
+    return {Receipt::Kind::Counted, shown(read.text)};
+}
+
+bool VoteSession::allVoted() const
+{
+    return stage_ == Stage::Voting && received_ >= expected_;
+}
+
+bool VoteSession::noVoteOutstanding() const
+{
+    return stage_ == Stage::Voting && std::none_of(connections_.begin(), connections_.end(), [](const auto& entry) {
+               return entry.second.startSent && !entry.second.voted;
+           });
+}
+
+std::vector<VoteSession::ConnectionId> VoteSession::end()
+{
+    stage_ = Stage::Ended;
+    return openIds();
+}
+
+std::vector<VoteSession::ConnectionId> VoteSession::openIds() const
+{
+    std::vector<ConnectionId> ids;
+    for (const auto& entry : connections_)
+        ids.push_back(entry.first);
+    return ids;
+}
+
+} // namespace kelvora
