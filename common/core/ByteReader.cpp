@@ -1,14 +1,21 @@
 #include "core/ByteReader.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace kelvora {
 
 ByteReader::ByteReader(std::string_view fileBytes)
 {
     bytes_.reserve(fileBytes.size());
-    for (std::size_t i = 0; i < fileBytes.size(); ++i) {
-        if (fileBytes[i] == '\r' && i + 1 < fileBytes.size() && fileBytes[i + 1] == '\n')
-            continue;
-        bytes_ += fileBytes[i];
+    while (!fileBytes.empty()) {
+        const std::size_t lineEnd = fileBytes.find("\r\n");
+        if (lineEnd == std::string_view::npos) {
+            bytes_ += fileBytes;
+            break;
+        }
+        bytes_ += fileBytes.substr(0, lineEnd);
+        fileBytes.remove_prefix(lineEnd + 1);
     }
 }
 
@@ -36,16 +43,16 @@ std::string ByteReader::readTextLine()
 
 std::string ByteReader::readField(std::size_t limit)
 {
-    std::string value;
-    std::size_t taken = 0;
-    while (taken < limit && !atEnd()) {
-        const char c = bytes_[position_++];
-        ++taken;
-        if (c == ';')
-            break;
-        value += c;
+    const std::size_t window = std::min(limit, remaining());
+    const char* start = bytes_.data() + position_;
+    const auto* separator = static_cast<const char*>(std::memchr(start, ';', window));
+    if (!separator) {
+        position_ += window;
+        return std::string(start, window);
     }
-    return value;
+    const auto length = static_cast<std::size_t>(separator - start);
+    position_ += length + 1;
+    return std::string(start, length);
 }
 
 } // namespace kelvora

@@ -4,7 +4,6 @@
 #include <iconv.h>
 
 namespace kelvora::cp949 {
-namespace {
 
 class Converter {
 public:
@@ -23,6 +22,8 @@ public:
     // converted, leaving `in` pointing at it.
     bool convert(std::string_view& in, std::string& out)
     {
+        // Back to the initial state, whatever an earlier conversion left behind.
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
         char buffer[1024];
         while (!in.empty()) {
             char* src = const_cast<char*>(in.data());
@@ -42,6 +43,8 @@ public:
 private:
     iconv_t handle_;
 };
+
+namespace {
 
 std::size_t utf8SequenceLength(unsigned char lead)
 {
@@ -66,11 +69,10 @@ bool isAscii(std::string_view text)
 
 // Encodes; calls onUnencodable for each character without a CP949 form.
 template <typename OnUnencodable>
-std::string encode(std::string_view utf8, OnUnencodable onUnencodable)
+std::string encode(Converter& converter, std::string_view utf8, OnUnencodable onUnencodable)
 {
     if (isAscii(utf8))
         return std::string(utf8);
-    Converter converter("CP949", "UTF-8");
     std::string out;
     out.reserve(utf8.size());
     while (!converter.convert(utf8, out)) {
@@ -82,26 +84,56 @@ std::string encode(std::string_view utf8, OnUnencodable onUnencodable)
     return out;
 }
 
+std::string lossy(Converter& converter, std::string_view utf8)
+{
+    return encode(converter, utf8, [](std::string& out) {
+        out += '?';
+        return true;
+    });
+}
+
 } // namespace
 
-std::string toUtf8(std::string_view cp949)
+Decoder::Decoder() : converter_(std::make_unique<Converter>("UTF-8", "CP949")) {}
+
+Decoder::~Decoder() = default;
+
+std::string Decoder::toUtf8(std::string_view cp949)
 {
     if (isAscii(cp949))
         return std::string(cp949);
-    Converter converter("UTF-8", "CP949");
     std::string out;
     out.reserve(cp949.size() * 3 / 2);
-    while (!converter.convert(cp949, out)) {
+    while (!converter_->convert(cp949, out)) {
         out += "\xEF\xBF\xBD";
         cp949.remove_prefix(1);
     }
     return out;
 }
 
+LossyEncoder::LossyEncoder() : converter_(std::make_unique<Converter>("CP949", "UTF-8")) {}
+
+LossyEncoder::~LossyEncoder() = default;
+
+std::string LossyEncoder::fromUtf8(std::string_view utf8)
+{
+    return lossy(*converter_, utf8);
+}
+
+std::string toUtf8(std::string_view cp949)
+{
+    if (isAscii(cp949))
+        return std::string(cp949);
+    return Decoder().toUtf8(cp949);
+}
+
 std::optional<std::string> fromUtf8(std::string_view utf8)
 {
+    if (isAscii(utf8))
+        return std::string(utf8);
+    Converter converter("CP949", "UTF-8");
     bool ok = true;
-    std::string out = encode(utf8, [&ok](std::string&) {
+    std::string out = encode(converter, utf8, [&ok](std::string&) {
         ok = false;
         return false;
     });
@@ -112,10 +144,10 @@ std::optional<std::string> fromUtf8(std::string_view utf8)
 
 std::string fromUtf8Lossy(std::string_view utf8)
 {
-    return encode(utf8, [](std::string& out) {
-        out += '?';
-        return true;
-    });
+    if (isAscii(utf8))
+        return std::string(utf8);
+    Converter converter("CP949", "UTF-8");
+    return lossy(converter, utf8);
 }
 
 bool canEncode(std::string_view utf8)

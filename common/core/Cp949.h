@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,5 +23,36 @@ bool canEncode(std::string_view utf8);
 
 // The number of bytes the text takes in CP949 (unencodable characters count as one).
 std::size_t byteLength(std::string_view utf8);
+
+class Converter;
+
+// toUtf8 for many values: opening a converter costs far more than converting a short
+// value, and a block holds thousands of them.
+class Decoder {
+public:
+    Decoder();
+    ~Decoder();
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    std::string toUtf8(std::string_view cp949);
+
+private:
+    std::unique_ptr<Converter> converter_;
+};
+
+// fromUtf8Lossy for many values, with one converter.
+class LossyEncoder {
+public:
+    LossyEncoder();
+    ~LossyEncoder();
+    LossyEncoder(const LossyEncoder&) = delete;
+    LossyEncoder& operator=(const LossyEncoder&) = delete;
+
+    std::string fromUtf8(std::string_view utf8);
+
+private:
+    std::unique_ptr<Converter> converter_;
+};
 
 } // namespace kelvora::cp949

@@ -6,6 +6,7 @@
 #include "core/FileMessages.h"
 #include "core/SectionFileReader.h"
 #include "core/SectionFileWriter.h"
+#include "core/SectionLineCheck.h"
 #include "core/StudentListBlock.h"
 
 #include <limits>
@@ -68,7 +69,7 @@ std::string DutyDrawFile::write(const DutyDrawDocument& document, const CivilDat
 
 SaveResult DutyDrawFile::save(const std::string& path, const DutyDrawDocument& document, const CivilDate& lastModified)
 {
-    return saveFileAtomically(path, write(document, lastModified)) ? SaveResult::ok() : SaveResult::failed();
+    return SectionLineCheck::save(path, write(document, lastModified));
 }
 
 } // namespace kelvora

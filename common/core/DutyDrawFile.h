@@ -33,7 +33,8 @@ SectionReadResult load(const std::string& path, DutyDrawDocument& document, Read
 // The whole file, CP949 with CR LF line ends, "@end@" last; `lastModified` is the date
 // written (the program sets it to today and shows it).
 std::string write(const DutyDrawDocument& document, const CivilDate& lastModified);
-// False when the file could not be written; the earlier file then stays.
+// Not saved when the file could not be written or when a line is too long for its readers
+// (SectionLineCheck); the message says which, and the earlier file stays.
 SaveResult save(const std::string& path, const DutyDrawDocument& document, const CivilDate& lastModified);
 
 } // namespace DutyDrawFile

@@ -36,6 +36,25 @@ std::optional<std::string> readFileBytes(const std::string& path, std::size_t ma
 
 namespace {
 
+// More links than this in a row are taken for a loop.
+constexpr int MaxLinkHops = 40;
+
+// The file a save must update: a symbolic link is followed to the file it points to, so
+// the link stays a link and the teacher's real file gets the new bytes.
+std::filesystem::path saveTarget(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    fs::path target(path);
+    std::error_code error;
+    for (int hop = 0; hop < MaxLinkHops && fs::is_symlink(target, error); ++hop) {
+        const fs::path link = fs::read_symlink(target, error);
+        if (error)
+            break;
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    return target;
+}
+
 bool writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -50,28 +69,63 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+// The replacement gets what the teacher's file has: its owner and group where the process
+// may hand them on (the group alone otherwise), then its permissions, which a change of
+// owner would otherwise trim.
+void takeOverIdentity(int fd, const struct stat& existing)
+{
+    [[maybe_unused]] const bool handedOn =
+        ::fchown(fd, existing.st_uid, existing.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0;
+    ::fchmod(fd, existing.st_mode & 07777);
+}
+
+void takeNewFileMode(int fd)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+}
+
+// Where the folder takes no temporary file but the file itself may be written, the bytes
+// go straight into it, with the same checks: every byte written, the rest cut off, flushed.
+bool writeInPlace(const std::string& path, std::string_view bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool written =
+        writeAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    return written && closed;
+}
+
 } // namespace
 
 bool saveFileAtomically(const std::string& path, std::string_view bytes)
 {
     if (path.empty())
         return false;
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    const std::string target = saveTarget(path).string();
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
         return false;
-    std::string pattern = path + ".XXXXXX";
+
+    std::string pattern = target + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return false;
-    // Keep the permissions an ordinary new file would get.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    if (fd < 0) {
+        const bool folderRefused = errno == EACCES || errno == EPERM;
+        return exists && folderRefused && writeInPlace(target, bytes);
+    }
+    if (exists)
+        takeOverIdentity(fd, existing);
+    else
+        takeNewFileMode(fd);
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(name.data(), path.c_str()) != 0) {
+    if (!written || !closed || std::rename(name.data(), target.c_str()) != 0) {
         std::remove(name.data());
         return false;
     }

@@ -14,7 +14,10 @@ inline constexpr std::size_t MaxFileBytes = 32u * 1024u * 1024u;
 std::optional<std::string> readFileBytes(const std::string& path, std::size_t maxBytes = MaxFileBytes);
 
 // Writes beside the target and renames over it, so a failure at any point leaves the
-// earlier file as it was. Returns false on any failure.
+// earlier file as it was. The file keeps its permissions, its owner where the process may
+// keep it, and a symbolic link stays a link whose target gets the bytes. Where the folder
+// takes no temporary file but the file itself is writable, the file is written in place.
+// Returns false on any failure.
 bool saveFileAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace kelvora

@@ -8,6 +8,7 @@
 #include "core/SectionFileReader.h"
 #include "core/SectionFileWriter.h"
 #include "core/StudentListBlock.h"
+#include "core/SectionLineCheck.h"
 
 
 namespace kelvora {
@@ -133,7 +134,7 @@ std::string SeatChangeFile::write(const SeatChangeDocument& document, const Civi
 
 SaveResult SeatChangeFile::save(const std::string& path, const SeatChangeDocument& document, const CivilDate& lastModified)
 {
-    return saveFileAtomically(path, write(document, lastModified)) ? SaveResult::ok() : SaveResult::failed();
+    return SectionLineCheck::save(path, write(document, lastModified));
 }
 
 } // namespace kelvora

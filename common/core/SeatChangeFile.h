@@ -46,7 +46,8 @@ bool readRunnerSeatText(std::string_view seatText, SeatGrid& grid);
 // The whole file, CP949 with CR LF line ends, "@end@" last; `lastModified` is the date
 // written (the program sets it to today and shows it).
 std::string write(const SeatChangeDocument& document, const CivilDate& lastModified);
-// False when the file could not be written; the earlier file then stays.
+// Not saved when the file could not be written or when a line is too long for its readers
+// (SectionLineCheck); the message says which, and the earlier file stays.
 SaveResult save(const std::string& path, const SeatChangeDocument& document, const CivilDate& lastModified);
 
 } // namespace SeatChangeFile

@@ -1,6 +1,7 @@
 #include "core/StudentList.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace kelvora {
 
@@ -29,50 +30,78 @@ StudentList StudentList::newDocument()
 const std::string& StudentList::cell(int row, int column) const
 {
     static const std::string empty;
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columns_)
+    if (row < 0 || row >= rows_ || column < 0 || column >= columns_)
         return empty;
-    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    return cells_[at(row, column)];
 }
 
 void StudentList::setCell(int row, int column, std::string value)
 {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columns_)
+    if (row < 0 || row >= rows_ || column < 0 || column >= columns_)
         return;
-    rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(value);
+    cells_[at(row, column)] = std::move(value);
+}
+
+std::vector<std::string> StudentList::row(int row) const
+{
+    if (row < 0 || row >= rows_)
+        throw std::out_of_range("StudentList::row");
+    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(at(row, 0));
+    return {first, first + columns_};
 }
 
 void StudentList::resize(int rows, int columns)
 {
-    columns_ = std::max(columns, 0);
-    rows_.resize(static_cast<std::size_t>(std::max(rows, 0)));
-    for (auto& row : rows_)
-        row.resize(static_cast<std::size_t>(columns_));
+    rows = std::max(rows, 0);
+    columns = std::max(columns, 0);
+    if (columns == columns_) {
+        cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+        rows_ = rows;
+        return;
+    }
+    std::vector<std::string> resized(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    const int keptRows = std::min(rows, rows_);
+    const int keptColumns = std::min(columns, columns_);
+    for (int row = 0; row < keptRows; ++row)
+        for (int column = 0; column < keptColumns; ++column)
+            resized[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column)] =
+                std::move(cells_[at(row, column)]);
+    cells_ = std::move(resized);
+    rows_ = rows;
+    columns_ = columns;
 }
 
 void StudentList::clearCells()
 {
-    for (auto& row : rows_)
-        std::fill(row.begin(), row.end(), std::string());
+    std::fill(cells_.begin(), cells_.end(), std::string());
 }
 
 void StudentList::appendRow()
 {
-    rows_.emplace_back(static_cast<std::size_t>(columns_));
+    cells_.resize(cells_.size() + static_cast<std::size_t>(columns_));
+    ++rows_;
 }
 
 void StudentList::removeRow(int row)
 {
-    if (row >= 0 && row < rowCount())
-        rows_.erase(rows_.begin() + row);
+    if (row < 0 || row >= rows_)
+        return;
+    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(at(row, 0));
+    cells_.erase(first, first + columns_);
+    --rows_;
 }
 
 void StudentList::moveRow(int from, int to)
 {
-    if (from < 0 || from >= rowCount() || to < 0 || to >= rowCount() || from == to)
+    if (from < 0 || from >= rows_ || to < 0 || to >= rows_ || from == to)
         return;
-    auto moved = std::move(rows_[static_cast<std::size_t>(from)]);
-    rows_.erase(rows_.begin() + from);
-    rows_.insert(rows_.begin() + to, std::move(moved));
+    // The moved row's cells rotate past the rows between its old and new place.
+    const auto begin = cells_.begin();
+    const auto width = static_cast<std::ptrdiff_t>(columns_);
+    if (from < to)
+        std::rotate(begin + from * width, begin + (from + 1) * width, begin + (to + 1) * width);
+    else
+        std::rotate(begin + to * width, begin + from * width, begin + (from + 1) * width);
 }
 
 void StudentList::renumber()

@@ -28,14 +28,15 @@ public:
     static StudentList newDocument();
     static std::vector<std::string> header();
 
-    int rowCount() const { return static_cast<int>(rows_.size()); }
+    int rowCount() const { return rows_; }
     int columnCount() const { return columns_; }
     int studentCount() const { return rowCount() > 0 ? rowCount() - 1 : 0; }
 
     // Out-of-range cells read as empty and ignore writes.
     const std::string& cell(int row, int column) const;
     void setCell(int row, int column, std::string value);
-    const std::vector<std::string>& row(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
+    // A copy of one row's cells; throws for a row that does not exist.
+    std::vector<std::string> row(int row) const;
 
     void resize(int rows, int columns);
     void clearCells();
@@ -50,7 +51,14 @@ public:
     bool operator==(const StudentList&) const = default;
 
 private:
-    std::vector<std::vector<std::string>> rows_;
+    std::size_t at(int row, int column) const
+    {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+    }
+
+    // Row by row in one block: a table read from a file costs one allocation, not one per row.
+    std::vector<std::string> cells_;
+    int rows_ = 0;
     int columns_ = 0;
 };
 

@@ -17,9 +17,10 @@ std::string StudentListBlock::write(const StudentList& list, int version)
         bytes += "0;";
     bytes += std::to_string(list.rowCount()) + ";";
     bytes += std::to_string(list.columnCount()) + ";";
+    cp949::LossyEncoder encoder;
     for (int row = 0; row < list.rowCount(); ++row) {
         for (int column = 0; column < list.columnCount(); ++column) {
-            bytes += cp949::fromUtf8Lossy(list.cell(row, column));
+            bytes += encoder.fromUtf8(list.cell(row, column));
             bytes += ';';
         }
     }
@@ -37,18 +38,21 @@ StudentListBlock::ReadResult StudentListBlock::read(std::string_view bytes, int 
     long long rows = std::max(0, readDecimalPrefix(in.readField(CountFieldLimit)));
     long long columns = std::max(0, readDecimalPrefix(in.readField(CountFieldLimit)));
 
-    // Every cell that holds anything takes at least one byte, so cells past the remaining
-    // bytes would all be empty: no table grows much beyond what its bytes can fill. The
-    // slack keeps the announced shape of a small block that was cut short.
+    // Every cell the bytes can fill takes at least its ";", so a shape beyond the remaining
+    // bytes would only add empty cells: the table is cut to what they can fill, plus a
+    // slack that keeps the announced shape of a small block cut short. The earlier table
+    // goes first, whole: widening its rows to the new column count would cost its rows
+    // times the new columns before any cut.
     const long long fillable = static_cast<long long>(in.remaining()) + CellSlack;
     columns = std::min(columns, fillable);
-    rows = std::min(rows, columns > 0 ? fillable / columns + 1 : fillable);
-    list.resize(list.rowCount(), static_cast<int>(columns));
+    rows = std::min(rows, columns > 0 ? std::max(1LL, fillable / columns) : fillable);
+    list = StudentList();
     list.resize(static_cast<int>(rows), static_cast<int>(columns));
 
+    cp949::Decoder decoder;
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
-            list.setCell(row, column, cp949::toUtf8(in.readField(CellFieldLimit)));
+            list.setCell(row, column, decoder.toUtf8(in.readField(CellFieldLimit)));
 
     if (result.version > ownVersion)
         result.messages.emplace_back(messages::NewerBlock);
@@ -67,6 +71,8 @@ StudentListBlock::ReadResult StudentListFile::load(const std::string& path, int 
 
 SaveResult StudentListFile::save(const std::string& path, const StudentList& list, int version)
 {
+    // A .kvl holds its block without a line end and is read without a line limit, so it
+    // keeps any roster; the activity files check their lines when they are saved.
     return saveFileAtomically(path, StudentListBlock::write(list, version)) ? SaveResult::ok() : SaveResult::failed();
 }
 

@@ -30,8 +30,9 @@ struct ReadResult {
 
 // Reads a block into `list` the way the editors do: every cell is cleared first, then the
 // table takes the block's size and cells. A block bigger than its bytes can fill is cut to
-// what they can. A block of a newer version than ownVersion is read all the same, with the
-// message to show.
+// what they can (at most one cell per remaining byte, plus CellSlack), so memory and time
+// follow the size of the bytes, whatever shape the block announces. A block of a newer
+// version than ownVersion is read all the same, with the message to show.
 ReadResult read(std::string_view bytes, int ownVersion, StudentList& list);
 
 } // namespace StudentListBlock

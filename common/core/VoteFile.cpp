@@ -5,6 +5,7 @@
 #include "core/FileMessages.h"
 #include "core/SectionFileReader.h"
 #include "core/SectionFileWriter.h"
+#include "core/SectionLineCheck.h"
 #include "core/StudentListBlock.h"
 
 #include <limits>
@@ -58,7 +59,9 @@ std::string VoteFile::write(const VoteDocument& document, const CivilDate& lastM
 
 SaveResult VoteFile::save(const std::string& path, const VoteDocument& document, const CivilDate& lastModified)
 {
-    return saveFileAtomically(path, write(document, lastModified)) ? SaveResult::ok() : SaveResult::failed();
+    if (const auto unfit = document.votes.unfitText())
+        return SaveResult::failed(*unfit);
+    return SectionLineCheck::save(path, write(document, lastModified));
 }
 
 } // namespace kelvora

@@ -31,7 +31,8 @@ SectionReadResult load(const std::string& path, VoteDocument& document, Reader r
 // The whole file, CP949 with CR LF line ends, "@end@" last; `lastModified` is the date
 // written (the editor sets it to today and shows it).
 std::string write(const VoteDocument& document, const CivilDate& lastModified);
-// False when the file could not be written; the earlier file then stays.
+// Not saved when the file could not be written or when a line is too long for its readers
+// (SectionLineCheck) or a vote text its readers would split; the message says which, and the earlier file stays.
 SaveResult save(const std::string& path, const VoteDocument& document, const CivilDate& lastModified);
 
 } // namespace VoteFile

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <optional>
 #include <string_view>
 
 namespace kelvora {
@@ -50,6 +51,9 @@ struct VoteList {
     static bool fitsQuestion(std::string_view utf8);
     static bool fitsAnswer(std::string_view utf8);
 
+    // The teacher's message for the first question or answer of the five slots (all are
+    // written) that its readers would split or shift; nullopt when every text fits.
+    std::optional<std::string> unfitText() const;
     // The "@electlist@" content line: block number, nine reserved fields, then the fields
     // of appendFields. CP949, no line end.
     std::string line() const;

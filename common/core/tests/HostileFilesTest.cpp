@@ -1,0 +1,203 @@
+#include "core/DutyDrawFile.h"
+#include "core/SeatChangeFile.h"
+#include "core/StudentListBlock.h"
+#include "core/VoteFile.h"
+
+#include "core/tests/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace kelvora;
+using kelvora::test::repeat;
+
+namespace {
+
+constexpr std::size_t MiB = 1024 * 1024;
+
+std::size_t addressSpaceInUse()
+{
+    std::size_t pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%zu", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Runs `work` in a child process whose address space may grow by at most `budget` bytes
+// beyond what it holds when it starts. True when the work ended normally within it: an
+// allocation past the limit throws or aborts the child.
+bool endsWithin(std::size_t budget, const std::function<void()>& work)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlim_t limit = addressSpaceInUse() + budget;
+        const rlimit capped {limit, limit};
+        if (::setrlimit(RLIMIT_AS, &capped) != 0)
+            ::_exit(4);
+        try {
+            work();
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string blockHead(long long rows, long long columns)
+{
+    return "207;0;0;0;0;0;0;0;0;0;" + std::to_string(rows) + ";" + std::to_string(columns) + ";";
+}
+
+// A section file of about 28 KB with two "@studentlist@" sections, the first announcing
+// 99,999 rows and the second 99,999 columns, each line as long as a reader takes.
+std::string twoShapeSectionFile(const std::string& version)
+{
+    const int filler = 13900;
+    return "@version@\r\n" + version + "\r\n@studentlist@\r\n" + blockHead(99999, 1) + repeat(";", filler) +
+        "\r\n@studentlist@\r\n" + blockHead(1, 99999) + repeat(";", filler) + "\r\n@end@";
+}
+
+// The same shapes in the other order.
+std::string twoShapeSectionFileReversed(const std::string& version)
+{
+    const int filler = 13900;
+    return "@version@\r\n" + version + "\r\n@studentlist@\r\n" + blockHead(1, 99999) + repeat(";", filler) +
+        "\r\n@studentlist@\r\n" + blockHead(99999, 1) + repeat(";", filler) + "\r\n@end@";
+}
+
+struct SectionReader {
+    const char* name;
+    const char* version;
+    std::function<void(const std::string&)> read;
+};
+
+std::vector<SectionReader> sectionReaders()
+{
+    return {
+        {"vote editor", "207",
+         [](const std::string& bytes) {
+             VoteDocument document;
+             VoteFile::read(bytes, document, VoteFile::Reader::Editor);
+         }},
+        {"vote runner", "207",
+         [](const std::string& bytes) {
+             VoteDocument document;
+             VoteFile::read(bytes, document, VoteFile::Reader::Runner);
+         }},
+        {"duty draw editor", "207",
+         [](const std::string& bytes) {
+             DutyDrawDocument document;
+             DutyDrawFile::read(bytes, document, DutyDrawFile::Reader::Editor);
+         }},
+        {"duty draw runner", "207",
+         [](const std::string& bytes) {
+             DutyDrawDocument document;
+             DutyDrawFile::read(bytes, document, DutyDrawFile::Reader::Runner);
+         }},
+        {"seat change editor", "208",
+         [](const std::string& bytes) {
+             SeatChangeDocument document;
+             SeatChangeFile::read(bytes, document, SeatChangeFile::Reader::Editor);
+         }},
+        {"seat change runner", "208",
+         [](const std::string& bytes) {
+             SeatChangeDocument document;
+             SeatChangeFile::read(bytes, document, SeatChangeFile::Reader::Runner);
+         }},
+    };
+}
+
+// A class of 40 as the editor holds it before a .kvl replaces it.
+StudentList classOf40()
+{
+    StudentList list = StudentList::newDocument();
+    for (int row = 2; row <= 40; ++row)
+        list.appendRow();
+    list.renumber();
+    return list;
+}
+
+} // namespace
+
+TEST(HostileFiles, TwoStudentListShapesStayWithinASmallBudget)
+{
+    for (const SectionReader& reader : sectionReaders()) {
+        for (const std::string& bytes :
+             {twoShapeSectionFile(reader.version), twoShapeSectionFileReversed(reader.version)}) {
+            ASSERT_LT(bytes.size(), 29000u);
+            EXPECT_TRUE(endsWithin(64 * MiB, [&] { reader.read(bytes); })) << reader.name;
+        }
+    }
+}
+
+TEST(HostileFiles, TwoStudentListShapesKeepTheLastShapeCutToItsBytes)
+{
+    VoteDocument document;
+    VoteFile::read(twoShapeSectionFile("207"), document, VoteFile::Reader::Editor);
+    EXPECT_EQ(document.students.rowCount(), 1);
+    EXPECT_LE(document.students.columnCount(), 13999 + static_cast<int>(StudentListBlock::CellSlack));
+}
+
+TEST(HostileFiles, StudentListFileAnnouncingHundredMillionColumns)
+{
+    // About 6 MB announcing 99,999,999 columns, loaded over a class of 40.
+    const std::string bytes = blockHead(2, 99999999) + repeat(";", 6 * 1000 * 1000);
+    const bool ended = endsWithin(bytes.size() * 40 + 32 * MiB, [&] {
+        StudentList list = classOf40();
+        StudentListBlock::read(bytes, 207, list);
+        if (list.rowCount() * static_cast<long long>(list.columnCount()) > static_cast<long long>(bytes.size()) + 4096)
+            ::_exit(5);
+    });
+    EXPECT_TRUE(ended);
+}
+
+TEST(HostileFiles, StudentListFileOfManyRowsReadsInLinearTime)
+{
+    // 800,000 well-formed rows, about 17 MB.
+    const int students = 800000;
+    std::string bytes = blockHead(students + 1, 5) + "No.;번호;이름;성별;비고;";
+    bytes = test::cp(bytes);
+    const std::string boy = test::cp("김민준;남자;"), girl = test::cp("이서연;여자;");
+    const std::string note = test::cp("비고") + ";";
+    for (int row = 1; row <= students; ++row)
+        bytes += std::to_string(row) + ";" + std::to_string(row % 1000) + ";" + (row % 2 ? boy : girl) + note;
+    ASSERT_GT(bytes.size(), 16 * MiB);
+
+    StudentList list = classOf40();
+    const auto start = std::chrono::steady_clock::now();
+    StudentListBlock::read(bytes, 207, list);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(elapsed, std::chrono::seconds(2));
+    ASSERT_EQ(list.studentCount(), students);
+    EXPECT_EQ(list.cell(students, StudentList::Name), "이서연");
+    EXPECT_EQ(list.cell(students, StudentList::Note), "비고");
+    EXPECT_EQ(list.cell(1, StudentList::Gender), "남자");
+}
+
+TEST(HostileFiles, SeparatorsOnlyEndQuicklyWhateverTheShape)
+{
+    // Every byte a cell of its own, in three announced shapes.
+    for (const auto& [rows, columns] :
+         std::vector<std::pair<long long, long long>> {{99999999, 1}, {1, 99999999}, {9999, 9999}}) {
+        const std::string bytes = blockHead(rows, columns) + repeat(";", 4 * 1024 * 1024);
+        StudentList list = classOf40();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(endsWithin(bytes.size() * 40 + 32 * MiB, [&] { StudentListBlock::read(bytes, 207, list); }))
+            << rows << " x " << columns;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << rows << " x " << columns;
+    }
+}
