@@ -1,0 +1,59 @@
+#include "core/SeatCaptions.h"
+
+namespace kelvora {
+
+SeatGrid::Cells SeatCaptions::seatNumbers(const SeatGrid::Cells& active)
+{
+    SeatGrid::Cells numbers {};
+    int next = 1;
+    for (std::size_t i = 0; i < active.size(); ++i)
+        numbers[i] = active[i] != 0 ? next++ : 0;
+    return numbers;
+}
+
+std::string SeatCaptions::studentCaption(const StudentList& students, int row, StudentLabel label)
+{
+    if (row < 1 || row > students.studentCount())
+        return {};
+    const std::string& number = students.cell(row, StudentList::Number);
+    const std::string& name = students.cell(row, StudentList::Name);
+    switch (label) {
+    case StudentLabel::Name:
+        return name;
+    case StudentLabel::Number:
+        return number + "번";
+    case StudentLabel::NumberAndName:
+        return number + "." + name;
+    }
+    return name;
+}
+
+SeatCaptions::Captions SeatCaptions::runnerCaptions(Mode mode, const SeatGrid& grid, const StudentList& students,
+                                                    StudentLabel label)
+{
+    Captions captions;
+    const SeatGrid::Cells numbers = seatNumbers(grid.active);
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        if (grid.active[i] == 0)
+            continue;
+        const int student = grid.student[i];
+        switch (mode) {
+        case Mode::SeatNumbers:
+            captions[i].text = std::to_string(numbers[i]);
+            break;
+        case Mode::PreviousSeating:
+            if (student != 0)
+                captions[i].text = studentCaption(students, student, StudentLabel::Name);
+            break;
+        case Mode::Reveal:
+            if (student != 0)
+                captions[i] = {studentCaption(students, student, label), true};
+            else
+                captions[i].text = std::to_string(numbers[i]);
+            break;
+        }
+    }
+    return captions;
+}
+
+} // namespace kelvora

@@ -1,0 +1,103 @@
+#include "ui/SeatGridView.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kelvora;
+
+class SeatGridViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A view at zoom 0 whose every cell is white with its index as caption.
+    static void fill(SeatGridView& view)
+    {
+        view.resize(1000, 800);
+        for (int i = 0; i < SeatGrid::CellCount; ++i)
+            view.setCell(i, {Qt::white, Qt::black, QString::number(i), false, true});
+    }
+
+private slots:
+    void clicksNameTheCellDrawnUnderTheMouseInBothViews()
+    {
+        for (const bool teachersView : {false, true}) {
+            SeatGridView view;
+            fill(view);
+            view.setLayout(SeatGridGeometry(0, 18, teachersView));
+            view.show();
+            QSignalSpy clicks(&view, &SeatGridView::cellClicked);
+            QTest::mouseClick(&view, Qt::LeftButton, {}, view.cellRect(19).center());
+            QCOMPARE(clicks.count(), 1);
+            QCOMPARE(clicks.at(0).at(0).toInt(), 19);
+            // In the teacher's view cell 0 is drawn at the bottom right.
+            QCOMPARE(view.cellAt(QPoint(32 + 17 * 50 + 5, 81 + 15 * 40 + 5)), teachersView ? 0 : 287);
+        }
+    }
+
+    void hiddenCellsAndGapsTakeNoClick()
+    {
+        SeatGridView view;
+        fill(view);
+        view.setCellVisible(5, false);
+        view.show();
+        QSignalSpy clicks(&view, &SeatGridView::cellClicked);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, view.cellRect(5).center());
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(view.cellAt(view.cellRect(5).center()), -1);
+    }
+
+    void draggingMovesButNeverClicks()
+    {
+        SeatGridView view;
+        fill(view);
+        view.show();
+        QSignalSpy clicks(&view, &SeatGridView::cellClicked);
+        QSignalSpy drags(&view, &SeatGridView::dragged);
+        const QPoint start = view.cellRect(0).center();
+        QTest::mousePress(&view, Qt::LeftButton, {}, start);
+        QMouseEvent move(QEvent::MouseMove, start + QPoint(30, 12), view.mapToGlobal(start + QPoint(30, 12)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &move);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, start);
+        QCOMPARE(drags.count(), 1);
+        QCOMPARE(drags.at(0).at(0).toPoint(), QPoint(30, 12));
+        QCOMPARE(clicks.count(), 0);
+    }
+
+    void doubleClickNamesTheCell()
+    {
+        SeatGridView view;
+        fill(view);
+        view.setLayout(SeatGridGeometry(2, 11, true));
+        view.show();
+        QSignalSpy doubles(&view, &SeatGridView::cellDoubleClicked);
+        QTest::mouseDClick(&view, Qt::LeftButton, {}, view.cellRect(100).center());
+        QCOMPARE(doubles.count(), 1);
+        QCOMPARE(doubles.at(0).at(0).toInt(), 100);
+    }
+
+    void paintsColoursAndMarksFromData()
+    {
+        SeatGridView view;
+        fill(view);
+        view.setPanelColour(Qt::blue);
+        view.setCell(3, {Qt::red, Qt::white, QString(), false, true});
+        const QRect red = view.cellRect(3);
+        QImage image = view.grab().toImage();
+        QCOMPARE(image.pixelColor(red.center()), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(2, 2), QColor(Qt::blue));
+
+        view.setMarked(3, true);
+        QCOMPARE(view.grab().toImage().pixelColor(red.center()), QColor(Qt::black));
+        view.clearMarks();
+        QCOMPARE(view.grab().toImage().pixelColor(red.center()), QColor(Qt::red));
+        view.setCellVisible(3, false);
+        QCOMPARE(view.grab().toImage().pixelColor(red.center()), QColor(Qt::blue));
+    }
+};
+
+QTEST_MAIN(SeatGridViewTest)
+#include "SeatGridViewTest.moc"
