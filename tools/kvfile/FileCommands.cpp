@@ -1,8 +1,10 @@
 #include "kvfile/FileCommands.h"
 
 #include "core/FileIo.h"
+#include "core/SectionLineCheck.h"
 #include "kvfile/KindCodec.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kelvora::kvfile {
@@ -83,6 +85,14 @@ int buildFile(FileKind kind, const Json& source, const std::string& outPath, std
     const auto bytes = codecFor(kind).build(in, CivilDate::today());
     if (!bytes) {
         err << "kvfile: " << in.error() << "\n";
+        return ExitFailure;
+    }
+    // The activity files are read line by line; a line too long for that is never written.
+    const bool sectionFile = kind == FileKind::Kvc || kind == FileKind::Kvt || kind == FileKind::Kve;
+    if (const auto overlong = SectionLineCheck::firstOverlongLine(*bytes); sectionFile && overlong) {
+        std::string refusal = SectionLineCheck::refusal(*overlong);
+        std::replace(refusal.begin(), refusal.end(), '\n', ' ');
+        err << "kvfile: " << refusal << "\n";
         return ExitFailure;
     }
     if (!saveFileAtomically(outPath, *bytes)) {

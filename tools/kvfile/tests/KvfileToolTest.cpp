@@ -271,7 +271,17 @@ TEST_F(KvfileTool, FailuresExitWithTwoAndOneLineOnStderr)
         std::vector<std::string> arguments;
     };
     const std::string bad = path("missing/out.kvt");
+    // A class of 40 with notes of about 460 bytes: far more than the "@studentlist@" line holds.
+    std::string longRoster = R"json({"kind": "kve", "students": [)json";
+    for (int row = 1; row <= 40; ++row)
+        longRoster += std::string(row > 1 ? "," : "") + "[\"" + std::to_string(row) + "\", \"" + std::to_string(row)
+                      + "\", \"학생\", \"남자\", \"" + std::string(460, 'n') + "\"]";
+    longRoster += "]}";
     const Case cases[] = {
+        {"roster too long for its line", {"build", write("k.json", longRoster), path("k.kve")}},
+        {"description too long for its line",
+         {"build", write("l.json", "{\"kind\": \"kvt\", \"information\": \"" + std::string(14000, 'd') + "\"}"),
+          path("l.kvt")}},
         {"no command", {}},
         {"unknown command", {"frob"}},
         {"missing file", {"dump", path("nothing.kvt")}},
@@ -315,6 +325,8 @@ TEST_F(KvfileTool, FailuresExitWithTwoAndOneLineOnStderr)
         EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << c.what << ": " << result.err;
     }
     EXPECT_FALSE(std::filesystem::exists(bad));
+    EXPECT_FALSE(std::filesystem::exists(path("k.kve")));
+    EXPECT_FALSE(std::filesystem::exists(path("l.kvt")));
 }
 
 TEST_F(KvfileTool, DrawSeatsSeatsEveryStudentOnceUnderTheFileRules)
