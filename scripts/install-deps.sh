@@ -10,6 +10,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
   fonts-nanum xvfb xauth
+  # kvfile reads and writes JSON with nlohmann-json.
+  nlohmann-json3-dev
+  # The fuzz step of test.sh: clang with libFuzzer and the sanitizer runtimes.
+  clang libclang-rt-14-dev
 )
 
 # "./scripts/install-deps.sh assets" also brings the tools that remake the built-in media;

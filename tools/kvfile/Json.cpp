@@ -1,396 +1,182 @@
 #include "kvfile/Json.h"
 
-#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 
 namespace kelvora {
 namespace {
 
-// The length of the valid UTF-8 sequence at text[i], or 0 when there is none (overlong
-// forms, surrogates and values beyond U+10FFFF are not valid).
-std::size_t utf8SequenceAt(std::string_view text, std::size_t i)
-{
-    const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    unsigned int value = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size())
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0u) != 0x80u)
-            return 0;
-        value = (value << 6) | (byte(i + k) & 0x3Fu);
-    }
-    if ((length == 3 && (value < 0x800 || (value >= 0xD800 && value <= 0xDFFF))) || (length == 4 && (value < 0x10000 || value > 0x10FFFF)))
-        return 0;
-    return length;
-}
+using Library = nlohmann::json;
 
-void appendUtf8(std::string& out, unsigned int codePoint)
-{
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
+// Walks the text for the library's parser and counts what it has read, so that the
+// errors found while building the value can say where, as the parser's own errors do.
+class CountingIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
 
-void appendQuoted(std::string& out, std::string_view text)
-{
-    out += '"';
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c < 0x20 || c == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else if (c >= 0x80) {
-            const std::size_t length = utf8SequenceAt(text, i);
-            if (length == 0) {
-                out += "\xEF\xBF\xBD";
-                ++i;
-                continue;
-            }
-            out.append(text.substr(i, length));
-            i += length;
-            continue;
+    CountingIterator(const char* at, std::size_t* read) : at_(at), read_(read) { }
+
+    reference operator*() const { return *at_; }
+    CountingIterator& operator++()
+    {
+        ++at_;
+        ++*read_;
+        return *this;
+    }
+    CountingIterator operator++(int)
+    {
+        CountingIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const CountingIterator& other) const { return at_ == other.at_; }
+    bool operator!=(const CountingIterator& other) const { return at_ != other.at_; }
+
+private:
+    const char* at_;
+    std::size_t* read_;
+};
+
+// Builds a Json from the parser's events. Refuses what the parser lets through but kvfile
+// does not take: a key that stands twice, a number beyond the double range, nesting
+// deeper than Json::MaxDepth.
+class JsonBuilder : public nlohmann::json_sax<Library> {
+public:
+    explicit JsonBuilder(const std::size_t& read) : read_(read) { }
+
+    bool null() override { return add(Json()); }
+    bool boolean(bool value) override { return add(Json(value)); }
+    bool number_integer(number_integer_t value) override { return add(Json(static_cast<double>(value))); }
+    bool number_unsigned(number_unsigned_t value) override { return add(Json(static_cast<double>(value))); }
+    bool number_float(number_float_t value, const string_t&) override
+    {
+        if (!std::isfinite(value))
+            return fail("a number out of range");
+        return add(Json(value));
+    }
+    bool string(string_t& value) override { return add(Json(std::move(value))); }
+    bool binary(binary_t&) override { return fail("binary data"); }
+
+    bool start_object(std::size_t) override { return open(Json::object()); }
+    bool key(string_t& key) override
+    {
+        if (open_.back().find(key))
+            return fail("the key \"" + key + "\" stands twice");
+        keys_.push_back(std::move(key));
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(Json::array()); }
+    bool end_array() override { return close(); }
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override
+    {
+        // The library says "[json.exception.parse_error.101] parse error at line 1, column
+        // 2: syntax error while parsing value - ..."; the reason is what follows the prefix
+        // and the place, which the caller gives in its own words.
+        std::string reason = error.what();
+        if (reason.rfind("[json.exception.", 0) == 0 && reason.find("] ") != std::string::npos)
+            reason.erase(0, reason.find("] ") + 2);
+        if (reason.rfind("parse error", 0) == 0 && reason.find(": ") != std::string::npos)
+            reason.erase(0, reason.find(": ") + 2);
+        // The library counts the bytes read, the offending one included.
+        return fail(reason, position > 0 ? position - 1 : 0);
+    }
+
+    bool failed() const { return !reason_.empty(); }
+    const std::string& reason() const { return reason_; }
+    std::size_t failedAt() const { return failedAt_; }
+    Json takeValue() { return std::move(root_); }
+
+private:
+    bool open(Json container)
+    {
+        if (open_.size() >= static_cast<std::size_t>(Json::MaxDepth) + 1)
+            return fail("nesting deeper than " + std::to_string(Json::MaxDepth));
+        open_.push_back(std::move(container));
+        return true;
+    }
+
+    bool close()
+    {
+        Json done = std::move(open_.back());
+        open_.pop_back();
+        return add(std::move(done));
+    }
+
+    bool add(Json value)
+    {
+        if (open_.empty()) {
+            root_ = std::move(value);
+        } else if (open_.back().isArray()) {
+            open_.back().push(std::move(value));
         } else {
-            out += static_cast<char>(c);
+            open_.back().set(keys_.back(), std::move(value));
+            keys_.pop_back();
         }
-        ++i;
+        return true;
     }
-    out += '"';
+
+    bool fail(const std::string& reason) { return fail(reason, read_); }
+
+    bool fail(const std::string& reason, std::size_t at)
+    {
+        if (reason_.empty()) {
+            reason_ = reason;
+            failedAt_ = at;
+        }
+        return false;
+    }
+
+    const std::size_t& read_;
+    std::vector<Json> open_;
+    std::vector<std::string> keys_;
+    Json root_;
+    std::string reason_;
+    std::size_t failedAt_ = 0;
+};
+
+// "<reason> at byte 12 (line 2, column 5)", on one line whatever the reason quotes.
+std::string errorText(std::string_view text, const std::string& reason, std::size_t at)
+{
+    at = std::min(at, text.size());
+    const std::string_view before = text.substr(0, at);
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    std::string error = reason + " at byte " + std::to_string(at) + " (line " + std::to_string(line) + ", column " +
+        std::to_string(at - lineStart + 1) + ")";
+    std::replace_if(
+        error.begin(), error.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return error;
+}
+
+void appendQuoted(std::string& out, const std::string& text)
+{
+    out += Library(text).dump(-1, ' ', false, Library::error_handler_t::replace);
 }
 
 void appendNumber(std::string& out, double value)
 {
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    char text[32];
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
-        std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
+    // Whole numbers print without a fraction, as every count and flag of a file is one.
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
+        out += Library(static_cast<long long>(value)).dump();
     else
-        std::snprintf(text, sizeof text, "%.17g", value);
-    out += text;
+        out += Library(value).dump();
 }
 
 bool isScalar(const Json& value)
 {
     return !value.isArray() && !value.isObject();
 }
-
-class Parser {
-public:
-    explicit Parser(std::string_view text) : text_(text) {}
-
-    JsonParseResult run()
-    {
-        JsonParseResult result;
-        skipBlanks();
-        Json value = parseValue(0);
-        skipBlanks();
-        if (error_.empty() && position_ != text_.size())
-            fail("unexpected text after the value");
-        if (!error_.empty()) {
-            result.error = error_;
-            return result;
-        }
-        result.value = std::move(value);
-        return result;
-    }
-
-private:
-    Json parseValue(int depth)
-    {
-        if (!error_.empty())
-            return {};
-        if (depth > Json::MaxDepth)
-            return fail("nesting deeper than " + std::to_string(Json::MaxDepth));
-        if (atEnd())
-            return fail("unexpected end of text");
-        switch (text_[position_]) {
-        case '{':
-            return parseObject(depth);
-        case '[':
-            return parseArray(depth);
-        case '"': {
-            std::string text;
-            if (!parseString(text))
-                return {};
-            return Json(std::move(text));
-        }
-        case 't':
-            return literal("true", Json(true));
-        case 'f':
-            return literal("false", Json(false));
-        case 'n':
-            return literal("null", Json());
-        default:
-            return parseNumber();
-        }
-    }
-
-    Json parseObject(int depth)
-    {
-        Json object = Json::object();
-        ++position_;
-        skipBlanks();
-        if (consume('}'))
-            return object;
-        while (error_.empty()) {
-            skipBlanks();
-            std::string key;
-            if (atEnd() || text_[position_] != '"')
-                return fail("expected a key in quotes");
-            if (!parseString(key))
-                return {};
-            skipBlanks();
-            if (!consume(':'))
-                return fail("expected ':' after a key");
-            skipBlanks();
-            Json value = parseValue(depth + 1);
-            if (!error_.empty())
-                return {};
-            if (object.find(key))
-                return fail("the key \"" + key + "\" stands twice");
-            object.set(key, std::move(value));
-            skipBlanks();
-            if (consume('}'))
-                return object;
-            if (!consume(','))
-                return fail("expected ',' or '}'");
-        }
-        return {};
-    }
-
-    Json parseArray(int depth)
-    {
-        Json array = Json::array();
-        ++position_;
-        skipBlanks();
-        if (consume(']'))
-            return array;
-        while (error_.empty()) {
-            skipBlanks();
-            Json value = parseValue(depth + 1);
-            if (!error_.empty())
-                return {};
-            array.push(std::move(value));
-            skipBlanks();
-            if (consume(']'))
-                return array;
-            if (!consume(','))
-                return fail("expected ',' or ']'");
-        }
-        return {};
-    }
-
-    bool parseString(std::string& out)
-    {
-        ++position_;
-        while (!atEnd()) {
-            const unsigned char c = static_cast<unsigned char>(text_[position_]);
-            if (c == '"') {
-                ++position_;
-                return true;
-            }
-            if (c < 0x20) {
-                fail("a control character inside a string");
-                return false;
-            }
-            if (c == '\\') {
-                if (!parseEscape(out))
-                    return false;
-                continue;
-            }
-            const std::size_t length = utf8SequenceAt(text_, position_);
-            if (length == 0) {
-                fail("a string that is not valid UTF-8");
-                return false;
-            }
-            out.append(text_.substr(position_, length));
-            position_ += length;
-        }
-        fail("a string without its closing quote");
-        return false;
-    }
-
-    bool parseEscape(std::string& out)
-    {
-        ++position_;
-        if (atEnd()) {
-            fail("a string without its closing quote");
-            return false;
-        }
-        const char c = text_[position_++];
-        switch (c) {
-        case '"': out += '"'; return true;
-        case '\\': out += '\\'; return true;
-        case '/': out += '/'; return true;
-        case 'b': out += '\b'; return true;
-        case 'f': out += '\f'; return true;
-        case 'n': out += '\n'; return true;
-        case 'r': out += '\r'; return true;
-        case 't': out += '\t'; return true;
-        case 'u': break;
-        default:
-            fail("an unknown escape");
-            return false;
-        }
-        auto unit = readHex4();
-        if (!unit)
-            return false;
-        unsigned int codePoint = *unit;
-        if (codePoint >= 0xD800 && codePoint <= 0xDBFF) {
-            if (text_.substr(position_, 2) != "\\u") {
-                fail("a lone surrogate");
-                return false;
-            }
-            position_ += 2;
-            const auto low = readHex4();
-            if (!low)
-                return false;
-            if (*low < 0xDC00 || *low > 0xDFFF) {
-                fail("a lone surrogate");
-                return false;
-            }
-            codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (*low - 0xDC00);
-        } else if (codePoint >= 0xDC00 && codePoint <= 0xDFFF) {
-            fail("a lone surrogate");
-            return false;
-        }
-        appendUtf8(out, codePoint);
-        return true;
-    }
-
-    std::optional<unsigned int> readHex4()
-    {
-        if (position_ + 4 > text_.size()) {
-            fail("a short \\u escape");
-            return std::nullopt;
-        }
-        unsigned int value = 0;
-        for (int k = 0; k < 4; ++k) {
-            const char c = text_[position_++];
-            value <<= 4;
-            if (c >= '0' && c <= '9')
-                value |= static_cast<unsigned int>(c - '0');
-            else if (c >= 'a' && c <= 'f')
-                value |= static_cast<unsigned int>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F')
-                value |= static_cast<unsigned int>(c - 'A' + 10);
-            else {
-                fail("a bad \\u escape");
-                return std::nullopt;
-            }
-        }
-        return value;
-    }
-
-    Json parseNumber()
-    {
-        const std::size_t start = position_;
-        consume('-');
-        if (consume('0')) {
-        } else if (!digits()) {
-            return fail("unexpected character");
-        }
-        if (consume('.') && !digits())
-            return fail("a number without digits after '.'");
-        if (consume('e') || consume('E')) {
-            if (!consume('+'))
-                consume('-');
-            if (!digits())
-                return fail("a number without exponent digits");
-        }
-        double value = 0;
-        const auto [end, ec] = std::from_chars(text_.data() + start, text_.data() + position_, value);
-        if (ec != std::errc() || end != text_.data() + position_ || !std::isfinite(value))
-            return fail("a number out of range");
-        return Json(value);
-    }
-
-    bool digits()
-    {
-        const std::size_t start = position_;
-        while (!atEnd() && text_[position_] >= '0' && text_[position_] <= '9')
-            ++position_;
-        return position_ > start;
-    }
-
-    Json literal(std::string_view word, Json value)
-    {
-        if (text_.substr(position_, word.size()) != word)
-            return fail("unexpected character");
-        position_ += word.size();
-        return value;
-    }
-
-    void skipBlanks()
-    {
-        while (!atEnd() && (text_[position_] == ' ' || text_[position_] == '\t' || text_[position_] == '\n' || text_[position_] == '\r'))
-            ++position_;
-    }
-
-    bool consume(char c)
-    {
-        if (atEnd() || text_[position_] != c)
-            return false;
-        ++position_;
-        return true;
-    }
-
-    bool atEnd() const { return position_ >= text_.size(); }
-
-    Json fail(const std::string& reason)
-    {
-        if (error_.empty())
-            error_ = reason + " at byte " + std::to_string(position_);
-        return {};
-    }
-
-    std::string_view text_;
-    std::size_t position_ = 0;
-    std::string error_;
-};
 
 } // namespace
 
@@ -410,8 +196,8 @@ Json Json::object()
 
 std::optional<int> Json::asInt() const
 {
-    if (type_ != Type::Number || number_ != std::floor(number_) || number_ < std::numeric_limits<int>::min()
-        || number_ > std::numeric_limits<int>::max())
+    if (type_ != Type::Number || number_ != std::floor(number_) || number_ < std::numeric_limits<int>::min() ||
+        number_ > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(number_);
 }
@@ -444,7 +230,16 @@ Json& Json::set(const std::string& key, Json value)
 
 JsonParseResult Json::parse(std::string_view text)
 {
-    return Parser(text).run();
+    std::size_t read = 0;
+    JsonBuilder builder(read);
+    Library::sax_parse(CountingIterator(text.data(), &read), CountingIterator(text.data() + text.size(), &read),
+                       &builder);
+    JsonParseResult result;
+    if (builder.failed())
+        result.error = errorText(text, builder.reason(), builder.failedAt());
+    else
+        result.value = builder.takeValue();
+    return result;
 }
 
 std::string Json::dump() const

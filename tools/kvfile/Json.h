@@ -58,7 +58,8 @@ public:
     // stay on one line. Strings that are not valid UTF-8 are printed with U+FFFD.
     std::string dump() const;
 
-    // Strict RFC 8259 text: one value, nothing but blanks after it, strings valid UTF-8.
+    // Strict RFC 8259 text: one value, nothing but blanks after it, strings valid UTF-8;
+    // also no key twice in an object. Parsed by nlohmann-json.
     static JsonParseResult parse(std::string_view text);
 
 private:

@@ -1,0 +1,271 @@
+#include "core/StudentCsvReader.h"
+
+#include "core/Cp949.h"
+#include "core/CsvRecordReader.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace kelvora {
+namespace {
+
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+// A cell CP949 can hold in MaxCellBytes takes at most half as many bytes again in UTF-8;
+// a field cut beyond this is too long whatever it holds.
+constexpr std::size_t KeepBytes = StudentCsvReader::MaxCellBytes * 3 / 2;
+
+enum Role { NumberRole, NameRole, GenderRole, NoteRole, RoleCount };
+
+// Column names by role, the most telling first: "번호" wins over "no." when both stand.
+const std::array<std::vector<std::string_view>, RoleCount>& columnNames()
+{
+    static const std::array<std::vector<std::string_view>, RoleCount> names {{
+        {"번호", "학번", "출석번호", "number", "studentnumber", "no.", "no", "num"},
+        {"이름", "성명", "학생명", "학생이름", "name", "studentname"},
+        {"성별", "남/여", "남여", "남녀", "gender", "sex"},
+        {"비고", "메모", "참고", "note", "notes", "memo", "remark", "remarks"},
+    }};
+    return names;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Trimmed, without inner blanks, ASCII letters in lower case.
+std::string folded(std::string_view text)
+{
+    std::string out;
+    for (const char c : trimmed(text)) {
+        if (c == ' ' || c == '\t')
+            continue;
+        out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return out;
+}
+
+bool isValidUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        const unsigned char lead = byte(i);
+        std::size_t length = 1;
+        unsigned int value = lead;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            value = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            value = lead & 0x0Fu;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            value = lead & 0x07u;
+        } else if (lead >= 0x80) {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((byte(i + k) & 0xC0u) != 0x80u)
+                return false;
+            value = (value << 6) | (byte(i + k) & 0x3Fu);
+        }
+        const bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
+        if (overlong || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+struct Columns {
+    std::array<int, RoleCount> index {0, 1, 2, 3};
+};
+
+// The columns a header row names, or nullopt when the row names none.
+std::optional<Columns> headerColumns(const std::vector<std::string>& fields)
+{
+    Columns columns;
+    bool named = false;
+    for (int role = 0; role < RoleCount; ++role) {
+        const auto& names = columnNames()[static_cast<std::size_t>(role)];
+        std::size_t bestRank = names.size();
+        int found = -1;
+        for (std::size_t column = 0; column < fields.size(); ++column) {
+            const std::string name = folded(fields[column]);
+            const auto at = std::find(names.begin(), names.end(), name);
+            const auto rank = static_cast<std::size_t>(at - names.begin());
+            if (rank < bestRank) {
+                bestRank = rank;
+                found = static_cast<int>(column);
+            }
+        }
+        columns.index[static_cast<std::size_t>(role)] = found;
+        named = named || found >= 0;
+    }
+    return named ? std::optional(columns) : std::nullopt;
+}
+
+bool isBlank(const CsvRecordReader::Record& record)
+{
+    return std::all_of(record.fields.begin(), record.fields.end(),
+                       [](const std::string& field) { return trimmed(field).empty(); });
+}
+
+std::optional<StudentCsvReader::Problem> cellProblem(std::string_view cell)
+{
+    using StudentCsvReader::Problem;
+    if (cell.size() > KeepBytes || cp949::byteLength(cell) > StudentCsvReader::MaxCellBytes)
+        return Problem::TooLong;
+    if (cell.find(';') != std::string_view::npos)
+        return Problem::Semicolon;
+    if (cell.find_first_of("\r\n") != std::string_view::npos)
+        return Problem::LineEnd;
+    if (!cp949::canEncode(cell))
+        return Problem::Unencodable;
+    return std::nullopt;
+}
+
+class RosterBuilder {
+public:
+    RosterBuilder(StudentCsvReader::Result& result) : result_(result)
+    {
+        result_.list = StudentList(1, StudentList::Columns);
+        const auto head = StudentList::header();
+        for (int column = 0; column < StudentList::Columns; ++column)
+            result_.list.setCell(0, column, head[static_cast<std::size_t>(column)]);
+    }
+
+    void refuse(int line, StudentCsvReader::Problem problem)
+    {
+        ++result_.refusedRows;
+        if (result_.refusals.size() < StudentCsvReader::MaxListedRefusals)
+            result_.refusals.push_back({line, problem});
+    }
+
+    // False once the list is full: the row is refused and nothing more is read.
+    bool add(const CsvRecordReader::Record& record, const Columns& columns)
+    {
+        if (result_.list.studentCount() >= StudentCsvReader::MaxStudents) {
+            refuse(record.line, StudentCsvReader::Problem::TooManyStudents);
+            return false;
+        }
+        std::array<std::string, RoleCount> cells;
+        for (std::size_t role = 0; role < cells.size(); ++role) {
+            const int column = columns.index[role];
+            if (column >= 0 && static_cast<std::size_t>(column) < record.fields.size())
+                cells[role] = std::string(trimmed(record.fields[static_cast<std::size_t>(column)]));
+        }
+        if (columns.index[NumberRole] < 0)
+            cells[NumberRole] = std::to_string(result_.list.studentCount() + 1);
+        cells[GenderRole] = StudentCsvReader::normalizedGender(cells[GenderRole]);
+        for (const std::string& cell : cells) {
+            if (const auto problem = cellProblem(cell)) {
+                refuse(record.line, *problem);
+                return true;
+            }
+        }
+        if (cells[NameRole].empty()) {
+            refuse(record.line, StudentCsvReader::Problem::EmptyName);
+            return true;
+        }
+        StudentList& list = result_.list;
+        list.appendRow();
+        const int row = list.studentCount();
+        list.setCell(row, StudentList::Position, std::to_string(row));
+        list.setCell(row, StudentList::Number, cells[NumberRole]);
+        list.setCell(row, StudentList::Name, cells[NameRole]);
+        list.setCell(row, StudentList::Gender, cells[GenderRole]);
+        list.setCell(row, StudentList::Note, cells[NoteRole]);
+        return true;
+    }
+
+private:
+    StudentCsvReader::Result& result_;
+};
+
+} // namespace
+
+StudentCsvReader::Result StudentCsvReader::read(std::string_view bytes)
+{
+    Result result;
+    RosterBuilder roster(result);
+    if (bytes.size() > MaxBytes) {
+        roster.refuse(0, Problem::FileTooLarge);
+        return result;
+    }
+    std::string text;
+    if (bytes.substr(0, Bom.size()) == Bom) {
+        text = bytes.substr(Bom.size());
+    } else if (isValidUtf8(bytes)) {
+        text = bytes;
+    } else {
+        text = cp949::toUtf8(bytes);
+        result.encoding = Encoding::Cp949;
+    }
+    result.separator = CsvRecordReader::detectSeparator(text);
+
+    CsvRecordReader records(text, result.separator, KeepBytes);
+    std::optional<Columns> columns;
+    while (const auto record = records.next()) {
+        if (record->brokenQuote) {
+            roster.refuse(record->line, Problem::BrokenQuote);
+            continue;
+        }
+        if (isBlank(*record))
+            continue;
+        if (!columns) {
+            columns = headerColumns(record->fields);
+            result.hasHeader = columns.has_value();
+            if (result.hasHeader)
+                continue;
+            columns = Columns {};
+        }
+        if (!roster.add(*record, *columns))
+            break;
+    }
+    return result;
+}
+
+std::string StudentCsvReader::normalizedGender(std::string_view text)
+{
+    const std::string key = folded(text);
+    if (key == "남" || key == "남자" || key == "m" || key == "male")
+        return StudentList::Boy;
+    if (key == "여" || key == "여자" || key == "f" || key == "female")
+        return StudentList::Girl;
+    return std::string(text);
+}
+
+std::string StudentCsvReader::problemText(Problem problem)
+{
+    switch (problem) {
+    case Problem::FileTooLarge:
+        return "파일이 너무 큽니다. 4MB까지 가져올 수 있습니다.";
+    case Problem::BrokenQuote:
+        return "따옴표가 닫히지 않았습니다.";
+    case Problem::TooLong:
+        return "칸의 내용이 너무 깁니다.";
+    case Problem::Semicolon:
+        return "\";\" 문자는 저장할 수 없습니다.";
+    case Problem::LineEnd:
+        return "칸 안의 줄바꿈은 저장할 수 없습니다.";
+    case Problem::Unencodable:
+        return "저장할 수 없는 문자가 있습니다.";
+    case Problem::EmptyName:
+        return "이름이 비어 있습니다.";
+    case Problem::TooManyStudents:
+        return "학생이 " + std::to_string(MaxStudents) + "명을 넘어 여기부터는 가져오지 않습니다.";
+    }
+    return {};
+}
+
+} // namespace kelvora

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/StudentList.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvora {
+
+// A class roster exported as CSV by a spreadsheet or a school record system, read into a
+// student list. UTF-8 (with or without BOM) or CP949, told apart by whether the bytes are
+// valid UTF-8; comma, semicolon or tab separated, whichever the first line uses most. A
+// first row that names columns (번호/학번, 이름/성명, 성별/남녀, 비고/메모, number, name, gender,
+// note and the like) says where they are, in any order; without one the columns are
+// number, name, gender and note. Rows the list cannot store are refused with their line.
+namespace StudentCsvReader {
+
+inline constexpr const char* Filter = "CSV 파일(*.csv;*.tsv;*.txt)|*.csv;*.tsv;*.txt";
+// No class roster comes near these; they bound what a damaged or hostile file costs.
+inline constexpr std::size_t MaxBytes = 4u * 1024u * 1024u;
+inline constexpr int MaxStudents = 1000;
+inline constexpr std::size_t MaxListedRefusals = 100;
+// What a cell of the student list block holds, in CP949 bytes.
+inline constexpr std::size_t MaxCellBytes = 2046;
+
+enum class Encoding { Utf8, Cp949 };
+
+enum class Problem {
+    FileTooLarge,
+    BrokenQuote,
+    TooLong,
+    Semicolon,
+    LineEnd,
+    Unencodable,
+    EmptyName,
+    TooManyStudents,
+};
+
+struct Refusal {
+    // The line of the file the row starts on; 0 for the whole file.
+    int line = 0;
+    Problem problem = Problem::EmptyName;
+};
+
+struct Result {
+    // The header row and the students that can be stored, column 0 numbered 1..n. A file
+    // without a number column numbers its students 1..n as well.
+    StudentList list;
+    // The first MaxListedRefusals refused rows, in file order.
+    std::vector<Refusal> refusals;
+    int refusedRows = 0;
+    Encoding encoding = Encoding::Utf8;
+    char separator = ',';
+    bool hasHeader = false;
+};
+
+// Blank rows are skipped without a word. Reading stops after MaxStudents students.
+Result read(std::string_view bytes);
+
+// "남", "남자", "M", "male" give "남자"; "여", "여자", "F", "female" give "여자" (letters in
+// any case); anything else stays as written.
+std::string normalizedGender(std::string_view text);
+
+// Why a row was refused, as the teacher reads it.
+std::string problemText(Problem problem);
+
+} // namespace StudentCsvReader
+
+} // namespace kelvora

@@ -1,0 +1,56 @@
+#include "core/StudentCsvWriter.h"
+
+#include "core/FileIo.h"
+
+#include <array>
+
+namespace kelvora {
+namespace {
+
+constexpr std::array<StudentList::Column, 4> ExportedColumns {StudentList::Number, StudentList::Name,
+                                                              StudentList::Gender, StudentList::Note};
+
+void appendField(std::string& out, const std::string& value)
+{
+    if (value.find_first_of(",\"\r\n") == std::string::npos) {
+        out += value;
+        return;
+    }
+    out += '"';
+    for (const char c : value) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+} // namespace
+
+std::string StudentCsvWriter::write(const StudentList& list)
+{
+    std::string out = "\xEF\xBB\xBF";
+    const auto head = StudentList::header();
+    for (std::size_t i = 0; i < ExportedColumns.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendField(out, head[static_cast<std::size_t>(ExportedColumns[i])]);
+    }
+    out += "\r\n";
+    for (int row = 1; row < list.rowCount(); ++row) {
+        for (std::size_t i = 0; i < ExportedColumns.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            appendField(out, list.cell(row, ExportedColumns[i]));
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+SaveResult StudentCsvWriter::save(const std::string& path, const StudentList& list)
+{
+    return saveFileAtomically(path, write(list)) ? SaveResult::ok() : SaveResult::failed();
+}
+
+} // namespace kelvora
