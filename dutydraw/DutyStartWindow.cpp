@@ -1,0 +1,293 @@
+#include "dutydraw/DutyStartWindow.h"
+
+#include "dutydraw/DutyDrawTexts.h"
+#include "dutydraw/DutyPresentation.h"
+#include "dutydraw/DutyRunOptionsGroup.h"
+#include "dutydraw/DutySummaryGroup.h"
+#include "dutydraw/StartCheckPanel.h"
+#include "dutydraw/engine/DutyStartCheck.h"
+
+#include "core/DutyDrawFile.h"
+#include "ui/BuiltInMedia.h"
+#include "ui/Dialogs.h"
+#include "ui/MediaChoiceGroup.h"
+#include "ui/ModuleStarter.h"
+#include "ui/PresentationDisplay.h"
+#include "ui/RunnerSettingsPanel.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kelvora {
+namespace {
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QLabel* plainLabel(const QString& caption, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// Whether the teacher's own file can be read.
+bool readable(const MediaChoice& choice)
+{
+    QFile file(QString::fromStdString(choice.path));
+    return file.open(QIODevice::ReadOnly);
+}
+
+std::uint32_t clockSeed()
+{
+    return static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch());
+}
+
+} // namespace
+
+DutyStartWindow::DutyStartWindow(const DutyRunnerContext& context, QWidget* parent)
+    : QWidget(parent)
+    , context_(context)
+    , random_(clockSeed())
+{
+    setWindowTitle(text(dutyDrawTexts::StartWindowTitle));
+    setFixedSize(Width, Height);
+    loaded_.lastModified = "2008-01-01";
+
+    main_ = new QWidget(this);
+    main_->setGeometry(0, 0, Width, Height);
+    options_ = new DutyRunOptionsGroup(context.dialogs, main_);
+    summary_ = new DutySummaryGroup(main_);
+    startButton_ = new QPushButton(QStringLiteral("당번정하기 시작!"), main_);
+    startButton_->setObjectName(QStringLiteral("startButton"));
+    startButton_->setMinimumHeight(40);
+    startButton_->setEnabled(false);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(createFileGroup());
+    left->addWidget(summary_, 1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addWidget(options_, 1);
+    auto* layout = new QVBoxLayout(main_);
+    layout->setContentsMargins(8, 6, 8, 8);
+    layout->addWidget(createTopBar());
+    layout->addLayout(columns, 1);
+    layout->addWidget(startButton_);
+    connect(startButton_, &QPushButton::clicked, this, &DutyStartWindow::runCheck);
+
+    createOverlays();
+    presentation_ = new DutyPresentation(context_, random_, this);
+    connect(presentation_, &DutyPresentation::returnedToStart, this, &DutyStartWindow::returnFromPresentation);
+    connect(presentation_, &DutyPresentation::quitRequested, this, &DutyStartWindow::quitRequested);
+    centreOnScreen();
+}
+
+DutyStartWindow::~DutyStartWindow() = default;
+
+QString DutyStartWindow::settingsFile() const
+{
+    return BuiltInMedia::join(context_.startFolder, text(RunnerSettings::DutyDrawFileName));
+}
+
+QWidget* DutyStartWindow::createTopBar()
+{
+    auto* bar = new QWidget(main_);
+    auto* settings = new QPushButton(QStringLiteral("설정"), bar);
+    auto* quit = new QPushButton(QStringLiteral("종료"), bar);
+    auto* version = plainLabel(QStringLiteral("Kelvora 2 당번정하기 모듈 v ") + text(dutyDrawTexts::Version), bar);
+    version->setObjectName(QStringLiteral("versionLabel"));
+    QFont bold = version->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 3);
+    version->setFont(bold);
+    auto* package = plainLabel(QStringLiteral("이 프로그램은 Kelvora2 프로그램 패키지의 일부입니다."), bar);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(0);
+    titles->addWidget(version, 0, Qt::AlignCenter);
+    titles->addWidget(package, 0, Qt::AlignCenter);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(settings, 0, Qt::AlignTop);
+    layout->addLayout(titles, 1);
+    layout->addWidget(quit, 0, Qt::AlignTop);
+    connect(settings, &QPushButton::clicked, this, [this] {
+        settings_->show();
+        settings_->raise();
+    });
+    connect(quit, &QPushButton::clicked, this, &DutyStartWindow::quitRequested);
+    return bar;
+}
+
+QWidget* DutyStartWindow::createFileGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("Kelvora 당번정하기 파일 열기"), main_);
+    fileBox_ = new QLineEdit(QStringLiteral("(열어주세요)"), group);
+    fileBox_->setObjectName(QStringLiteral("fileBox"));
+    fileBox_->setReadOnly(true);
+    auto* browse = new QPushButton(QStringLiteral("찾아보기"), group);
+    browse->setObjectName(QStringLiteral("openButton"));
+    auto* editor = new QPushButton(QStringLiteral("당번정하기 편집기 실행"), group);
+    editor->setObjectName(QStringLiteral("editorButton"));
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(fileBox_, 1);
+    fileRow->addWidget(browse);
+    auto* layout = new QVBoxLayout(group);
+    layout->addLayout(fileRow);
+    layout->addWidget(
+        plainLabel(QStringLiteral("당번정하기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"), group));
+    layout->addWidget(editor, 0, Qt::AlignRight);
+    connect(browse, &QPushButton::clicked, this, &DutyStartWindow::openFile);
+    connect(editor, &QPushButton::clicked, this, &DutyStartWindow::startEditor);
+    return group;
+}
+
+void DutyStartWindow::createOverlays()
+{
+    settings_ = new RunnerSettingsPanel(text(dutyDrawTexts::SettingsTitle), this);
+    settings_->setObjectName(QStringLiteral("settingsPanel"));
+    settings_->setSettingsFile(settingsFile());
+    settings_->load(RunnerSettings::load(QFile::encodeName(settingsFile()).toStdString()));
+    settings_->move(12, 44);
+    settings_->hide();
+
+    check_ = new StartCheckPanel(this);
+    check_->setGeometry((Width - 520) / 2, (Height - 340) / 2, 520, 340);
+    connect(check_, &StartCheckPanel::closeRequested, this, &DutyStartWindow::closeCheck);
+    connect(check_, &StartCheckPanel::startRequested, this, &DutyStartWindow::startLoading);
+
+    loading_ = new QFrame(this);
+    loading_->setObjectName(QStringLiteral("loadingPanel"));
+    loading_->setFrameShape(QFrame::Panel);
+    loading_->setFrameShadow(QFrame::Raised);
+    loading_->setAutoFillBackground(true);
+    loading_->setGeometry((Width - 420) / 2, (Height - 120) / 2, 420, 120);
+    auto* animation = new QLabel(loading_);
+    animation->setAlignment(Qt::AlignCenter);
+    auto* movie = new QMovie(BuiltInMedia::locate(context_.startFolder, QStringLiteral("image/loading.gif")),
+                             QByteArray(), animation);
+    animation->setMovie(movie);
+    auto* layout = new QVBoxLayout(loading_);
+    layout->addWidget(plainLabel(QStringLiteral("당번정하기를 시작하기 위해 파일을 로드중입니다..!"), loading_), 0,
+                      Qt::AlignCenter);
+    layout->addWidget(animation, 1);
+    loading_->hide();
+}
+
+void DutyStartWindow::centreOnScreen()
+{
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+}
+
+void DutyStartWindow::setMainEnabled(bool enabled)
+{
+    main_->setEnabled(enabled);
+}
+
+void DutyStartWindow::openFile()
+{
+    Dialogs::FileRequest request;
+    request.filter = text(DutyDrawFile::Filter);
+    request.defaultExtension = text(DutyDrawFile::Extension);
+    request.promptOverwrite = false;
+    const QString path = context_.dialogs.openFile(this, request);
+    if (path.isEmpty())
+        return;
+    // A section the file lacks keeps what the window shows.
+    DutyDrawDocument document = loaded_;
+    options_->applyTo(document);
+    summary_->applyTo(document);
+    const SectionReadResult result =
+        DutyDrawFile::load(QFile::encodeName(path).toStdString(), document, DutyDrawFile::Reader::Runner);
+    for (const std::string& message : result.messages)
+        context_.dialogs.message(this, text(dutyDrawTexts::Caption), QString::fromStdString(message),
+                                 result.opened ? Dialogs::Icon::Warning : Dialogs::Icon::Error);
+    // A file that could not be opened leaves the path, the data and the start button of the
+    // file opened before, so the start goes on with what the window shows.
+    if (!result.opened)
+        return;
+    loaded_ = document;
+    fileBox_->setText(path);
+    fileBox_->setCursorPosition(0);
+    options_->showDocument(loaded_);
+    summary_->showDocument(loaded_);
+    startButton_->setEnabled(true);
+}
+
+void DutyStartWindow::startEditor()
+{
+    const QString program = BuiltInMedia::join(context_.programFolder, text(dutyDrawTexts::EditorProgram));
+    if (context_.modules.start(program, context_.startFolder)) {
+        emit quitRequested();
+        return;
+    }
+    context_.dialogs.message(this, text(dutyDrawTexts::Caption), ModuleStarter::failureText(program),
+                             Dialogs::Icon::Error);
+}
+
+void DutyStartWindow::runCheck()
+{
+    DutyStartCheck::Media media;
+    media.soundsOff = settings_->settings().soundsOff;
+    const MediaChoice music = options_->music()->choice();
+    const MediaChoice picture = options_->picture()->choice();
+    media.customMusic = music.custom;
+    media.musicFound = music.custom && !media.soundsOff && readable(music);
+    media.customPicture = picture.custom;
+    media.pictureFound = picture.custom && readable(picture);
+    const auto report = DutyStartCheck::run(loaded_.students, loaded_.duties, media);
+    check_->showReport(report.lines, report.canStart());
+    setMainEnabled(false);
+}
+
+void DutyStartWindow::closeCheck()
+{
+    check_->hide();
+    setMainEnabled(true);
+}
+
+void DutyStartWindow::startLoading()
+{
+    setMainEnabled(false);
+    check_->hide();
+    loading_->show();
+    loading_->raise();
+    if (QMovie* movie = loading_->findChild<QLabel*>()->movie())
+        movie->start();
+    QTimer::singleShot(context_.timings.loadingMs, this, &DutyStartWindow::launch);
+}
+
+void DutyStartWindow::launch()
+{
+    DutyRun run;
+    run.document = loaded_;
+    options_->applyTo(run.document);
+    summary_->applyTo(run.document);
+    run.method = options_->method();
+    run.settings = settings_->settings();
+    presentation_->start(run);
+    options_->showMedia(run.document.music, run.document.picture);
+    hide();
+    loading_->hide();
+    setMainEnabled(true);
+}
+
+void DutyStartWindow::returnFromPresentation()
+{
+    show();
+}
+
+} // namespace kelvora

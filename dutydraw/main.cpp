@@ -1,0 +1,36 @@
+#include "dutydraw/DutyDrawTexts.h"
+#include "dutydraw/DutyStartWindow.h"
+
+#include "core/DateSource.h"
+#include "ui/ApplicationSetup.h"
+#include "ui/MediaPlayer.h"
+#include "ui/ProcessModuleStarter.h"
+#include "ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    kelvora::setUpApplication(app);
+    // The name and not the display name: a display name is appended to every caption.
+    QApplication::setApplicationName(QString::fromUtf8(kelvora::dutyDrawTexts::Title));
+
+    kelvora::QtDialogs dialogs;
+    kelvora::SystemDateSource dates;
+    kelvora::ProcessModuleStarter modules;
+    const kelvora::DutyRunnerContext context {dialogs,
+                                              dates,
+                                              modules,
+                                              kelvora::MediaPlayer::factory(),
+                                              QDir::currentPath(),
+                                              QCoreApplication::applicationDirPath(),
+                                              {}};
+    kelvora::DutyStartWindow window(context);
+    // Every way out of the runner ends the process at once, without a question.
+    QObject::connect(&window, &kelvora::DutyStartWindow::quitRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    window.show();
+    return app.exec();
+}
