@@ -1,26 +1,29 @@
 #include "ui/MediaPlayer.h"
 
 #include <QAudioOutput>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 #include <QUrl>
 
 namespace kelvora {
 
 MediaPlayer::MediaPlayer(QObject* parent)
-    : QObject(parent), player_(new QMediaPlayer(this)), output_(new QAudioOutput(this))
+    : QObject(parent)
+    , player_(new QMediaPlayer(this))
+    , output_(new QAudioOutput(this))
 {
     player_->setAudioOutput(output_);
+    loadLimit_.setSingleShot(true);
+    loadLimit_.setInterval(LoadWaitMs);
+    connect(&loadLimit_, &QTimer::timeout, this, [this] { settle(0); });
     connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-        if (error != QMediaPlayer::NoError)
+        if (open_ && error != QMediaPlayer::NoError) {
             failed_ = true;
+            settle(0);
+        }
     });
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::InvalidMedia)
-            failed_ = true;
-    });
+    connect(player_, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayer::checkLoad);
+    connect(player_, &QMediaPlayer::durationChanged, this, &MediaPlayer::checkLoad);
 }
 
 MediaPlayer::~MediaPlayer()
@@ -39,48 +42,50 @@ bool MediaPlayer::open(const QString& path)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
-    player_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     open_ = true;
+    loadLimit_.start();
+    player_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     return true;
 }
 
-bool MediaPlayer::loadSettled() const
+void MediaPlayer::checkLoad()
 {
-    if (failed_)
-        return true;
-    const auto status = player_->mediaStatus();
-    return status != QMediaPlayer::LoadingMedia && status != QMediaPlayer::NoMedia && player_->duration() > 0;
+    if (!open_ || settled_)
+        return;
+    if (player_->mediaStatus() == QMediaPlayer::InvalidMedia) {
+        failed_ = true;
+        settle(0);
+    } else if (player_->duration() > 0) {
+        settle(player_->duration());
+    }
 }
 
-void MediaPlayer::waitForLoad()
+void MediaPlayer::settle(qint64 length)
 {
-    if (loadSettled())
+    if (!open_ || settled_)
         return;
-    // Loading is asynchronous; a bounded local loop keeps the caller's simple order of
-    // open, length, arm, and a broken file costs at most LoadWaitMs.
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    const auto check = [this, &loop] {
-        if (loadSettled())
-            loop.quit();
-    };
-    connect(player_, &QMediaPlayer::mediaStatusChanged, &loop, check);
-    connect(player_, &QMediaPlayer::durationChanged, &loop, check);
-    connect(player_, &QMediaPlayer::errorOccurred, &loop, check);
-    limit.start(LoadWaitMs);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    settled_ = true;
+    loadLimit_.stop();
+    failed_ = failed_ || length <= 0;
+    length_ = failed_ ? 0 : length;
+    // A handler may open or close this player; the ones taken here run all the same.
+    auto handlers = std::move(lengthHandlers_);
+    lengthHandlers_.clear();
+    for (auto& handler : handlers)
+        handler(length_);
 }
 
 qint64 MediaPlayer::lengthMs()
 {
-    if (!open_)
-        return 0;
-    waitForLoad();
-    if (failed_)
-        return 0;
-    return std::max<qint64>(0, player_->duration());
+    return open_ ? length_ : 0;
+}
+
+void MediaPlayer::whenLengthKnown(std::function<void(qint64 lengthMs)> handler)
+{
+    if (!open_ || settled_)
+        handler(lengthMs());
+    else
+        lengthHandlers_.push_back(std::move(handler));
 }
 
 void MediaPlayer::play()
@@ -104,10 +109,14 @@ void MediaPlayer::rewind()
 
 void MediaPlayer::close()
 {
-    player_->stop();
-    player_->setSource(QUrl());
     open_ = false;
     failed_ = false;
+    settled_ = false;
+    length_ = 0;
+    lengthHandlers_.clear();
+    loadLimit_.stop();
+    player_->stop();
+    player_->setSource(QUrl());
 }
 
 } // namespace kelvora

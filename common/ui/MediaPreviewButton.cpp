@@ -53,17 +53,32 @@ void MediaPreviewButton::startMusic()
     if (!player_)
         player_ = std::make_unique<MediaPlayer>();
     const QString path = previewPath();
-    // A file that cannot be played is reported before anything changes.
-    if (path.isEmpty() || !player_->open(path) || player_->lengthMs() <= 0) {
-        player_->close();
-        dialogs_.message(window(), options_.caption,
-                         QStringLiteral("음악 파일을 재생할 수 없습니다.\n") + path, Dialogs::Icon::Error);
+    if (path.isEmpty() || !player_->open(path)) {
+        refuseMusic(path);
         return;
     }
-    player_->play();
     group_.setEnabled(false);
     setText(QString::fromUtf8(StopText));
     previewing_ = true;
+    // The player learns the length while the editor goes on: it plays once the file is
+    // known to decode, and a file that cannot be played is reported then.
+    player_->whenLengthKnown([this, path](qint64 length) {
+        if (!previewing_)
+            return;
+        if (length > 0) {
+            player_->play();
+            return;
+        }
+        end();
+        refuseMusic(path);
+    });
+}
+
+void MediaPreviewButton::refuseMusic(const QString& path)
+{
+    player_->close();
+    dialogs_.message(window(), options_.caption, QStringLiteral("음악 파일을 재생할 수 없습니다.\n") + path,
+                     Dialogs::Icon::Error);
 }
 
 void MediaPreviewButton::startPicture()

@@ -49,6 +49,7 @@ public:
 private:
     void toggle();
     void startMusic();
+    void refuseMusic(const QString& path);
     void startPicture();
     void end();
 

@@ -47,13 +47,8 @@ void RunnerSounds::prepare(MediaChoice& music, const QString& baseFolder, Runner
         const QString file = QString::fromStdString(*resolved);
         musicPath_ = music.custom ? file : BuiltInMedia::locate(baseFolder, file);
         music_ = factory_();
-        if (music_->open(musicPath_)) {
-            const qint64 length = music_->lengthMs();
-            if (length > 0) {
-                repeatIntervalMs_ = static_cast<int>(std::min<qint64>(length + RepeatMarginMs, INT_MAX));
-                repeatTimer_.setInterval(repeatIntervalMs_);
-            }
-        }
+        if (music_->open(musicPath_))
+            music_->whenLengthKnown([this](qint64 length) { armRepeat(length); });
     }
 
     for (const QString& file : effectFiles(runner_)) {
@@ -63,17 +58,32 @@ void RunnerSounds::prepare(MediaChoice& music, const QString& baseFolder, Runner
     }
 }
 
+void RunnerSounds::armRepeat(qint64 lengthMs)
+{
+    if (lengthMs <= 0)
+        return;
+    repeatIntervalMs_ = static_cast<int>(std::min<qint64>(lengthMs + RepeatMarginMs, INT_MAX));
+    if (!musicStarted_)
+        return;
+    // The music is already playing: the first repeat comes when it would have.
+    const qint64 left = repeatIntervalMs_ - playing_.elapsed();
+    repeatTimer_.start(static_cast<int>(std::max<qint64>(left, 0)));
+}
+
 void RunnerSounds::startMusic()
 {
     if (soundsOff_ || !music_)
         return;
     music_->play();
+    musicStarted_ = true;
+    playing_.start();
     if (repeatIntervalMs_ > 0)
-        repeatTimer_.start();
+        repeatTimer_.start(repeatIntervalMs_);
 }
 
 void RunnerSounds::stopMusic()
 {
+    musicStarted_ = false;
     repeatTimer_.stop();
     if (music_)
         music_->stop();
@@ -81,11 +91,14 @@ void RunnerSounds::stopMusic()
 
 void RunnerSounds::repeatMusic()
 {
+    // A first repeat shortened by a late length gives way to the whole interval.
+    repeatTimer_.start(repeatIntervalMs_);
     if (soundsOff_ || !music_)
         return;
     music_->stop();
     music_->rewind();
     music_->play();
+    playing_.start();
 }
 
 SoundPlayer* RunnerSounds::effect(const QString& fileName) const
@@ -112,6 +125,7 @@ void RunnerSounds::stopEffect(const QString& fileName)
 
 void RunnerSounds::close()
 {
+    musicStarted_ = false;
     repeatTimer_.stop();
     repeatIntervalMs_ = 0;
     musicPath_.clear();

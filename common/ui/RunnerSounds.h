@@ -5,6 +5,7 @@
 #include "core/MediaChoice.h"
 #include "core/RunnerRandom.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -30,8 +31,10 @@ public:
     static QStringList effectFiles(Runner runner);
 
     // Resolves the music choice (a random choice draws from `random` and keeps the pick in
-    // the choice), opens it, arms the repeat timer with its length + 300 ms and opens every
-    // effect file. Any earlier files are closed first.
+    // the choice), opens it and every effect file. Any earlier files are closed first. The
+    // repeat timer is armed with the music's length + 300 ms once the player knows the
+    // length, which may be after the music has started; a music without a length never
+    // repeats.
     void prepare(MediaChoice& music, const QString& baseFolder, RunnerRandom& random, bool soundsOff);
     // The networked vote host's box can change while the vote runs.
     void setSoundsOff(bool soundsOff) { soundsOff_ = soundsOff; }
@@ -47,13 +50,15 @@ public:
 
     // The music file opened by prepare(); empty when none.
     QString musicPath() const { return musicPath_; }
-    // Length + 300 ms once armed; 0 when the music could not be read.
+    // Length + 300 ms once armed; 0 until the length is known and when the music could
+    // not be read.
     int repeatIntervalMs() const { return repeatIntervalMs_; }
     bool repeating() const { return repeatTimer_.isActive(); }
     SoundPlayer* music() const { return music_.get(); }
     SoundPlayer* effect(const QString& fileName) const;
 
 private:
+    void armRepeat(qint64 lengthMs);
     void repeatMusic();
 
     Runner runner_;
@@ -62,6 +67,9 @@ private:
     QString musicPath_;
     int repeatIntervalMs_ = 0;
     QTimer repeatTimer_;
+    // Started with the music, so a length learnt late still repeats on time.
+    QElapsedTimer playing_;
+    bool musicStarted_ = false;
     std::unique_ptr<SoundPlayer> music_;
     std::map<QString, std::unique_ptr<SoundPlayer>> effects_;
 };

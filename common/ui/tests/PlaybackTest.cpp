@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace kelvora;
@@ -42,11 +43,45 @@ private slots:
         QFETCH(QString, file);
         MediaPlayer player;
         QVERIFY(player.open(assetFolder() + "/" + file));
-        const qint64 length = player.lengthMs();
+        qint64 length = -1;
+        player.whenLengthKnown([&length](qint64 known) { length = known; });
+        QTRY_VERIFY_WITH_TIMEOUT(length >= 0, MediaPlayer::LoadWaitMs + 1000);
         QVERIFY2(length > 0, qPrintable(file));
+        QCOMPARE(player.lengthMs(), length);
         if (file.startsWith("snd/bgm")) {
             QVERIFY2(length >= 20000 && length <= 40000, qPrintable(QString::number(length)));
         }
+    }
+
+    // One handler at a time: opening a file and asking for its length run nothing else,
+    // not even a timer that is due many times over.
+    void lengthIsLearntWithoutRunningOtherHandlers()
+    {
+        int ticks = 0;
+        QTimer busy;
+        busy.setInterval(10);
+        connect(&busy, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        busy.start();
+        QTest::qWait(30);
+
+        MediaPlayer player;
+        qint64 length = -1;
+        const int before = ticks;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(player.open(assetFolder() + "/snd/bgm1.wma"));
+        player.lengthMs();
+        player.whenLengthKnown([&length](qint64 known) { length = known; });
+        player.lengthMs();
+        QCOMPARE(ticks, before);
+        QVERIFY(clock.elapsed() < 500);
+
+        QTRY_VERIFY_WITH_TIMEOUT(length > 0, MediaPlayer::LoadWaitMs + 1000);
+        QCOMPARE(player.lengthMs(), length);
+        // Known already: the handler runs at once.
+        qint64 again = -1;
+        player.whenLengthKnown([&again](qint64 known) { again = known; });
+        QCOMPARE(again, length);
     }
 
     void brokenFilesStaySilent()
@@ -61,6 +96,9 @@ private slots:
         MediaPlayer missing;
         QVERIFY(!missing.open(dir.filePath("absent.wma")));
         QCOMPARE(missing.lengthMs(), 0);
+        qint64 missingLength = -1;
+        missing.whenLengthKnown([&missingLength](qint64 known) { missingLength = known; });
+        QCOMPARE(missingLength, 0);
         missing.play();
         missing.stop();
         missing.rewind();
@@ -68,10 +106,10 @@ private slots:
 
         MediaPlayer undecodable;
         QVERIFY(undecodable.open(garbage));
-        QElapsedTimer clock;
-        clock.start();
+        qint64 length = -1;
+        undecodable.whenLengthKnown([&length](qint64 known) { length = known; });
+        QTRY_COMPARE_WITH_TIMEOUT(length, 0, MediaPlayer::LoadWaitMs + 1000);
         QCOMPARE(undecodable.lengthMs(), 0);
-        QVERIFY(clock.elapsed() < MediaPlayer::LoadWaitMs + 1000);
         undecodable.play();
         undecodable.stop();
     }
@@ -144,6 +182,40 @@ private slots:
         QVERIFY(!sounds.repeating());
     }
 
+    void repeatIsArmedWhenTheLengthArrives()
+    {
+        RunnerSounds sounds(RunnerSounds::Runner::Vote, RecordingPlayer::factory(log_, 300, RecordingPlayer::Length::Later));
+        MediaChoice choice;
+        RunnerRandom random(1);
+        sounds.prepare(choice, assetFolder(), random, false);
+        QCOMPARE(sounds.repeatIntervalMs(), 0);
+        sounds.startMusic();
+        QVERIFY(!sounds.repeating());
+
+        // The length comes while the music plays: the first repeat still comes 600 ms after
+        // the start, not 600 ms after the length was learnt.
+        QTest::qWait(350);
+        log_.clear();
+        static_cast<RecordingPlayer*>(sounds.music())->deliverLength();
+        QCOMPARE(sounds.repeatIntervalMs(), 600);
+        QVERIFY(sounds.repeating());
+        QTRY_COMPARE_WITH_TIMEOUT(log_.size(), 3, 450);
+        QCOMPARE(log_, QStringList({"stop bgm1.wma", "rewind bgm1.wma", "play bgm1.wma"}));
+        sounds.stopMusic();
+    }
+
+    void musicWithoutALengthNeverRepeats()
+    {
+        RunnerSounds sounds(RunnerSounds::Runner::Vote, RecordingPlayer::factory(log_, 0, RecordingPlayer::Length::Later));
+        MediaChoice choice;
+        RunnerRandom random(1);
+        sounds.prepare(choice, assetFolder(), random, false);
+        sounds.startMusic();
+        static_cast<RecordingPlayer*>(sounds.music())->deliverLength();
+        QCOMPARE(sounds.repeatIntervalMs(), 0);
+        QVERIFY(!sounds.repeating());
+    }
+
     void soundsOffOpensNothingAndDrawsNothing()
     {
         RunnerSounds sounds(RunnerSounds::Runner::SeatChange, recording(1000));
@@ -202,6 +274,27 @@ private slots:
         sounds.startMusic();
         QVERIFY(!sounds.repeating());
         QCOMPARE(log_.size(), 5);
+    }
+
+    void realPlayersLearnTheMusicLengthAfterPreparing()
+    {
+        int ticks = 0;
+        QTimer busy;
+        busy.setInterval(10);
+        connect(&busy, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        busy.start();
+        QTest::qWait(30);
+
+        RunnerSounds sounds(RunnerSounds::Runner::Vote, MediaPlayer::factory());
+        MediaChoice choice;
+        RunnerRandom random(3);
+        const int before = ticks;
+        sounds.prepare(choice, assetFolder(), random, false);
+        sounds.startMusic();
+        QCOMPARE(ticks, before);
+        QTRY_VERIFY_WITH_TIMEOUT(sounds.repeatIntervalMs() > 20000, MediaPlayer::LoadWaitMs + 1000);
+        QVERIFY(sounds.repeating());
+        sounds.close();
     }
 
     void realPlayersOverMissingFilesDoNotBlock()
