@@ -1,6 +1,6 @@
 #include "ballot_edit/VoteEditorWindow.h"
 
-#include "core/CivilDate.h"
+#include "core/DateSource.h"
 #include "ui/EditorAboutPanel.h"
 #include "ballot_edit/FileInfoPanel.h"
 #include "ui/StudentListPanel.h"
@@ -10,7 +10,6 @@
 #include "ballot_edit/VotePanel.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,25 +29,16 @@ QString text(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-std::string localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-Dialogs::FileRequest voteFileRequest(const QString& initialPath)
-{
-    Dialogs::FileRequest request;
-    request.filter = text(VoteFile::Filter);
-    request.defaultExtension = text(VoteFile::Extension);
-    request.initialPath = initialPath;
-    return request;
-}
-
 } // namespace
 
-VoteEditorWindow::VoteEditorWindow(Dialogs& dialogs, const QString& startFolder, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs)
+VoteEditorWindow::VoteEditorWindow(Dialogs& dialogs, const DateSource& dates, const QString& startFolder,
+                                   QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), dates_(dates)
 {
+    controller_ = new DocumentController(dialogs, this, *this,
+                                         {text(voteEditorTexts::Caption), text(VoteFile::Filter),
+                                          text(VoteFile::Extension), text(voteEditorTexts::NewDocument)},
+                                         this);
     setWindowTitle(text(voteEditorTexts::Title));
     setFixedSize(Width, Height);
 
@@ -73,11 +63,15 @@ VoteEditorWindow::VoteEditorWindow(Dialogs& dialogs, const QString& startFolder,
                                   QStringLiteral("Kelvora 2 투표하기 편집 모듈 v ") + text(voteEditorTexts::Version),
                                   this);
 
-    connect(students_, &StudentListPanel::edited, this, [this] { setModified(true); });
-    connect(votes_, &VotePanel::edited, this, [this] { setModified(true); });
+    connect(students_, &StudentListPanel::edited, controller_, [this] { controller_->setModified(); });
+    connect(votes_, &VotePanel::edited, controller_, [this] { controller_->setModified(); });
+    connect(controller_, &DocumentController::documentNameChanged, title_, &TitleStrip::setText);
 
     centreOnScreen();
-    startNewDocument();
+    controller_->startNew();
+    saveButton_->setEnabled(true);
+    saveAction_->setEnabled(true);
+    saveAsAction_->setEnabled(true);
 }
 
 QWidget* VoteEditorWindow::createToolbar()
@@ -114,7 +108,7 @@ QWidget* VoteEditorWindow::createToolbar()
     connect(menuButton, &QPushButton::clicked, this, &VoteEditorWindow::showMenu);
     connect(newButton, &QPushButton::clicked, this, &VoteEditorWindow::newDocument);
     connect(openButton, &QPushButton::clicked, this, &VoteEditorWindow::openDocument);
-    connect(saveButton_, &QPushButton::clicked, this, &VoteEditorWindow::save);
+    connect(saveButton_, &QPushButton::clicked, this, qOverload<>(&VoteEditorWindow::save));
     return bar;
 }
 
@@ -134,7 +128,7 @@ void VoteEditorWindow::createMenu()
     menu_->setObjectName(QStringLiteral("mainMenu"));
     menu_->addAction(QStringLiteral("새로 만들기(&N)"), this, &VoteEditorWindow::newDocument);
     menu_->addAction(QStringLiteral("열기(&O)"), this, &VoteEditorWindow::openDocument);
-    saveAction_ = menu_->addAction(QStringLiteral("저장(&S)"), this, &VoteEditorWindow::save);
+    saveAction_ = menu_->addAction(QStringLiteral("저장(&S)"), this, qOverload<>(&VoteEditorWindow::save));
     saveAsAction_ = menu_->addAction(QStringLiteral("다른 이름으로 저장..."), this, &VoteEditorWindow::saveAs);
     menu_->addSeparator();
     menu_->addAction(text(voteEditorTexts::Title) + QStringLiteral(" 정보..."), this, &VoteEditorWindow::showAbout);
@@ -161,47 +155,6 @@ VoteDocument VoteEditorWindow::document() const
     return document;
 }
 
-void VoteEditorWindow::newDocument()
-{
-    if (queryClose())
-        startNewDocument();
-}
-
-void VoteEditorWindow::openDocument()
-{
-    if (!queryClose())
-        return;
-    const QString path = dialogs_.openFile(this, voteFileRequest(path_));
-    if (path.isEmpty())
-        return;
-    // The reader leaves what a file lacks as it was, so it reads into what is shown.
-    VoteDocument document = this->document();
-    const SectionReadResult result = VoteFile::load(localPath(path), document, VoteFile::Reader::Editor);
-    for (const std::string& message : result.messages)
-        showMessage(QString::fromStdString(message), result.opened ? Dialogs::Icon::Warning : Dialogs::Icon::Error);
-    // A file that could not be read leaves the shown document and its path as they were,
-    // so a later save cannot overwrite that file with a different document.
-    if (!result.opened)
-        return;
-    showDocument(document);
-    showPath(path);
-    setModified(false);
-}
-
-bool VoteEditorWindow::save()
-{
-    const QString path = path_.isEmpty() ? askSavePath() : path_;
-    return !path.isEmpty() && saveTo(path);
-}
-
-bool VoteEditorWindow::saveAs()
-{
-    if (path_.isEmpty())
-        return save();
-    const QString path = askSavePath();
-    return !path.isEmpty() && saveTo(path);
-}
-
 void VoteEditorWindow::showMenu()
 {
     menu_->popup(mapToGlobal(MenuPosition));
@@ -214,22 +167,34 @@ void VoteEditorWindow::showAbout()
 
 void VoteEditorWindow::closeEvent(QCloseEvent* event)
 {
-    if (queryClose())
+    if (controller_->queryClose())
         event->accept();
     else
         event->ignore();
 }
 
-void VoteEditorWindow::startNewDocument()
+void VoteEditorWindow::startNew()
 {
     VoteDocument document;
-    document.lastModified = CivilDate::today().stored();
+    document.lastModified = dates_.today().stored();
     showDocument(document);
-    showPath({});
-    saveButton_->setEnabled(true);
-    saveAction_->setEnabled(true);
-    saveAsAction_->setEnabled(true);
-    setModified(false);
+}
+
+SectionReadResult VoteEditorWindow::load(const std::string& path)
+{
+    // The reader leaves what a file lacks as it was, so it reads into what is shown.
+    VoteDocument document = this->document();
+    SectionReadResult result = VoteFile::load(path, document, VoteFile::Reader::Editor);
+    if (result.opened)
+        showDocument(document);
+    return result;
+}
+
+SaveResult VoteEditorWindow::save(const std::string& path)
+{
+    const CivilDate today = dates_.today();
+    fileInfo_->setDate(QString::fromStdString(today.stored()));
+    return VoteFile::save(path, document(), today);
 }
 
 void VoteEditorWindow::showDocument(const VoteDocument& document)
@@ -239,53 +204,6 @@ void VoteEditorWindow::showDocument(const VoteDocument& document)
     votes_->setMusic(document.music);
     fileInfo_->setDate(QString::fromStdString(document.lastModified));
     fileInfo_->setDescription(QString::fromStdString(document.description));
-}
-
-bool VoteEditorWindow::queryClose()
-{
-    if (!modified_)
-        return true;
-    switch (dialogs_.message(this, text(voteEditorTexts::Caption),
-                             QStringLiteral("현재 열려 있는 파일을 저장하시겠습니까?"), Dialogs::Icon::Question,
-                             Dialogs::Buttons::YesNoCancel)) {
-    case Dialogs::Answer::Yes:
-        // A save that was cancelled or failed stops the action: going on would lose the edits.
-        return save();
-    case Dialogs::Answer::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString VoteEditorWindow::askSavePath()
-{
-    return dialogs_.saveFile(this, voteFileRequest(path_));
-}
-
-bool VoteEditorWindow::saveTo(const QString& path)
-{
-    const CivilDate today = CivilDate::today();
-    fileInfo_->setDate(QString::fromStdString(today.stored()));
-    const bool saved = bool(VoteFile::save(localPath(path), document(), today));
-    showPath(path);
-    if (!saved) {
-        showMessage(QStringLiteral("저장하던 도중 오류가 발생하였습니다."), Dialogs::Icon::Error);
-        return false;
-    }
-    setModified(false);
-    return true;
-}
-
-void VoteEditorWindow::showPath(const QString& path)
-{
-    path_ = path;
-    title_->setText(path.isEmpty() ? text(voteEditorTexts::NewDocument) : path);
-}
-
-void VoteEditorWindow::showMessage(const QString& message, Dialogs::Icon icon)
-{
-    dialogs_.message(this, text(voteEditorTexts::Caption), message, icon);
 }
 
 } // namespace kelvora

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ui/Dialogs.h"
 #include "core/VoteDocument.h"
+#include "ui/Dialogs.h"
+#include "ui/DocumentController.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -12,6 +13,7 @@ class QPushButton;
 
 namespace kelvora {
 
+class DateSource;
 class EditorAboutPanel;
 class FileInfoPanel;
 class StudentListPanel;
@@ -21,7 +23,7 @@ class VotePanel;
 // The vote editor: the student list, the file information and the vote items of one vote
 // file, with new, open, save and save as, each guarded by the question whether to save
 // the modified document first.
-class VoteEditorWindow : public QWidget {
+class VoteEditorWindow : public QWidget, private EditableDocument {
     Q_OBJECT
 
 public:
@@ -31,20 +33,21 @@ public:
     static constexpr QPoint MenuPosition{40, 50};
 
     // startFolder: where the built-in music is found.
-    VoteEditorWindow(Dialogs& dialogs, const QString& startFolder, QWidget* parent = nullptr);
+    VoteEditorWindow(Dialogs& dialogs, const DateSource& dates, const QString& startFolder,
+                     QWidget* parent = nullptr);
 
-    bool isModified() const { return modified_; }
+    bool isModified() const { return controller_->isModified(); }
     // The file the document is saved to; empty while it has never been saved.
-    QString filePath() const { return path_; }
+    QString filePath() const { return controller_->filePath(); }
     // The document as a save writes it.
     VoteDocument document() const;
 
 public slots:
-    void newDocument();
-    void openDocument();
+    void newDocument() { controller_->newDocument(); }
+    void openDocument() { controller_->openDocument(); }
     // False when nothing was written: the dialog was cancelled or the save failed.
-    bool save();
-    bool saveAs();
+    bool save() { return controller_->save(); }
+    bool saveAs() { return controller_->saveAs(); }
     void showMenu();
     void showAbout();
 
@@ -57,18 +60,14 @@ private:
     void createMenu();
     void centreOnScreen();
 
-    void startNewDocument();
+    void startNew() override;
+    SectionReadResult load(const std::string& path) override;
+    SaveResult save(const std::string& path) override;
     void showDocument(const VoteDocument& document);
-    bool queryClose();
-    QString askSavePath();
-    bool saveTo(const QString& path);
-    void showPath(const QString& path);
-    void setModified(bool modified) { modified_ = modified; }
-    void showMessage(const QString& text, Dialogs::Icon icon);
 
     Dialogs& dialogs_;
-    QString path_;
-    bool modified_ = false;
+    const DateSource& dates_;
+    DocumentController* controller_ = nullptr;
 
     TitleStrip* title_ = nullptr;
     StudentListPanel* students_ = nullptr;

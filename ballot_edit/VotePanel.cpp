@@ -1,5 +1,6 @@
 #include "ballot_edit/VotePanel.h"
 
+#include "ui/GuiTools.h"
 #include "ui/HintLabel.h"
 #include "ui/MediaChoiceGroup.h"
 #include "ui/MediaPreviewButton.h"
@@ -15,6 +16,9 @@
 #include <QVBoxLayout>
 
 namespace kelvora {
+
+using gui::plainLabel;
+
 namespace {
 
 constexpr int AnswerListWidth = 120;
@@ -22,13 +26,6 @@ constexpr int AnswerListWidth = 120;
 QString caption()
 {
     return QString::fromUtf8(voteEditorTexts::Caption);
-}
-
-QLabel* plainLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 QPushButton* button(const QString& text, const char* name, QWidget* parent)
@@ -43,13 +40,13 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent)
 VotePanel::VotePanel(Dialogs& dialogs, const QString& startFolder, QWidget* parent)
     : QGroupBox(QStringLiteral("투표 편집하기"), parent), dialogs_(dialogs)
 {
-    auto* questionValidator = new StorableTextValidator(VoteList::QuestionByteLimit, this);
+    questionValidator_ = new StorableTextValidator(VoteList::QuestionByteLimit, this);
     question_ = new QLineEdit(this);
     question_->setObjectName(QStringLiteral("questionBox"));
-    question_->setValidator(questionValidator);
+    question_->setValidator(questionValidator_);
     questionHint_ = new HintLabel(1, this);
     questionHint_->setObjectName(QStringLiteral("questionHint"));
-    connectHint(questionValidator, questionHint_, QStringLiteral("문제는 499바이트(한글 249자)까지 쓸 수 있습니다."));
+    connectHint(questionValidator_, questionHint_, QStringLiteral("문제는 499바이트(한글 249자)까지 쓸 수 있습니다."));
 
     auto* note = plainLabel(QString::fromUtf8(Note), this);
     note->setObjectName(QStringLiteral("voteNote"));
@@ -195,7 +192,11 @@ void VotePanel::refresh()
     previous_->setEnabled(editor_.canGoBack());
     next_->setEnabled(editor_.canGoForward());
     const VoteList::Item& item = editor_.currentItem();
-    question_->setText(QString::fromStdString(item.question));
+    // A question another editor wrote too long is shown and flagged; it may only shrink,
+    // and the save refuses it until it fits.
+    const QString question = QString::fromStdString(item.question);
+    questionValidator_->allowLoaded(question);
+    question_->setText(question);
     question_->setCursorPosition(0);
     answers_->clear();
     for (int i = 0; i < item.answerCount; ++i)

@@ -1,3 +1,4 @@
+#include "core/DateSource.h"
 #include "ui/ApplicationSetup.h"
 #include "ui/QtDialogs.h"
 #include "ballot_edit/VoteEditorTexts.h"
@@ -16,8 +17,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(title);
 
     kelvora::QtDialogs dialogs;
+    const kelvora::SystemDateSource dates;
     // The built-in music of the preview is found under the folder the program starts in.
-    kelvora::VoteEditorWindow window(dialogs, QDir::currentPath());
+    kelvora::VoteEditorWindow window(dialogs, dates, QDir::currentPath());
     window.show();
     return app.exec();
 }

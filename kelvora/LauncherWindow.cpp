@@ -1,5 +1,6 @@
 #include "kelvora/LauncherWindow.h"
 
+#include "ui/GuiTools.h"
 #include "kelvora/AboutPanel.h"
 #include "ui/Dialogs.h"
 #include "kelvora/HttpTextFetcher.h"
@@ -26,14 +27,10 @@
 #include <array>
 
 namespace kelvora {
-namespace {
 
-QLabel* plainLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
+using gui::plainLabel;
+
+namespace {
 
 QLabel* iconLabel(const QPixmap& pixmap, QWidget* parent)
 {

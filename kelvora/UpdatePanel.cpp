@@ -1,5 +1,7 @@
 #include "kelvora/UpdatePanel.h"
 
+#include "ui/GuiTools.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -7,16 +9,8 @@
 #include <QPushButton>
 
 namespace kelvora {
-namespace {
 
-QLabel* plainLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
+using gui::plainLabel;
 
 UpdatePanel::UpdatePanel(const QString& versionText, QWidget* parent)
     : LauncherPanel(QStringLiteral("Kelvora 2 업데이트"), QSize(460, 310), parent)

@@ -1,4 +1,4 @@
-#include "core/CivilDate.h"
+#include "core/DateSource.h"
 #include "core/Cp949.h"
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
@@ -57,10 +57,13 @@ QStringList listTexts(const QListWidget* list)
     return texts;
 }
 
-// One editor window with scripted dialogs and a folder for the files it writes.
+// A day that is not today, so nothing passes by reading the real clock.
+constexpr CivilDate Today{2011, 4, 7};
+
+// One editor window with scripted dialogs, a fixed date and a folder for the files it writes.
 class Editor {
 public:
-    Editor() : window(dialogs, dir.path()) { window.show(); }
+    Editor() : window(dialogs, dates, dir.path()) { window.show(); }
 
     template <typename T = QWidget>
     T* child(const char* name)
@@ -124,6 +127,7 @@ public:
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
+    FixedDateSource dates{Today};
     VoteEditorWindow window;
 };
 
@@ -157,6 +161,7 @@ private slots:
     void boxesRefuseWhatTheFileCannotHold_data();
     void boxesRefuseWhatTheFileCannotHold();
     void menuAndAboutPanel();
+    void textsLoadedTooLongCannotGrowNorBeSaved();
 };
 
 void VoteEditorWindowTest::initTestCase()
@@ -177,13 +182,13 @@ void VoteEditorWindowTest::startsWithANewDocument()
     QVERIFY(!editor.child<QPushButton>("previousItem")->isEnabled());
     QVERIFY(!editor.child<QPushButton>("nextItem")->isEnabled());
     QVERIFY(editor.button(QStringLiteral("저장"))->isEnabled());
-    QCOMPARE(editor.child<QLabel>("dateLabel")->text(), QString::fromStdString(CivilDate::today().stored()));
+    QCOMPARE(editor.child<QLabel>("dateLabel")->text(), QString::fromStdString(Today.stored()));
     QCOMPARE(editor.child<QLineEdit>("descriptionBox")->text(), QStringLiteral("(설명)"));
     QCOMPARE(editor.child<QLineEdit>("pathBox")->text(), QStringLiteral("(열어주세요)"));
     QCOMPARE(editor.child<QLabel>("genderCount")->text(), QStringLiteral("(남자:1, 여자:0)"));
 
     VoteDocument expected;
-    expected.lastModified = CivilDate::today().stored();
+    expected.lastModified = Today.stored();
     QVERIFY(editor.window.document() == expected);
     QVERIFY(editor.dialogs.shown().isEmpty());
 }
@@ -485,7 +490,7 @@ void VoteEditorWindowTest::saveThenOpenShowsTheSameDocument()
     QCOMPARE(editor.window.filePath(), path + ".kve");
     QCOMPARE(editor.title(), path + ".kve");
     QVERIFY(!editor.window.isModified());
-    QCOMPARE(editor.child<QLabel>("dateLabel")->text(), QString::fromStdString(CivilDate::today().stored()));
+    QCOMPARE(editor.child<QLabel>("dateLabel")->text(), QString::fromStdString(Today.stored()));
     const VoteDocument saved = editor.window.document();
     QCOMPARE(saved.votes.items[1].answers[0], std::string("과학관A"));
     QCOMPARE(saved.description, std::string("회의; 3월"));
@@ -536,7 +541,7 @@ void VoteEditorWindowTest::openedFileSavesToTheSameBytes()
     QCOMPARE(editor.window.filePath(), copy);
 
     QByteArray expected = bytes;
-    expected.replace("2009-03-05", QByteArray::fromStdString(CivilDate::today().stored()));
+    expected.replace("2009-03-05", QByteArray::fromStdString(Today.stored()));
     QCOMPARE(fileBytes(copy), expected);
 }
 
@@ -736,4 +741,74 @@ void VoteEditorWindowTest::menuAndAboutPanel()
 }
 
 QTEST_MAIN(VoteEditorWindowTest)
+void VoteEditorWindowTest::textsLoadedTooLongCannotGrowNorBeSaved()
+{
+    Editor editor;
+    // Written by another editor: a 520-byte question, of which a reader takes 500 bytes,
+    // and a description longer than its line, of which it takes a line read's worth.
+    VoteDocument written;
+    written.votes.items[0].question = std::string(520, 'q');
+    written.description = std::string(14100, 'd');
+    const QString file = editor.path("long.kve");
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        const std::string bytes = VoteFile::write(written, Today);
+        out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    editor.openFile(file);
+    const QByteArray before = fileBytes(file);
+    auto* question = editor.child<QLineEdit>("questionBox");
+    auto* description = editor.child<QLineEdit>("descriptionBox");
+    QCOMPARE(question->text().size(), 500);
+    QVERIFY(description->text().size() > 13997);
+    QVERIFY2(editor.child<QLabel>("questionHint")->text().contains(QStringLiteral("500바이트")),
+             qPrintable(editor.child<QLabel>("questionHint")->text()));
+
+    // Typing never grows them.
+    for (QLineEdit* box : {question, description}) {
+        const QString loaded = box->text();
+        box->end(false);
+        typeText(box, QStringLiteral("x"));
+        QCOMPARE(box->text(), loaded);
+    }
+
+    // Too long: the save says which text and leaves the file and the modified flag.
+    editor.click("addItem");
+    editor.click("previousItem");
+    QVERIFY(editor.window.isModified());
+    editor.dialogs.clear();
+    QVERIFY(!editor.window.save());
+    QCOMPARE(editor.dialogs.messages().size(), 1);
+    QVERIFY2(editor.dialogs.messages().first().contains(QStringLiteral("1번 투표의 문제")),
+             qPrintable(editor.dialogs.messages().first()));
+    QVERIFY(editor.window.isModified());
+    QCOMPARE(fileBytes(file), before);
+
+    // Shortened to its limit, the question cannot grow again; the description is next.
+    question->end(false);
+    QTest::keyClick(question, Qt::Key_Backspace);
+    QCOMPARE(question->text().size(), 499);
+    typeText(question, QStringLiteral("x"));
+    QCOMPARE(question->text().size(), 499);
+    editor.dialogs.clear();
+    QVERIFY(!editor.window.save());
+    QVERIFY2(editor.dialogs.messages().value(0).contains(QStringLiteral("설명이")),
+             qPrintable(editor.dialogs.messages().value(0)));
+    QCOMPARE(fileBytes(file), before);
+
+    // Once both fit, the save goes through and reads back whole.
+    description->end(false);
+    while (description->text().size() > 13997)
+        QTest::keyClick(description, Qt::Key_Backspace);
+    editor.dialogs.clear();
+    QVERIFY(editor.window.save());
+    QVERIFY(editor.dialogs.messages().isEmpty());
+    VoteDocument reread;
+    const SectionReadResult result = VoteFile::load(file.toStdString(), reread, VoteFile::Reader::Editor);
+    QVERIFY(result.messages.empty());
+    QCOMPARE(reread.votes.items[0].question, std::string(499, 'q'));
+    QCOMPARE(reread.description, std::string(13997, 'd'));
+}
+
 #include "VoteEditorWindowTest.moc"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FileVersions.h"
 #include "core/SaveResult.h"
 #include "core/CivilDate.h"
 #include "core/DutyDrawDocument.h"
@@ -14,7 +15,7 @@ namespace kelvora {
 // no-repeat option, date, "none", description.
 namespace DutyDrawFile {
 
-inline constexpr int Version = 207;
+inline constexpr int Version = versions::DutyDrawAndVote;
 inline constexpr const char* Filter = "Kelvora2 당번정하기 파일(*.kvt)|*.kvt";
 inline constexpr const char* Extension = "kvt";
 inline constexpr std::size_t SetupFieldLimit = 256;

@@ -1,5 +1,6 @@
 #include "core/SeatChangeFile.h"
 
+#include "core/FileVersions.h"
 #include "core/Cp949.h"
 #include "core/DecimalNumber.h"
 #include "core/FileIo.h"
@@ -7,8 +8,8 @@
 #include "core/SeatListBlock.h"
 #include "core/SectionFileReader.h"
 #include "core/SectionFileWriter.h"
-#include "core/StudentListBlock.h"
 #include "core/SectionLineCheck.h"
+#include "core/StudentListBlock.h"
 
 
 namespace kelvora {
@@ -26,14 +27,17 @@ int readSeatingSettings(ByteReader& in, int version, SeatingSettings& settings)
     settings.speed = number();
     settings.noGenderSeparation = number() != 0;
     settings.showNoteWhilePlacing = number() != 0;
-    if (version > 203)
+    if (version > versions::DeskmateRuleAfter)
         settings.notNextToPreviousDeskmate = number() != 0;
-    if (version > 206)
+    if (version > versions::SameSeatRuleAfter)
         settings.notOnSameSeatAgain = number() != 0;
-    if (version > 207)
+    if (version > versions::HiddenSeatingAfter)
         settings.hidePreviousSeating = number() != 0;
     in.skipRestOfLine();
-    return version > 207 ? 8 : version > 206 ? 7 : version > 203 ? 6 : 5;
+    return version > versions::HiddenSeatingAfter ? 8
+           : version > versions::SameSeatRuleAfter ? 7
+           : version > versions::DeskmateRuleAfter ? 6
+                                                   : 5;
 }
 
 std::string settingsLine(const SeatingSettings& settings)

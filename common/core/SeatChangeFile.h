@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FileVersions.h"
 #include "core/SaveResult.h"
 #include "core/CivilDate.h"
 #include "core/SeatChangeDocument.h"
@@ -16,7 +17,7 @@ namespace kelvora {
 // line, music, picture, seating settings, date, "none", description.
 namespace SeatChangeFile {
 
-inline constexpr int Version = 208;
+inline constexpr int Version = versions::SeatChange;
 inline constexpr const char* Filter = "Kelvora2 자리바꾸기 파일(*.kvc)|*.kvc";
 inline constexpr const char* Extension = "kvc";
 

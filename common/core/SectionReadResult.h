@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ struct SectionReadResult {
     int version = 0;
     bool versionRead = false;
     std::vector<std::string> messages;
+    // Beside the teacher's messages, what could not be read and where (unknown line
+    // "@foo@" after "@studentlist@"), for kvfile and tests; never shown in a window. Short.
+    std::vector<std::string> diagnostics;
+    static constexpr std::size_t MaxDiagnostics = 20;
+    void diagnose(std::string text);
     // Markers such as "@danglist@" whose content was read, "@version@" included.
     std::set<std::string> sections;
 

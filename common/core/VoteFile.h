@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FileVersions.h"
 #include "core/SaveResult.h"
 #include "core/CivilDate.h"
 #include "core/SectionReadResult.h"
@@ -13,7 +14,7 @@ namespace kelvora {
 // The vote file (.kve): version, student list, vote list, music, date, "none", description.
 namespace VoteFile {
 
-inline constexpr int Version = 207;
+inline constexpr int Version = versions::DutyDrawAndVote;
 inline constexpr const char* Filter = "Kelvora2 투표하기 파일(*.kve)|*.kve";
 inline constexpr const char* Extension = "kve";
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/FileVersions.h"
 #include "core/ByteReader.h"
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kelvora {
@@ -24,7 +25,7 @@ struct VoteList {
     static constexpr std::size_t AnswerFieldLimit = AnswerByteLimit + 1;
     static constexpr std::size_t NumberFieldLimit = 8;
     // The block number and the nine reserved fields at the head of the line: "207;0;...0;".
-    static constexpr int BlockNumber = 207;
+    static constexpr int BlockNumber = versions::DutyDrawAndVote;
     static constexpr std::size_t BlockNumberBytes = 3;
     static constexpr std::size_t HeaderBytes = 22;
 
@@ -50,10 +51,10 @@ struct VoteList {
     // and no line end.
     static bool fitsQuestion(std::string_view utf8);
     static bool fitsAnswer(std::string_view utf8);
-
     // The teacher's message for the first question or answer of the five slots (all are
     // written) that its readers would split or shift; nullopt when every text fits.
     std::optional<std::string> unfitText() const;
+
     // The "@electlist@" content line: block number, nine reserved fields, then the fields
     // of appendFields. CP949, no line end.
     std::string line() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FileVersions.h"
 #include "core/SaveResult.h"
 #include "core/CivilDate.h"
 #include "core/VoteResult.h"
@@ -14,7 +15,7 @@ namespace kelvora {
 // nine reserved fields, then the vote list's fields and the fifty tallies.
 namespace VoteResultFile {
 
-inline constexpr int FormatNumber = 207;
+inline constexpr int FormatNumber = versions::DutyDrawAndVote;
 inline constexpr const char* Filter = "Kelvora2 투표 결과 파일(*.kvr)|*.kvr";
 inline constexpr const char* Extension = "kvr";
 inline constexpr std::size_t HeadFieldLimit = 127;

@@ -13,8 +13,8 @@ class DateLabel : public QLabel {
 public:
     explicit DateLabel(QWidget* parent = nullptr);
 
+    // Runners pass their DateSource's today(), so tests fix the date.
     void showDate(const CivilDate& date);
-    void showToday() { showDate(CivilDate::today()); }
 };
 
 } // namespace kelvora

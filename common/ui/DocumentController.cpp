@@ -1,16 +1,10 @@
 #include "ui/DocumentController.h"
 
-#include <QFile>
+#include "ui/GuiTools.h"
 
 namespace kelvora {
-namespace {
 
-std::string localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-} // namespace
+using gui::localPath;
 
 DocumentController::DocumentController(Dialogs& dialogs, QWidget* window, EditableDocument& document,
                                        Settings settings, QObject* parent)
@@ -102,11 +96,12 @@ QString DocumentController::askSavePath()
 bool DocumentController::saveTo(const QString& path)
 {
     const SaveResult result = document_.save(localPath(path));
+    // The chosen path stays even when the save failed, so "저장" tries it again.
+    setPath(path);
     if (!result) {
         showMessage(QString::fromStdString(result.message), Dialogs::Icon::Error);
         return false;
     }
-    setPath(path);
     setModified(false);
     return true;
 }

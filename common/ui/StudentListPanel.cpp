@@ -1,11 +1,15 @@
 #include "ui/StudentListPanel.h"
 
+#include "ui/GuiTools.h"
+#include "core/FileVersions.h"
 #include "ui/HintLabel.h"
 
+#include "core/Cp949.h"
 #include "core/DecimalNumber.h"
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
 #include "ui/StorableTextValidator.h"
+#include "core/SectionLineCheck.h"
 #include "core/StudentListBlock.h"
 #include "ui/StudentTableModel.h"
 
@@ -30,6 +34,10 @@
 #include <vector>
 
 namespace kelvora {
+
+using gui::plainLabel;
+using gui::localPath;
+
 namespace {
 
 constexpr std::array<int, StudentList::Columns> ColumnWidths{33, 33, 90, 40, 150};
@@ -44,34 +52,34 @@ Dialogs::FileRequest studentListFileRequest(bool save)
     return request;
 }
 
-std::string localPath(const QString& path)
+QString roomHint(long long room)
 {
-    return QFile::encodeName(path).toStdString();
+    return QStringLiteral("학생 목록에 남은 자리가 %1바이트뿐입니다. (파일 한 줄에 %2바이트까지)")
+        .arg(std::max(room, 0LL))
+        .arg(SectionLineCheck::MaxContentBytes);
 }
 
-QLabel* plainLabel(const QString& text, QWidget* parent)
+QString overflowHint(long long room)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
+    return QStringLiteral("학생 목록이 파일 한 줄보다 %1바이트 깁니다. 줄여야 저장할 수 있습니다.").arg(-room);
 }
 
 } // namespace
 
 StudentListPanel::Settings StudentListPanel::Settings::seatChangeEditor()
 {
-    return {208, QStringLiteral("자리 편집하기"), {}};
+    return {versions::SeatChange, QStringLiteral("자리 편집하기"), {}};
 }
 
 StudentListPanel::Settings StudentListPanel::Settings::dutyDrawEditor()
 {
-    return {207, QStringLiteral("당번 편집하기"),
+    return {versions::DutyDrawAndVote, QStringLiteral("당번 편집하기"),
             QStringLiteral("현재 당번 편집 목록에서 배정된 학생이 달라질 수 있습니다.\n계속하시겠습니까?")};
 }
 
 StudentListPanel::Settings StudentListPanel::Settings::voteEditor()
 {
-    return {207, QStringLiteral("투표 편집하기"), {}};
+    return {versions::DutyDrawAndVote, QStringLiteral("투표 편집하기"), {}};
 }
 
 StudentListPanel::StudentListPanel(Dialogs& dialogs, Settings settings, QWidget* parent)
@@ -194,8 +202,10 @@ QWidget* StudentListPanel::createEditRow()
     connect(nameField_, &QLineEdit::textEdited, this, &StudentListPanel::onNameEdited);
     connect(genderList_, &QComboBox::currentIndexChanged, this, &StudentListPanel::onGenderChanged);
     connect(noteField_, &QLineEdit::textEdited, this, &StudentListPanel::onNoteEdited);
-    connect(nameValidator_, &StorableTextValidator::refused, hintLabel_, &HintLabel::showHint);
-    connect(noteValidator_, &StorableTextValidator::refused, hintLabel_, &HintLabel::showHint);
+    connect(nameValidator_, &StorableTextValidator::refused, this,
+            [this](const QString& hint) { showFieldHint(nameValidator_, hint); });
+    connect(noteValidator_, &StorableTextValidator::refused, this,
+            [this](const QString& hint) { showFieldHint(noteValidator_, hint); });
     nameField_->installEventFilter(this);
     noteField_->installEventFilter(this);
     return row;
@@ -237,15 +247,26 @@ void StudentListPanel::selectRow(int row)
 
 void StudentListPanel::addStudent()
 {
+    // The new row's cells: its position, number, empty name, gender and empty note.
+    const int row = list_.studentCount() + 1;
+    const long long previous = readDecimalPrefix(list_.cell(row - 1, StudentList::Number));
+    const std::string gender = genderList_->currentText().toStdString();
+    const long long rowBytes = static_cast<long long>(std::to_string(row).size() + std::to_string(previous + 1).size()
+                                                      + cp949::byteLength(gender) + StudentList::Columns);
+    const long long room = roomLeft() - rowBytes
+                           - static_cast<long long>(std::to_string(row + 1).size() - std::to_string(row).size());
+    if (room < 0) {
+        hintLabel_->showHint(QStringLiteral("학생 목록에 남은 자리가 %1바이트뿐이라 학생을 더 추가할 수 없습니다.")
+                                 .arg(std::max(roomLeft(), 0LL)));
+        return;
+    }
     {
         const QScopedValueRollback filling(filling_, true);
         model_->appendStudent();
         model_->renumber();
     }
-    const int row = list_.studentCount();
-    const long long previous = readDecimalPrefix(list_.cell(row - 1, StudentList::Number));
     model_->setCell(row, StudentList::Number, std::to_string(previous + 1));
-    model_->setCell(row, StudentList::Gender, genderList_->currentText().toStdString());
+    model_->setCell(row, StudentList::Gender, gender);
     refreshCounters();
     syncGridSelection();
     applySelectRow(true);
@@ -369,15 +390,20 @@ void StudentListPanel::applySelectRow(bool asEdit)
     const int row = selectedRow_;
     const int number = std::clamp(readDecimalPrefix(list_.cell(row, StudentList::Number)), 1, 999);
     const std::string gender = list_.cell(row, StudentList::Gender);
+    const QString name = QString::fromStdString(list_.cell(row, StudentList::Name));
+    const QString note = QString::fromStdString(list_.cell(row, StudentList::Note));
+    limitFieldsToRoom();
+    nameValidator_->allowLoaded(name);
+    noteValidator_->allowLoaded(note);
     {
         const QScopedValueRollback filling(filling_, true);
         numberField_->setValue(number);
-        nameField_->setText(QString::fromStdString(list_.cell(row, StudentList::Name)));
+        nameField_->setText(name);
         if (gender == StudentList::Boy)
             genderList_->setCurrentIndex(0);
         else if (gender == StudentList::Girl)
             genderList_->setCurrentIndex(1);
-        noteField_->setText(QString::fromStdString(list_.cell(row, StudentList::Note)));
+        noteField_->setText(note);
     }
     nameField_->setFocus();
     // Writing the shown values back is the edit a selection makes; a list that is only
@@ -406,6 +432,32 @@ void StudentListPanel::syncGridSelection()
     // Before the grid has its height, scrolling would put the row at the very top.
     if (grid_->isVisible())
         grid_->scrollTo(index);
+}
+
+long long StudentListPanel::roomLeft() const
+{
+    return static_cast<long long>(SectionLineCheck::MaxContentBytes)
+           - static_cast<long long>(StudentListBlock::write(list_, settings_.version).size());
+}
+
+void StudentListPanel::limitFieldsToRoom()
+{
+    const long long room = roomLeft();
+    const auto limit = [room](const std::string& cell) {
+        const long long bytes = static_cast<long long>(cp949::byteLength(cell));
+        return static_cast<std::size_t>(std::min<long long>(MaxCellBytes, bytes + std::max(room, 0LL)));
+    };
+    nameValidator_->setMaxBytes(limit(list_.cell(selectedRow_, StudentList::Name)));
+    noteValidator_->setMaxBytes(limit(list_.cell(selectedRow_, StudentList::Note)));
+    if (room < 0)
+        hintLabel_->showHint(overflowHint(room));
+}
+
+void StudentListPanel::showFieldHint(const StorableTextValidator* validator, const QString& hint)
+{
+    // Refused for want of room in the line rather than in the cell: say how much is left.
+    const bool lineFull = hint == validator->lengthHint() && validator->maxBytes() < MaxCellBytes;
+    hintLabel_->showHint(lineFull ? roomHint(roomLeft()) : hint);
 }
 
 void StudentListPanel::refreshCounters()
@@ -443,7 +495,16 @@ void StudentListPanel::onNumberChanged(int value)
 {
     if (filling_)
         return;
-    model_->setCell(selectedRow_, StudentList::Number, std::to_string(value));
+    const std::string& before = list_.cell(selectedRow_, StudentList::Number);
+    const std::string after = std::to_string(value);
+    if (after.size() > before.size() && static_cast<long long>(after.size() - before.size()) > roomLeft()) {
+        const QScopedValueRollback filling(filling_, true);
+        numberField_->setValue(std::clamp(readDecimalPrefix(before), 1, 999));
+        hintLabel_->showHint(roomHint(roomLeft()));
+        return;
+    }
+    model_->setCell(selectedRow_, StudentList::Number, after);
+    limitFieldsToRoom();
     emit edited();
 }
 
@@ -452,6 +513,7 @@ void StudentListPanel::onNameEdited(const QString& text)
     if (filling_)
         return;
     model_->setCell(selectedRow_, StudentList::Name, text.toStdString());
+    limitFieldsToRoom();
     emit edited();
     emit namesChanged();
 }
@@ -470,6 +532,7 @@ void StudentListPanel::onNoteEdited(const QString& text)
     if (filling_)
         return;
     model_->setCell(selectedRow_, StudentList::Note, text.toStdString());
+    limitFieldsToRoom();
     emit edited();
 }
 

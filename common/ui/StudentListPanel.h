@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FileVersions.h"
 #include "ui/Dialogs.h"
 #include "core/StudentList.h"
 
@@ -30,7 +31,7 @@ class StudentListPanel : public QWidget {
 public:
     struct Settings {
         // Written into .kvl files; a loaded block of a higher version brings a warning.
-        int version = 208;
+        int version = versions::SeatChange;
         // Caption of every message box the panel shows.
         QString caption;
         // Asked with Yes/No before loading a .kvl; empty: loading asks nothing.
@@ -93,6 +94,12 @@ private:
     void moveSelection(int row);
     void syncGridSelection();
     void refreshCounters();
+    // Bytes the "@studentlist@" line has left; negative for a roster loaded too long.
+    long long roomLeft() const;
+    // Lets the name and note boxes grow only into the room left, and flags a roster that
+    // is already too long for its line.
+    void limitFieldsToRoom();
+    void showFieldHint(const StorableTextValidator* validator, const QString& hint);
 
     void onGridRowChosen(int gridRow);
     void onRowDragged(int logicalIndex, int oldVisualIndex, int newVisualIndex);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FileVersions.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -8,7 +10,7 @@ namespace kelvora {
 // Compares the published version file with the launcher's own number.
 class VersionCheck {
 public:
-    static constexpr int LauncherVersion = 209;
+    static constexpr int LauncherVersion = versions::Launcher;
     static constexpr std::string_view LauncherVersionText = "209";
     // The version file is read this far, or through its first line end.
     static constexpr std::size_t MaxChars = 13;

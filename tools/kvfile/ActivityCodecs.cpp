@@ -5,14 +5,15 @@
 #include "core/VoteFile.h"
 #include "core/VoteResultFile.h"
 
+#include "core/FileVersions.h"
 namespace kelvora::kvfile {
 namespace {
 
 // The seat change editor's version: a list any of the three editors wrote reads without
 // a newer-version message.
-constexpr int StudentListReaderVersion = 208;
+constexpr int StudentListReaderVersion = versions::SeatChange;
 // The duty draw and vote editors' version, which every editor reads without a message.
-constexpr int StudentListWriterVersion = 207;
+constexpr int StudentListWriterVersion = versions::DutyDrawAndVote;
 
 DutyList dutiesFromJson(const Json& value, JsonInput& in)
 {

@@ -1,4 +1,5 @@
 #include "core/SeatListBlock.h"
+#include "core/FileVersions.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,8 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     kelvora::SeatGrid grid;
-    kelvora::SeatListBlock::read(bytes, 208, grid);
-    kelvora::SeatListBlock::write(grid, 208);
+    kelvora::SeatListBlock::read(bytes, kelvora::versions::SeatChange, grid);
+    kelvora::SeatListBlock::write(grid, kelvora::versions::SeatChange);
     kelvora::ByteReader in(bytes);
     kelvora::SeatAssignmentLine::readFrom(in, grid);
     kelvora::SeatAssignmentLine::write(grid);

@@ -1,4 +1,5 @@
 #include "core/MediaChoice.h"
+#include "core/FileVersions.h"
 #include "core/SectionFileReader.h"
 
 #include <cstddef>
@@ -9,7 +10,7 @@
 // a reader that takes nothing, so a marker alone must still move the loop on.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    kelvora::SectionFileReader reader(208);
+    kelvora::SectionFileReader reader(kelvora::versions::SeatChange);
     reader.on("@information@", [](kelvora::ByteReader& in, kelvora::SectionFileReader::Context&) { in.readTextLine(); });
     reader.on("@sound@", [](kelvora::ByteReader& in, kelvora::SectionFileReader::Context&) { kelvora::MediaChoice::read(in); });
     reader.on("@setup@", [](kelvora::ByteReader& in, kelvora::SectionFileReader::Context&) {

@@ -119,6 +119,26 @@ TEST(SectionFileReader, CutShortFileReportsEveryRemainingCycle)
         EXPECT_EQ(message, messages::UnreadContent);
 }
 
+TEST(SectionFileReader, DiagnosticsSayWhatWasNotReadAndWhere)
+{
+    Fixture f;
+    auto result = f.reader.read("@version@\r\n209\r\n@danglist@\r\n\x01\xb1\xe8;\r\n@information@\r\nok\r\n@end@");
+    EXPECT_EQ(result.diagnostics,
+              (std::vector<std::string>{"version 209 is newer than 208", R"(unknown line "@danglist@" after "@version@")",
+                                        R"(unknown line "\x01\xb1\xe8;" after "@version@")"}));
+
+    // A cut file says so once, not once per remaining cycle.
+    result = f.reader.read("@version@\r\n208\r\n@information@\r\nx\r\n");
+    EXPECT_EQ(result.diagnostics, (std::vector<std::string>{R"(end of file after "@information@", no "@end@")",
+                                                            R"(no "@end@" within 100 sections)"}));
+
+    // However long the line, the diagnostic quotes a bounded part of it.
+    result = f.reader.read(std::string(5000, 'x') + "\r\n@end@");
+    ASSERT_EQ(result.diagnostics.size(), 1u);
+    EXPECT_LT(result.diagnostics.front().size(), 100u);
+    EXPECT_TRUE(result.messages.size() == 1 && result.messages.front() == messages::UnreadContent);
+}
+
 TEST(SectionFileReader, MarkerWithoutLineEndIsNotAMarker)
 {
     Fixture f;

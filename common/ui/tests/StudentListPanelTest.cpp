@@ -5,7 +5,9 @@
 #include "ui/StorableTextValidator.h"
 #include "core/StudentListBlock.h"
 #include "ui/StudentListPanel.h"
+#include "core/SectionLineCheck.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -112,6 +114,9 @@ private slots:
     void saveFailureIsReported();
     void draggedRowTakesItsCells();
     void rowGripDragsWithTheMouse();
+    void refusesInputThatWouldOverflowTheLine();
+    void rosterLoadedTooLongIsFlaggedAndCannotGrow();
+    void decomposedKoreanIsComposed();
 
 private:
     QPushButton* button(const QString& caption) const;
@@ -124,6 +129,7 @@ private:
 
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<StudentListPanel> panel;
+    std::unique_ptr<QAbstractItemModelTester> modelTester;
     std::unique_ptr<QTemporaryDir> dir;
 };
 
@@ -136,6 +142,7 @@ void StudentListPanelTest::init()
 
 void StudentListPanelTest::cleanup()
 {
+    modelTester.reset();
     panel.reset();
     dialogs.reset();
     dir.reset();
@@ -143,7 +150,12 @@ void StudentListPanelTest::cleanup()
 
 void StudentListPanelTest::make(StudentListPanel::Settings settings)
 {
+    modelTester.reset();
     panel = std::make_unique<StudentListPanel>(*dialogs, std::move(settings));
+    // Every test runs its edits under the model tester, so a change the grid is not told
+    // about (rows, headers, data) fails the test where it happens.
+    modelTester = std::make_unique<QAbstractItemModelTester>(panel->findChild<QTableView*>()->model(),
+                                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
 }
 
 QPushButton* StudentListPanelTest::button(const QString& caption) const
@@ -690,6 +702,95 @@ void StudentListPanelTest::rowGripDragsWithTheMouse()
     QCOMPARE(panel->list().cell(4, StudentList::Position), "1");
     QCOMPARE(panel->selectedRow(), 4);
     QCOMPARE(grid->model()->index(3, 2).data().toString(), QStringLiteral("가"));
+}
+
+// A class of 40 whose "@studentlist@" line, as the seat change editor writes it, leaves
+// exactly `room` bytes; a negative room gives a roster too long for its line.
+StudentList classLeaving(long long room)
+{
+    std::vector<Student> students;
+    for (int i = 1; i <= 40; ++i)
+        students.push_back({std::to_string(i), "학생" + std::to_string(i), i % 2 ? "남자" : "여자", ""});
+    StudentList list = makeList(students);
+    const long long bytes = static_cast<long long>(StudentListBlock::write(list, 208).size());
+    long long fill = static_cast<long long>(SectionLineCheck::MaxContentBytes) - room - bytes;
+    for (int row = 1; row <= 40 && fill > 0; ++row) {
+        const long long note = std::min(fill, 2046LL);
+        list.setCell(row, StudentList::Note, std::string(static_cast<std::size_t>(note), 'n'));
+        fill -= note;
+    }
+    return list;
+}
+
+void StudentListPanelTest::refusesInputThatWouldOverflowTheLine()
+{
+    panel->setList(classLeaving(10));
+    auto* note = field<QLineEdit>("noteField");
+    auto* hint = field<QLabel>("inputHint");
+    panel->selectRow(40);
+    const QString before = note->text();
+
+    // Ten more bytes fit, the rest is refused with the room left.
+    note->end(false);
+    QTest::keyClicks(note, "abcdefghijklmn");
+    QCOMPARE(note->text(), before + "abcdefghij");
+    QCOMPARE(StudentListBlock::write(panel->list(), 208).size(), SectionLineCheck::MaxContentBytes);
+    QVERIFY2(hint->text().contains(QStringLiteral("남은 자리가 0바이트")), qPrintable(hint->text()));
+
+    // No room for another student either, by button or by Enter.
+    hint->clear();
+    button(QStringLiteral("학생 추가"))->click();
+    QCOMPARE(panel->list().studentCount(), 40);
+    QVERIFY2(hint->text().contains(QStringLiteral("추가할 수 없습니다")), qPrintable(hint->text()));
+    QTest::keyClick(field<QLineEdit>("nameField"), Qt::Key_Return);
+    QCOMPARE(panel->list().studentCount(), 40);
+
+    // A number one digit longer does not fit; shortening the note makes room for it.
+    field<QSpinBox>("numberField")->setValue(100);
+    QCOMPARE(panel->list().cell(40, StudentList::Number), std::string("40"));
+    QTest::keyClick(note, Qt::Key_Backspace);
+    field<QSpinBox>("numberField")->setValue(100);
+    QCOMPARE(panel->list().cell(40, StudentList::Number), std::string("100"));
+    QCOMPARE(StudentListBlock::write(panel->list(), 208).size(), SectionLineCheck::MaxContentBytes);
+}
+
+void StudentListPanelTest::rosterLoadedTooLongIsFlaggedAndCannotGrow()
+{
+    panel->setList(classLeaving(-20));
+    auto* hint = field<QLabel>("inputHint");
+    QVERIFY2(hint->text().contains(QStringLiteral("20바이트 깁니다")), qPrintable(hint->text()));
+    auto* note = field<QLineEdit>("noteField");
+    panel->selectRow(1);
+    const QString loaded = note->text();
+    QVERIFY(!loaded.isEmpty());
+
+    note->end(false);
+    QTest::keyClicks(note, "x");
+    QCOMPARE(note->text(), loaded);
+    QTest::keyClick(note, Qt::Key_Backspace);
+    QCOMPARE(note->text(), loaded.chopped(1));
+    QCOMPARE(QString::fromStdString(panel->list().cell(1, StudentList::Note)), loaded.chopped(1));
+    QTest::keyClicks(note, "x");
+    QCOMPARE(note->text(), loaded.chopped(1));
+}
+
+void StudentListPanelTest::decomposedKoreanIsComposed()
+{
+    const QString composed = QStringLiteral("김민준");
+    const QString decomposed = composed.normalized(QString::NormalizationForm_D);
+    QVERIFY(decomposed != composed);
+    auto* name = field<QLineEdit>("nameField");
+    name->insert(decomposed);
+    QCOMPARE(name->text(), composed);
+    QCOMPARE(panel->list().cell(1, StudentList::Name), std::string("김민준"));
+    QCOMPARE(field<QLabel>("inputHint")->text(), QString());
+
+    // Pasted into the middle of a note, the cursor stays after the pasted name.
+    auto* note = field<QLineEdit>("noteField");
+    note->insert(QStringLiteral("반장 "));
+    note->insert(decomposed);
+    note->insert(QStringLiteral("!"));
+    QCOMPARE(note->text(), QStringLiteral("반장 김민준!"));
 }
 
 QTEST_MAIN(StudentListPanelTest)

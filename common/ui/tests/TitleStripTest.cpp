@@ -119,8 +119,6 @@ private slots:
         QCOMPARE(label.text(), QString("2009년 01월 01일"));
         label.showDate({2024, 12, 25});
         QCOMPARE(label.text(), QString("2024년 12월 25일"));
-        label.showToday();
-        QCOMPARE(label.text(), QString::fromStdString(CivilDate::today().shown()));
     }
 };
 

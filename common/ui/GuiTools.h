@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+class QLabel;
+class QWidget;
+
+namespace kelvora::gui {
+
+// A label that shows its text as it stands: data never turns into markup.
+QLabel* plainLabel(const QString& text, QWidget* parent);
+
+// A path as the Qt-free file code opens it (the system's file name encoding).
+std::string localPath(const QString& path);
+
+// A UTF-8 text constant of the Qt-free code as a QString.
+inline QString fromUtf8(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace kelvora::gui
