@@ -1,0 +1,300 @@
+#include "seatswap_edit/SeatEditorWindow.h"
+
+#include "seatswap_edit/SeatCheckPanel.h"
+#include "seatswap_edit/SeatEditorTexts.h"
+#include "seatswap_edit/SeatExportSaver.h"
+#include "seatswap_edit/SeatFileInfoPanel.h"
+#include "seatswap_edit/SeatLayoutWindow.h"
+#include "seatswap_edit/SeatingSettingsPanel.h"
+#include "seatswap_edit/engine/SeatEditorExports.h"
+
+#include "core/DateSource.h"
+#include "core/SeatChangeFile.h"
+#include "core/SeatListBlock.h"
+#include "ui/EditorAboutPanel.h"
+#include "ui/StudentListPanel.h"
+#include "ui/TitleStrip.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace kelvora {
+namespace {
+
+constexpr int ToolbarHeight = 43;
+constexpr int LeftPanelWidth = 400;
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+SeatEditorWindow::SeatEditorWindow(Dialogs& dialogs, const DateSource& dates, PageOpener& opener,
+                                   const QString& programFolder, QWidget* parent)
+    : QWidget(parent)
+    , dialogs_(dialogs)
+    , dates_(dates)
+{
+    setWindowTitle(text(seatEditorTexts::Title));
+    setFixedSize(Width, Height);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    DocumentController::Settings documentSettings;
+    documentSettings.caption = text(seatEditorTexts::Caption);
+    documentSettings.filter = text(SeatChangeFile::Filter);
+    documentSettings.extension = text(SeatChangeFile::Extension);
+    documentSettings.newDocumentName = text(seatEditorTexts::NewDocument);
+    controller_ = new DocumentController(dialogs, this, *this, documentSettings, this);
+    exports_ = new SeatExportSaver(dialogs, opener, this);
+    layout_ = new SeatLayoutWindow(dialogs, opener, programFolder, this);
+    settings_ = new SeatingSettingsPanel(dialogs, programFolder, this);
+    settings_->setObjectName(QStringLiteral("seatingSettings"));
+    fileInfo_ = new SeatFileInfoPanel(this);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(4);
+    right->addWidget(settings_, 1);
+    right->addWidget(fileInfo_);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(6);
+    body->addWidget(createLeftPanel());
+    body->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 0, 6, 6);
+    layout->setSpacing(2);
+    layout->addWidget(createToolbar());
+    layout->addLayout(body, 1);
+
+    createMenu();
+    about_ = new EditorAboutPanel(text(seatEditorTexts::AboutKind),
+                                  text(seatEditorTexts::AboutVersionLine) + text(seatEditorTexts::Version), this);
+
+    connectDocument();
+
+    centreOnScreen();
+    controller_->startNew();
+}
+
+SeatEditorWindow::~SeatEditorWindow() = default;
+
+QWidget* SeatEditorWindow::createToolbar()
+{
+    auto* bar = new QWidget(this);
+    bar->setFixedHeight(ToolbarHeight);
+    auto* menuButton = new QPushButton(QStringLiteral("메뉴 ▼"), bar);
+    menuButton->setObjectName(QStringLiteral("menuButton"));
+    auto* newButton = new QPushButton(QStringLiteral("New"), bar);
+    auto* openButton = new QPushButton(QStringLiteral("열기"), bar);
+    saveButton_ = new QPushButton(QStringLiteral("저장"), bar);
+    saveButton_->setEnabled(false);
+
+    auto* strip = new QFrame(bar);
+    strip->setFrameShape(QFrame::StyledPanel);
+    strip->setFrameShadow(QFrame::Sunken);
+    title_ = new TitleStrip(strip);
+    title_->setObjectName(QStringLiteral("titleStrip"));
+    auto* stripLayout = new QHBoxLayout(strip);
+    stripLayout->setContentsMargins(1, 1, 1, 1);
+    stripLayout->addWidget(title_);
+
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(4);
+    layout->addWidget(menuButton);
+    layout->addSpacing(6);
+    layout->addWidget(newButton);
+    layout->addWidget(openButton);
+    layout->addWidget(saveButton_);
+    layout->addSpacing(6);
+    layout->addWidget(strip, 1);
+
+    connect(menuButton, &QPushButton::clicked, this, &SeatEditorWindow::showMenu);
+    connect(newButton, &QPushButton::clicked, controller_, &DocumentController::newDocument);
+    connect(openButton, &QPushButton::clicked, controller_, &DocumentController::openDocument);
+    connect(saveButton_, &QPushButton::clicked, controller_, &DocumentController::save);
+    return bar;
+}
+
+QWidget* SeatEditorWindow::createLeftPanel()
+{
+    auto* panel = new QGroupBox(QStringLiteral("자리바꾸기 준비하기"), this);
+    panel->setFixedWidth(LeftPanelWidth);
+    auto* studentGroup = new QGroupBox(QStringLiteral("학생 목록 편집"), panel);
+    students_ = new StudentListPanel(dialogs_, StudentListPanel::Settings::seatChangeEditor(), studentGroup);
+    auto* studentLayout = new QVBoxLayout(studentGroup);
+    studentLayout->setContentsMargins(4, 4, 4, 4);
+    studentLayout->addWidget(students_);
+    checks_ = new SeatCheckPanel(panel);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(studentGroup, 1);
+    layout->addWidget(checks_);
+    return panel;
+}
+
+void SeatEditorWindow::createMenu()
+{
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("mainMenu"));
+    menu_->addAction(QStringLiteral("새로 만들기(&N)"), this, [this] { controller_->newDocument(); });
+    menu_->addAction(QStringLiteral("열기(&O)"), this, [this] { controller_->openDocument(); });
+    saveAction_ = menu_->addAction(QStringLiteral("저장(&S)"), this, [this] { controller_->save(); });
+    saveAsAction_ = menu_->addAction(QStringLiteral("다른 이름으로 저장..."), this, [this] { controller_->saveAs(); });
+    menu_->addSeparator();
+    QMenu* studentMenu = menu_->addMenu(QStringLiteral("학생 목록 다른 형식으로 저장(&T)"));
+    studentMenu->addAction(QStringLiteral("Kelvora2 학생 목록 파일 (*.kvl)..."), students_,
+                           &StudentListPanel::saveFile);
+    studentMenu->addAction(QStringLiteral("텍스트 파일 (*.txt)..."), this, [this] { exportStudentList(false); });
+    studentMenu->addAction(QStringLiteral("CSV 파일(엑셀에서 지원) (*.csv)..."), this,
+                           [this] { exportStudentList(true); });
+    QMenu* seatMenu = menu_->addMenu(QStringLiteral("자리 배치 다른 형식으로 저장(&E)"));
+    seatMenu->addAction(QStringLiteral("Kelvora2 자리 데이터 파일 (*.kvp)..."), layout_,
+                        &SeatLayoutWindow::saveSeatPlan);
+    seatMenu->addAction(QStringLiteral("텍스트 파일 (*.txt)..."), layout_, &SeatLayoutWindow::exportText);
+    seatMenu->addAction(QStringLiteral("CSV 파일(엑셀에서 지원) (*.csv)..."), layout_, &SeatLayoutWindow::exportCsv);
+    menu_->addSeparator();
+    menu_->addAction(text(seatEditorTexts::Title) + QStringLiteral(" 정보..."), about_,
+                     [this] { about_->showCentred(); });
+    menu_->addSeparator();
+    menu_->addAction(QStringLiteral("종료(&X)"), this, &QWidget::close);
+    saveAction_->setEnabled(false);
+    saveAsAction_->setEnabled(false);
+}
+
+void SeatEditorWindow::connectDocument()
+{
+    const auto modified = [this] { controller_->setModified(true); };
+    connect(controller_, &DocumentController::documentNameChanged, title_, &TitleStrip::setText);
+
+    // A dragged row or a loaded list changes what a save writes, like any other edit.
+    connect(students_, &StudentListPanel::edited, this, modified);
+    connect(students_, &StudentListPanel::namesChanged, this, modified);
+    connect(students_, &StudentListPanel::edited, this, &SeatEditorWindow::studentsChanged);
+    connect(students_, &StudentListPanel::namesChanged, this, &SeatEditorWindow::studentsChanged);
+    connect(students_, &StudentListPanel::studentCountChanged, this, [this] {
+        studentsChanged();
+        checks_->setRaised(SeatCheckPanel::StudentCountChanged, true);
+    });
+    students_->setDeleteFixUp([this](int row) { layout_->studentDeleted(row); });
+
+    connect(settings_, &SeatingSettingsPanel::edited, this, modified);
+    connect(fileInfo_, &SeatFileInfoPanel::edited, this, modified);
+    connect(layout_, &SeatLayoutWindow::edited, this, modified);
+    connect(checks_, &SeatCheckPanel::editRequested, this, &SeatEditorWindow::editSeats);
+    connect(layout_, &SeatLayoutWindow::placementChecked, this,
+            [this](bool everyonePlaced) { checks_->setRaised(SeatCheckPanel::NotAllPlaced, !everyonePlaced); });
+    connect(layout_, &SeatLayoutWindow::closed, this, &QWidget::show);
+}
+
+void SeatEditorWindow::centreOnScreen()
+{
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+}
+
+SeatChangeDocument SeatEditorWindow::document() const
+{
+    SeatChangeDocument document;
+    document.students = students_->list();
+    document.grid = layout_->grid();
+    document.settings = settings_->settings();
+    document.music = settings_->music();
+    document.picture = settings_->picture();
+    document.lastModified = fileInfo_->date().toStdString();
+    document.description = fileInfo_->description().toStdString();
+    return document;
+}
+
+void SeatEditorWindow::startNew()
+{
+    SeatChangeDocument document;
+    document.lastModified = dates_.today().stored();
+    students_->setList(document.students);
+    layout_->startNewGrid();
+    layout_->setStudents(students_->list());
+    settings_->showValues(document.settings, document.music, document.picture);
+    fileInfo_->showValues(QString::fromStdString(document.lastModified), QString::fromStdString(document.description));
+    saveButton_->setEnabled(true);
+    saveAction_->setEnabled(true);
+    saveAsAction_->setEnabled(true);
+    checks_->setRaised(SeatCheckPanel::NotAllPlaced, true);
+    checks_->setRaised(SeatCheckPanel::StudentCountChanged, true);
+}
+
+SectionReadResult SeatEditorWindow::load(const std::string& path)
+{
+    // The reader leaves what a file lacks as it was, so it reads into what is shown.
+    SeatChangeDocument document = this->document();
+    const SeatChangeFile::ReadResult result = SeatChangeFile::load(path, document, SeatChangeFile::Reader::Editor);
+    if (!result.opened)
+        return result;
+    showDocument(document);
+    checks_->setRaised(SeatCheckPanel::StudentCountChanged, false);
+    return result;
+}
+
+SaveResult SeatEditorWindow::save(const std::string& path)
+{
+    const CivilDate today = dates_.today();
+    SaveResult result = SeatChangeFile::save(path, document(), today);
+    if (result)
+        fileInfo_->setDate(QString::fromStdString(today.stored()));
+    return result;
+}
+
+void SeatEditorWindow::showDocument(const SeatChangeDocument& document)
+{
+    students_->setList(document.students);
+    layout_->showGrid(document.grid);
+    layout_->setStudents(students_->list());
+    settings_->showValues(document.settings, document.music, document.picture);
+    fileInfo_->showValues(QString::fromStdString(document.lastModified), QString::fromStdString(document.description));
+}
+
+void SeatEditorWindow::studentsChanged()
+{
+    layout_->setStudents(students_->list());
+}
+
+void SeatEditorWindow::showMenu()
+{
+    menu_->popup(mapToGlobal(MenuPosition));
+}
+
+void SeatEditorWindow::editSeats()
+{
+    hide();
+    layout_->showMaximized();
+    checks_->setRaised(SeatCheckPanel::StudentCountChanged, false);
+    controller_->setModified(true);
+}
+
+void SeatEditorWindow::exportStudentList(bool csv)
+{
+    const StudentList list = students_->list();
+    exports_->save(csv ? SeatExportSaver::Format::Csv : SeatExportSaver::Format::Text, [&list, csv] {
+        return csv ? SeatEditorExports::studentListCsv(list) : SeatEditorExports::studentListText(list);
+    });
+}
+
+void SeatEditorWindow::closeEvent(QCloseEvent* event)
+{
+    if (controller_->queryClose()) {
+        settings_->stopPreviews();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+} // namespace kelvora

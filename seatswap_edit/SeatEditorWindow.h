@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+#include "ui/DocumentController.h"
+
+#include "core/SeatChangeDocument.h"
+
+#include <QPoint>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QPushButton;
+
+namespace kelvora {
+
+class DateSource;
+class EditorAboutPanel;
+class PageOpener;
+class SeatCheckPanel;
+class SeatExportSaver;
+class SeatFileInfoPanel;
+class SeatLayoutWindow;
+class SeatingSettingsPanel;
+class StudentListPanel;
+class TitleStrip;
+
+// The seat change editor's main window: the student list, the seating settings, the media
+// choices and the file information of one seat change file, with new, open, save and save
+// as guarded by the question whether to save. The seat layout window, which owns the seat
+// grid, is created with it and lives as long.
+class SeatEditorWindow : public QWidget, private EditableDocument {
+    Q_OBJECT
+
+public:
+    static constexpr int Width = 797;
+    static constexpr int Height = 600;
+    // Where the menu button opens the menu, from the window's top left corner.
+    static constexpr QPoint MenuPosition {40, 50};
+
+    // programFolder: where "setup_seat.vtd" and the built-in media are found.
+    SeatEditorWindow(Dialogs& dialogs, const DateSource& dates, PageOpener& opener, const QString& programFolder,
+                     QWidget* parent = nullptr);
+    ~SeatEditorWindow() override;
+
+    DocumentController& documentController() { return *controller_; }
+    SeatLayoutWindow& layoutWindow() { return *layout_; }
+    SeatingSettingsPanel& seatingSettings() { return *settings_; }
+    // The document as a save writes it.
+    SeatChangeDocument document() const;
+
+public slots:
+    void showMenu();
+    void editSeats();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* createToolbar();
+    QWidget* createLeftPanel();
+    void createMenu();
+    void connectDocument();
+    void centreOnScreen();
+
+    void startNew() override;
+    SectionReadResult load(const std::string& path) override;
+    SaveResult save(const std::string& path) override;
+    void showDocument(const SeatChangeDocument& document);
+
+    void studentsChanged();
+    void exportStudentList(bool csv);
+
+    Dialogs& dialogs_;
+    const DateSource& dates_;
+
+    DocumentController* controller_ = nullptr;
+    SeatExportSaver* exports_ = nullptr;
+    SeatLayoutWindow* layout_ = nullptr;
+    TitleStrip* title_ = nullptr;
+    StudentListPanel* students_ = nullptr;
+    SeatCheckPanel* checks_ = nullptr;
+    SeatingSettingsPanel* settings_ = nullptr;
+    SeatFileInfoPanel* fileInfo_ = nullptr;
+    EditorAboutPanel* about_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+};
+
+} // namespace kelvora

@@ -1,0 +1,692 @@
+#include "seatswap_edit/SeatLayoutWindow.h"
+
+#include "seatswap_edit/SeatArea.h"
+#include "seatswap_edit/SeatCellStyle.h"
+#include "seatswap_edit/SeatEditorTexts.h"
+#include "seatswap_edit/SeatExportSaver.h"
+#include "seatswap_edit/SeatLayoutSidePanel.h"
+#include "seatswap_edit/SeatLayoutToolbar.h"
+#include "seatswap_edit/SeatPrintBar.h"
+#include "seatswap_edit/SeatSizeGroup.h"
+#include "seatswap_edit/SeatStudentPicker.h"
+#include "seatswap_edit/SeatThemePanel.h"
+#include "seatswap_edit/SeatTitlePanel.h"
+#include "seatswap_edit/SeatToolsPanel.h"
+#include "seatswap_edit/engine/SeatCounts.h"
+#include "seatswap_edit/engine/SeatEditorExports.h"
+#include "seatswap_edit/engine/SeatLayoutRules.h"
+#include "seatswap_edit/engine/SeatThemes.h"
+
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
+#include "core/SeatGridGeometry.h"
+#include "core/SeatListBlock.h"
+#include "ui/ColourValue.h"
+#include "ui/SeatGridView.h"
+#include "ui/SeatSettingsPanel.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kelvora {
+namespace rules = SeatLayoutRules;
+namespace {
+
+constexpr QPoint FloatingPanelPlace {16, 49};
+constexpr int SeatFileVersion = 208;
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+std::string localPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+SeatLayoutWindow::SeatLayoutWindow(Dialogs& dialogs, PageOpener& opener, const QString& programFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , dialogs_(dialogs)
+    , settingsPath_(programFolder + QStringLiteral("/") + text(SeatScreenSettings::FileName))
+    , grid_(SeatGrid::newDocument())
+{
+    setWindowTitle(text(seatEditorTexts::Caption));
+    resize(Width, Height);
+    exports_ = new SeatExportSaver(dialogs, opener, this);
+    createPanels(programFolder);
+    connectToolbar();
+    connectSidePanel();
+    readScreenSettings();
+
+    checkTimer_.setInterval(CheckMs);
+    connect(&checkTimer_, &QTimer::timeout, this, &SeatLayoutWindow::check);
+    checkTimer_.start();
+    blinkTimer_.setInterval(BlinkMs);
+    connect(&blinkTimer_, &QTimer::timeout, this, &SeatLayoutWindow::blink);
+    layOut();
+    redraw();
+}
+
+SeatLayoutWindow::~SeatLayoutWindow() = default;
+
+void SeatLayoutWindow::createPanels(const QString&)
+{
+    toolbar_ = new SeatLayoutToolbar(this);
+    titleBar_ = new QLabel(text(DefaultPrintTitle), this);
+    titleBar_->setObjectName(QStringLiteral("printTitleBar"));
+    titleBar_->setTextFormat(Qt::PlainText);
+    titleBar_->setAlignment(Qt::AlignCenter);
+    titleBar_->setFixedHeight(TitleBarHeight);
+    QFont titleFont = titleBar_->font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(20);
+    titleBar_->setFont(titleFont);
+    titleBar_->setAutoFillBackground(true);
+    titleBar_->hide();
+    area_ = new SeatArea(this);
+    side_ = new SeatLayoutSidePanel(this);
+    printBar_ = new SeatPrintBar(this);
+    printBar_->hide();
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    body->addWidget(area_, 1);
+    body->addWidget(side_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar_);
+    layout->addWidget(titleBar_);
+    layout->addLayout(body, 1);
+    layout->addWidget(printBar_);
+
+    titlePanel_ = new SeatTitlePanel(this);
+    titlePanel_->hide();
+    themePanel_ = new SeatThemePanel(this);
+    themePanel_->move(FloatingPanelPlace);
+    themePanel_->hide();
+    toolsPanel_ = new SeatToolsPanel(this);
+    toolsPanel_->move(FloatingPanelPlace);
+    toolsPanel_->hide();
+    settingsPanel_ = new SeatSettingsPanel(SeatSettingsPanel::Mode::Editor, dialogs_, this);
+    settingsPanel_->setObjectName(QStringLiteral("screenSettingsPanel"));
+    settingsPanel_->move(FloatingPanelPlace);
+    settingsPanel_->hide();
+}
+
+void SeatLayoutWindow::connectToolbar()
+{
+    const auto on = [this](SeatLayoutToolbar::Action action, auto slot) {
+        connect(toolbar_->button(action), &QPushButton::clicked, this, slot);
+    };
+    on(SeatLayoutToolbar::ZoomIn, &SeatLayoutWindow::zoomIn);
+    on(SeatLayoutToolbar::ZoomOut, &SeatLayoutWindow::zoomOut);
+    on(SeatLayoutToolbar::Tools, [this] {
+        toolsPanel_->show();
+        toolsPanel_->raise();
+    });
+    on(SeatLayoutToolbar::OpenPlan, &SeatLayoutWindow::openSeatPlan);
+    on(SeatLayoutToolbar::SavePlan, &SeatLayoutWindow::saveSeatPlan);
+    on(SeatLayoutToolbar::ExportText, &SeatLayoutWindow::exportText);
+    on(SeatLayoutToolbar::ExportCsv, &SeatLayoutWindow::exportCsv);
+    on(SeatLayoutToolbar::Print, &SeatLayoutWindow::enterPrintMode);
+    on(SeatLayoutToolbar::StudentsView, [this] { setTeachersView(false); });
+    on(SeatLayoutToolbar::TeachersView, [this] { setTeachersView(true); });
+    on(SeatLayoutToolbar::ScreenSettings, [this] {
+        settingsPanel_->load(screen_);
+        settingsPanel_->show();
+        settingsPanel_->raise();
+    });
+    connect(toolbar_, &SeatLayoutToolbar::fontSizeChanged, this, &SeatLayoutWindow::layOut);
+    connect(settingsPanel_, &SeatSettingsPanel::accepted, this, &SeatLayoutWindow::writeScreenSettings);
+    connect(toolsPanel_, &SeatToolsPanel::toolChosen, this, &SeatLayoutWindow::runTool);
+
+    connect(printBar_->zoomIn(), &QPushButton::clicked, this, &SeatLayoutWindow::zoomIn);
+    connect(printBar_->zoomOut(), &QPushButton::clicked, this, &SeatLayoutWindow::zoomOut);
+    connect(printBar_->blackAndWhite(), &QCheckBox::toggled, this, &SeatLayoutWindow::redraw);
+    connect(printBar_, &SeatPrintBar::printRequested, this, &SeatLayoutWindow::print);
+    connect(printBar_, &SeatPrintBar::closeRequested, this, &SeatLayoutWindow::leavePrintMode);
+    connect(printBar_, &SeatPrintBar::titleChangeRequested, this, [this] { titlePanel_->showFor(titleBar_->text()); });
+    connect(titlePanel_, &SeatTitlePanel::titleChanged, titleBar_, &QLabel::setText);
+}
+
+void SeatLayoutWindow::connectSidePanel()
+{
+    connect(&area_->view(), &SeatGridView::cellClicked, this, &SeatLayoutWindow::clickCell);
+    connect(side_, &SeatLayoutSidePanel::editModeChosen, this, &SeatLayoutWindow::chooseEditMode);
+    connect(side_, &SeatLayoutSidePanel::labelModeChosen, this, [this] {
+        layOut();
+        redraw();
+    });
+    connect(side_, &SeatLayoutSidePanel::fixRequested, this, &SeatLayoutWindow::fixSelected);
+    connect(side_, &SeatLayoutSidePanel::closeRequested, this, &QWidget::hide);
+    connect(side_->themeButton(), &QPushButton::clicked, this, [this] { openThemePanel(true); });
+    connect(themePanel_, &SeatThemePanel::cancelled, this, [this] { openThemePanel(false); });
+    connect(themePanel_, &SeatThemePanel::accepted, this, &SeatLayoutWindow::acceptTheme);
+
+    SeatSizeGroup& size = side_->sizeGroup();
+    connect(&size, &SeatSizeGroup::unlockRequested, this, &SeatLayoutWindow::unlockSize);
+    connect(&size, &SeatSizeGroup::directSizeChosen, this, &SeatLayoutWindow::chooseDirectSize);
+    connect(&size, &SeatSizeGroup::themeChosen, this, &SeatLayoutWindow::chooseThemeMode);
+
+    SeatStudentPicker& picker = side_->picker();
+    connect(&picker, &SeatStudentPicker::studentChosen, this, &SeatLayoutWindow::placeStudent);
+    connect(&picker, &SeatStudentPicker::autoPlaceRequested, this, &SeatLayoutWindow::placeInListOrder);
+    connect(&picker, &SeatStudentPicker::filterChanged, this, &SeatLayoutWindow::refreshStudentCopy);
+}
+
+void SeatLayoutWindow::startNewGrid()
+{
+    const SeatSizeGroup& size = side_->sizeGroup();
+    grid_ = SeatGrid::newDocument(size.directWidth(), size.directHeight(), grid_.zoom);
+    side_->sizeGroup().showValues(SeatGrid::DirectSizeMode, size.directWidth(), size.directHeight(), false,
+                                  text(SeatThemes::NoDescription));
+    setEditMode(EditMode::Active);
+    layOut();
+    redraw();
+}
+
+void SeatLayoutWindow::showGrid(const SeatGrid& grid)
+{
+    grid_ = grid;
+    SeatSizeGroup& size = side_->sizeGroup();
+    size.showValues(grid_.sizeMode, std::clamp(grid_.directWidth, 1, SeatGrid::Columns),
+                    std::clamp(grid_.directHeight, 1, SeatGrid::Rows), grid_.themeFlag != 0,
+                    size.description()->text());
+    showThemeDescription();
+    setEditMode(EditMode::Active);
+    layOut();
+    redraw();
+}
+
+void SeatLayoutWindow::setStudents(const StudentList& students)
+{
+    students_ = students;
+    if (side_->picker().isVisible())
+        refreshStudentCopy();
+    redraw();
+}
+
+void SeatLayoutWindow::studentDeleted(int row)
+{
+    rules::studentDeleted(grid_, row);
+    redraw();
+}
+
+void SeatLayoutWindow::studentMoved(int from, int to)
+{
+    rules::studentMoved(grid_, from, to);
+    redraw();
+}
+
+void SeatLayoutWindow::changed()
+{
+    redraw();
+    emit edited();
+}
+
+void SeatLayoutWindow::redraw()
+{
+    const bool print = inPrintMode() && printBar_->blackAndWhite()->isChecked();
+    const auto palette = print ? SeatCellStyle::Palette::Print : SeatCellStyle::Palette::Screen;
+    SeatGridView& view = area_->view();
+    area_->setBackground(SeatCellStyle::background(screen_, palette));
+    titleBar_->setPalette(area_->palette());
+    SeatGridView::Cells previous;
+    for (int cell = 0; cell < SeatGrid::CellCount; ++cell)
+        previous[static_cast<std::size_t>(cell)] = view.cell(cell);
+    const auto texts = SeatLabels::texts(grid_, students_, side_->labelMode());
+    view.setCells(SeatCellStyle::cells(grid_, texts, screen_, palette, previous));
+    view.clearMarks();
+    if (marked_ >= 0)
+        view.setMarked(marked_, true);
+    view.setFrontLabel(QString::fromStdString(screen_.frontLabelText), ColourValue::toColor(screen_.frontLabelColour),
+                       SeatCellStyle::fontFamily(screen_), SeatGridGeometry::frontLabelFontSize(grid_.zoom));
+}
+
+void SeatLayoutWindow::layOut()
+{
+    grid_.zoom = SeatGridGeometry::clampZoom(grid_.zoom);
+    const int zoom = grid_.zoom;
+    const int front = grid_.sizeMode == SeatGrid::ThemeSizeMode ? grid_.themeWidth : grid_.directWidth;
+    SeatGridView& view = area_->view();
+    view.setLayout(SeatGridGeometry(zoom, std::clamp(front, 0, SeatGrid::Columns), teachersView_));
+    const bool numberAndName = side_->labelMode() == SeatLabels::Mode::NumberAndName;
+    const int custom = toolbar_->customFontSize();
+    view.setSeatFont(SeatCellStyle::fontFamily(screen_),
+                     custom > 0 ? custom : SeatGridGeometry::seatFontSize(zoom, numberAndName));
+    view.setFrontLabel(QString::fromStdString(screen_.frontLabelText), ColourValue::toColor(screen_.frontLabelColour),
+                       SeatCellStyle::fontFamily(screen_), SeatGridGeometry::frontLabelFontSize(zoom));
+    for (QPushButton* in : {toolbar_->button(SeatLayoutToolbar::ZoomIn), printBar_->zoomIn()})
+        in->setEnabled(zoom < SeatGridGeometry::MaxZoom);
+    for (QPushButton* out : {toolbar_->button(SeatLayoutToolbar::ZoomOut), printBar_->zoomOut()})
+        out->setEnabled(zoom > SeatGridGeometry::MinZoom);
+}
+
+void SeatLayoutWindow::check()
+{
+    if (rules::emptyInvalidSeats(grid_, students_.studentCount()))
+        redraw();
+    const SeatCounts counts = SeatCounts::of(grid_, students_);
+    side_->showCounts(counts);
+    emit placementChecked(counts.everyonePlaced());
+}
+
+void SeatLayoutWindow::blink()
+{
+    if (selected_ < 0)
+        return;
+    if (blinkPhase_ == 0) {
+        area_->view().setMarked(selected_, true);
+        blinkPhase_ = 1;
+    } else {
+        redraw();
+        blinkPhase_ = 0;
+    }
+}
+
+void SeatLayoutWindow::clickCell(int cell)
+{
+    if (inPrintMode() || cell < 0 || cell >= SeatGrid::CellCount)
+        return;
+    switch (mode_) {
+    case EditMode::Active:
+        if (rules::toggleActive(grid_, cell))
+            emit edited();
+        break;
+    case EditMode::Gender:
+        if (rules::toggleGender(grid_, cell))
+            emit edited();
+        break;
+    case EditMode::PlaceStudent:
+        if (grid_.active[cell])
+            selected_ = cell;
+        break;
+    case EditMode::MoveStudent:
+        if (!grid_.active[cell])
+            break;
+        if (marked_ < 0) {
+            marked_ = cell;
+        } else {
+            rules::swapCells(grid_, marked_, cell);
+            marked_ = -1;
+            emit edited();
+        }
+        break;
+    case EditMode::FixSeat:
+        if (grid_.active[cell] && grid_.student[cell] != 0)
+            selected_ = cell;
+        break;
+    }
+    redraw();
+}
+
+void SeatLayoutWindow::setEditMode(EditMode mode)
+{
+    side_->showEditMode(static_cast<int>(mode));
+    chooseEditMode(static_cast<int>(mode));
+}
+
+void SeatLayoutWindow::chooseEditMode(int mode)
+{
+    mode_ = static_cast<EditMode>(mode);
+    marked_ = -1;
+    blinkTimer_.stop();
+    blinkPhase_ = 0;
+    const bool placing = mode_ == EditMode::PlaceStudent;
+    const bool fixing = mode_ == EditMode::FixSeat;
+    side_->picker().setVisible(placing);
+    side_->fixedPanel()->setVisible(fixing);
+    if (mode_ == EditMode::MoveStudent)
+        selected_ = -1;
+    if (placing || fixing) {
+        selected_ = rules::firstActiveCell(grid_, fixing);
+        if (selected_ < 0) {
+            showMessage(placing ? QStringLiteral("활성화된 자리가 하나도 없어요!")
+                                : QStringLiteral("학생이 지정된 자리가 하나도 없어요!"));
+            setEditMode(EditMode::Active);
+            return;
+        }
+        blinkTimer_.start();
+        if (placing)
+            refreshStudentCopy();
+    }
+    redraw();
+}
+
+void SeatLayoutWindow::refreshStudentCopy()
+{
+    side_->picker().showStudents(students_, grid_);
+}
+
+void SeatLayoutWindow::placeStudent(int position)
+{
+    if (mode_ != EditMode::PlaceStudent || selected_ < 0 || position < 1)
+        return;
+    if (rules::cellOfStudent(grid_, position) != rules::NoCell &&
+        !askYesNo(QStringLiteral(
+            "해당 학생은 이미 배치되어 있습니다.\n학생이 해당 자리로 이동됩니다.\n계속 하시겠습니까?"))) {
+        redraw();
+        return;
+    }
+    rules::placeStudent(grid_, students_, selected_, position);
+    selected_ = rules::nextEmptySeat(grid_, selected_);
+    refreshStudentCopy();
+    changed();
+}
+
+void SeatLayoutWindow::placeInListOrder()
+{
+    const int left = rules::placeInListOrder(grid_, students_);
+    refreshStudentCopy();
+    changed();
+    if (left > 0)
+        showMessage(QStringLiteral("활성화된 자리가 부족하여\n일부 학생은 자리에 배치되지 않았습니다."));
+}
+
+void SeatLayoutWindow::runTool(int tool)
+{
+    if (!askYesNo(SeatToolsPanel::question(static_cast<SeatToolsPanel::Tool>(tool))))
+        return;
+    switch (tool) {
+    case SeatToolsPanel::DeactivateEmpty:
+        rules::deactivateEmptySeats(grid_);
+        break;
+    case SeatToolsPanel::ActivateAll:
+        rules::activateAllShown(grid_);
+        break;
+    default:
+        rules::setFixedOnSeated(grid_, tool == SeatToolsPanel::FixAll);
+        break;
+    }
+    setEditMode(EditMode::Active);
+    changed();
+    showMessage(QStringLiteral("작업 완료~~!"), Dialogs::Icon::Information);
+}
+
+void SeatLayoutWindow::fixSelected(bool fixed)
+{
+    if (rules::setFixed(grid_, selected_, fixed))
+        changed();
+}
+
+void SeatLayoutWindow::unlockSize()
+{
+    SeatSizeGroup& size = side_->sizeGroup();
+    if (size.isEnabled()) {
+        size.setEnabled(false);
+        size.unlockButton()->setText(QStringLiteral("활성화"));
+        return;
+    }
+    if (!askYesNo(
+            QStringLiteral("자리 방식 변경시 현재 자리 데이터가 변형될 수 있습니다.\n데이터 손실 방지를 위해 자리 "
+                           "방식 변경 후\n자리 방식을 비활성화 시켜 주세요.\n\n계속하시겠습니까?")))
+        return;
+    size.setEnabled(true);
+    size.unlockButton()->setText(QStringLiteral("비활성화"));
+}
+
+void SeatLayoutWindow::chooseDirectSize(int width, int height)
+{
+    grid_.directWidth = width;
+    grid_.directHeight = height;
+    grid_.sizeMode = SeatGrid::DirectSizeMode;
+    SeatThemes::applyDirectSize(grid_);
+    layOut();
+    changed();
+}
+
+void SeatLayoutWindow::chooseThemeMode()
+{
+    if (!askYesNo(QStringLiteral("현재 자리 데이터를 덮어씌웁니다.\n계속하시겠습니까?"))) {
+        side_->sizeGroup().showThemeMode(grid_.sizeMode == SeatGrid::ThemeSizeMode);
+        return;
+    }
+    grid_.sizeMode = SeatGrid::ThemeSizeMode;
+    SeatThemes::applyTheme(grid_);
+    showThemeDescription();
+    layOut();
+    refreshStudentCopy();
+    changed();
+}
+
+void SeatLayoutWindow::openThemePanel(bool open)
+{
+    themePanel_->setVisible(open);
+    if (open)
+        themePanel_->raise();
+    area_->setEnabled(!open);
+    side_->setEnabled(!open);
+}
+
+void SeatLayoutWindow::acceptTheme()
+{
+    if (themePanel_->theme() < 0) {
+        openThemePanel(false);
+        return;
+    }
+    if (!askYesNo(QStringLiteral("현재 자리 데이터를 덮어씌웁니다.\n계속하시겠습니까?")))
+        return;
+    openThemePanel(false);
+    grid_.themeIndex = themePanel_->theme();
+    grid_.seatsPerGroupRow = themePanel_->seatsPerGroupRow();
+    grid_.themeRows = themePanel_->rows();
+    grid_.frontBlankRow = themePanel_->frontBlankRow();
+    grid_.sizeMode = SeatGrid::ThemeSizeMode;
+    SeatThemes::applyTheme(grid_);
+    grid_.themeFlag = 1;
+    side_->sizeGroup().setThemeAvailable(true);
+    side_->sizeGroup().showThemeMode(true);
+    showThemeDescription();
+    layOut();
+    refreshStudentCopy();
+    changed();
+}
+
+void SeatLayoutWindow::showThemeDescription()
+{
+    if (const auto description = SeatThemes::description(grid_.themeIndex, grid_.seatsPerGroupRow, grid_.themeRows))
+        side_->sizeGroup().setDescription(QString::fromStdString(*description));
+}
+
+void SeatLayoutWindow::zoomIn()
+{
+    ++grid_.zoom;
+    layOut();
+    emit edited();
+}
+
+void SeatLayoutWindow::zoomOut()
+{
+    --grid_.zoom;
+    layOut();
+    emit edited();
+}
+
+void SeatLayoutWindow::setTeachersView(bool teachersView)
+{
+    teachersView_ = teachersView;
+    layOut();
+    redraw();
+    if (!teachersView) {
+        area_->movePanelTo({0, 5});
+        return;
+    }
+    const QRect front = area_->view().frontLabelRect();
+    area_->movePanelTo({200 - front.left(), height() - front.top() - front.height() - 105});
+}
+
+void SeatLayoutWindow::exportText()
+{
+    exports_->save(SeatExportSaver::Format::Text, [this] { return SeatEditorExports::seatingText(grid_, students_); });
+}
+
+void SeatLayoutWindow::exportCsv()
+{
+    exports_->save(SeatExportSaver::Format::Csv, [this] {
+        return SeatEditorExports::seatingCsv(SeatLabels::texts(grid_, students_, side_->labelMode()));
+    });
+}
+
+void SeatLayoutWindow::saveSeatPlan()
+{
+    Dialogs::FileRequest request {text(SeatPlanFile::SaveFilter), text(SeatPlanFile::Extension), {}};
+    const QString path = dialogs_.saveFile(this, request);
+    if (path.isEmpty())
+        return;
+    if (!SeatPlanFile::save(localPath(path), grid_, SeatFileVersion))
+        showMessage(text(messages::SaveError), Dialogs::Icon::Error);
+    else
+        showMessage(text(SeatPlanFile::SavedReminder), Dialogs::Icon::Information);
+}
+
+void SeatLayoutWindow::openSeatPlan()
+{
+    Dialogs::FileRequest request {text(SeatPlanFile::OpenFilter), text(SeatPlanFile::Extension), {}};
+    const QString path = dialogs_.openFile(this, request);
+    if (path.isEmpty())
+        return;
+    const auto bytes = readFileBytes(localPath(path));
+    if (!bytes) {
+        showMessage(text(messages::OpenError), Dialogs::Icon::Error);
+        return;
+    }
+    if (rules::firstActiveCell(grid_, true) != rules::NoCell &&
+        !askYesNo(QStringLiteral("자리 데이터를 열면 배치된 학생과 고정석이 모두 지워집니다.\n계속하시겠습니까?")))
+        return;
+    SeatGrid read = grid_;
+    const auto result = SeatListBlock::read(*bytes, SeatFileVersion, read);
+    showGrid(read);
+    emit edited();
+    for (const std::string& message : result.messages)
+        showMessage(QString::fromStdString(message));
+}
+
+bool SeatLayoutWindow::inPrintMode() const
+{
+    return printBar_->isVisibleTo(this);
+}
+
+QString SeatLayoutWindow::printTitle() const
+{
+    return titleBar_->text();
+}
+
+void SeatLayoutWindow::enterPrintMode()
+{
+    setEditMode(EditMode::Active);
+    toolbar_->hide();
+    side_->hide();
+    titleBar_->show();
+    printBar_->show();
+    redraw();
+}
+
+void SeatLayoutWindow::leavePrintMode()
+{
+    toolbar_->show();
+    side_->show();
+    titleBar_->hide();
+    printBar_->hide();
+    titlePanel_->hide();
+    {
+        const QSignalBlocker blocker(printBar_->blackAndWhite());
+        printBar_->blackAndWhite()->setChecked(false);
+    }
+    redraw();
+}
+
+void SeatLayoutWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printTo(printer);
+}
+
+bool SeatLayoutWindow::printTo(QPrinter& printer)
+{
+    printBar_->hide();
+    titlePanel_->hide();
+    printer.setDocName(QStringLiteral("Kelvora 배치결과"));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const bool accepted = dialogs_.printerSetup(this, printer);
+    if (accepted) {
+        // What the teacher framed on screen: the title bar and the seat area above the bar.
+        const QPixmap image = grab();
+        QPainter painter(&printer);
+        const QRect page = painter.viewport();
+        const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+        painter.setViewport(page.x(), page.y(), size.width(), size.height());
+        painter.setWindow(image.rect());
+        painter.drawPixmap(0, 0, image);
+    }
+    printBar_->show();
+    return accepted;
+}
+
+void SeatLayoutWindow::readScreenSettings()
+{
+    screen_ = SeatScreenSettings::load(localPath(settingsPath_));
+    settingsPanel_->load(screen_);
+}
+
+void SeatLayoutWindow::writeScreenSettings()
+{
+    // The runner may have written its own fields since this window read the file: only the
+    // fields edited here replace what the file holds now.
+    const SeatScreenSettings edited = settingsPanel_->settings();
+    SeatScreenSettings stored = SeatScreenSettings::load(localPath(settingsPath_));
+    stored.backgroundColour = edited.backgroundColour;
+    stored.frontLabelColour = edited.frontLabelColour;
+    stored.boySeatColour = edited.boySeatColour;
+    stored.girlSeatColour = edited.girlSeatColour;
+    stored.fixedSeatColour = edited.fixedSeatColour;
+    stored.seatTextColour = edited.seatTextColour;
+    stored.fontName = edited.fontName;
+    stored.frontLabelText = edited.frontLabelText;
+    stored.save(localPath(settingsPath_));
+    screen_ = stored;
+    layOut();
+    redraw();
+}
+
+bool SeatLayoutWindow::askYesNo(const QString& question)
+{
+    return dialogs_.message(this, text(seatEditorTexts::Caption), question, Dialogs::Icon::Question,
+                            Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes;
+}
+
+void SeatLayoutWindow::showMessage(const QString& message, Dialogs::Icon icon)
+{
+    dialogs_.message(this, text(seatEditorTexts::Caption), message, icon);
+}
+
+void SeatLayoutWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refreshStudentCopy();
+    layOut();
+    redraw();
+}
+
+void SeatLayoutWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        emit closed();
+}
+
+} // namespace kelvora
