@@ -28,6 +28,7 @@ DutyList dutiesFromJson(const Json& value, JsonInput& in)
 void addSectionHead(const SectionReadResult& result, Json& out)
 {
     out.set("messages", messagesToJson(result.messages));
+    out.set("diagnostics", messagesToJson(result.diagnostics));
     if (result.versionRead)
         out.set("version", result.version);
 }
@@ -61,7 +62,7 @@ void dumpStudentListFile(std::string_view bytes, ReaderChoice, Json& out)
 
 std::optional<std::string> buildStudentListFile(JsonInput& in, const CivilDate&)
 {
-    in.allowOnly({"kind", "messages", "version", "students"});
+    in.allowOnly({"kind", "messages", "diagnostics", "version", "students"});
     const int version = in.integer("version", StudentListWriterVersion);
     StudentList list = StudentList::newDocument();
     if (const Json* students = in.get("students"))
@@ -95,7 +96,7 @@ void dumpDutyDrawFile(std::string_view bytes, ReaderChoice reader, Json& out)
 
 std::optional<std::string> buildDutyDrawFile(JsonInput& in, const CivilDate& today)
 {
-    in.allowOnly({"kind", "messages", "version", "students", "duties", "sound", "image", "setup", "lastmodify", "information"});
+    in.allowOnly({"kind", "messages", "diagnostics", "version", "students", "duties", "sound", "image", "setup", "lastmodify", "information"});
     DutyDrawDocument document;
     if (const Json* students = in.get("students"))
         document.students = studentsFromJson(*students, in);
@@ -135,7 +136,7 @@ void dumpVoteFile(std::string_view bytes, ReaderChoice reader, Json& out)
 
 std::optional<std::string> buildVoteFile(JsonInput& in, const CivilDate& today)
 {
-    in.allowOnly({"kind", "messages", "version", "students", "votes", "sound", "lastmodify", "information"});
+    in.allowOnly({"kind", "messages", "diagnostics", "version", "students", "votes", "sound", "lastmodify", "information"});
     VoteDocument document;
     if (const Json* students = in.get("students"))
         document.students = studentsFromJson(*students, in);
@@ -163,7 +164,7 @@ void dumpVoteResultFile(std::string_view bytes, ReaderChoice, Json& out)
 
 std::optional<std::string> buildVoteResultFile(JsonInput& in, const CivilDate& today)
 {
-    in.allowOnly({"kind", "messages", "version", "date", "votes", "tallies"});
+    in.allowOnly({"kind", "messages", "diagnostics", "version", "date", "votes", "tallies"});
     VoteResult result;
     if (const Json* votes = in.get("votes"))
         result.votes = votesFromJson(*votes, in);

@@ -217,6 +217,7 @@ int runDrawSeats(const Arguments& arguments, std::ostream& out, std::ostream& er
     RunnerRandom random(seed);
     Json json = drawSeats(document, settings, random);
     json.set("messages", messagesToJson(read.messages));
+    json.set("diagnostics", messagesToJson(read.diagnostics));
     out << json.dump() << "\n";
     return ExitOk;
 }
@@ -253,6 +254,7 @@ int runDrawDuties(const Arguments& arguments, std::ostream& out, std::ostream& e
     if (!outcome.complete)
         json.set("message", outcome.message);
     json.set("messages", messagesToJson(read.messages));
+    json.set("diagnostics", messagesToJson(read.diagnostics));
     out << json.dump() << "\n";
     return ExitOk;
 }

@@ -81,6 +81,8 @@ void dumpSeatChangeFile(std::string_view bytes, ReaderChoice reader, Json& out)
     const auto result = SeatChangeFile::read(bytes, document, which);
 
     out.set("messages", messagesToJson(result.messages));
+
+    out.set("diagnostics", messagesToJson(result.diagnostics));
     if (result.versionRead)
         out.set("version", result.version);
     if (result.has("@studentlist@"))
@@ -106,7 +108,7 @@ void dumpSeatChangeFile(std::string_view bytes, ReaderChoice reader, Json& out)
 
 std::optional<std::string> buildSeatChangeFile(JsonInput& in, const CivilDate& today)
 {
-    in.allowOnly({"kind", "messages", "version", "students", "layout", "shown", "active", "gender", "seated", "fixed", "sound",
+    in.allowOnly({"kind", "messages", "diagnostics", "version", "students", "layout", "shown", "active", "gender", "seated", "fixed", "sound",
                   "image", "setup", "lastmodify", "information"});
     SeatChangeDocument document;
     if (const Json* students = in.get("students"))
@@ -137,7 +139,7 @@ void dumpSeatPlanFile(std::string_view bytes, ReaderChoice, Json& out)
 
 std::optional<std::string> buildSeatPlanFile(JsonInput& in, const CivilDate&)
 {
-    in.allowOnly({"kind", "messages", "version", "layout", "shown", "active", "gender"});
+    in.allowOnly({"kind", "messages", "diagnostics", "version", "layout", "shown", "active", "gender"});
     const int version = in.integer("version", SeatChangeFile::Version);
     SeatGrid grid = SeatGrid::newDocument();
     gridFromJson(in, false, grid);

@@ -37,7 +37,7 @@ void dumpSeatScreenSettings(std::string_view bytes, ReaderChoice, Json& out)
 
 std::optional<std::string> buildSeatScreenSettings(JsonInput& in, const CivilDate&)
 {
-    in.allowOnly({"kind", "messages", "colors", "hide_fixed", "font", "front_label", "sounds_off", "auto_focus", "window_mode",
+    in.allowOnly({"kind", "messages", "diagnostics", "colors", "hide_fixed", "font", "front_label", "sounds_off", "auto_focus", "window_mode",
                   "resolution", "depth"});
     SeatScreenSettings settings;
     if (const Json* colourList = in.get("colors")) {
@@ -74,7 +74,7 @@ void dumpRunnerSettings(std::string_view bytes, ReaderChoice, Json& out)
 
 std::optional<std::string> buildRunnerSettings(JsonInput& in, const CivilDate&)
 {
-    in.allowOnly({"kind", "messages", "sounds_off", "window_mode"});
+    in.allowOnly({"kind", "messages", "diagnostics", "sounds_off", "window_mode"});
     RunnerSettings settings;
     settings.soundsOff = in.flag("sounds_off", settings.soundsOff);
     settings.windowMode = in.flag("window_mode", settings.windowMode);
@@ -95,7 +95,7 @@ void dumpLauncherSettings(std::string_view bytes, ReaderChoice, Json& out)
 
 std::optional<std::string> buildLauncherSettings(JsonInput& in, const CivilDate&)
 {
-    in.allowOnly({"kind", "messages", "update_check", "notice", "tray", "hide_on_start"});
+    in.allowOnly({"kind", "messages", "diagnostics", "update_check", "notice", "tray", "hide_on_start"});
     LauncherSettings settings;
     settings.checkUpdateAtStart = in.flag("update_check", settings.checkUpdateAtStart);
     settings.fetchNoticeAtStart = in.flag("notice", settings.fetchNoticeAtStart);

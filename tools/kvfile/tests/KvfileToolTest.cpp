@@ -147,12 +147,12 @@ TEST_F(KvfileTool, DumpGivesTheKeysOfWhatWasRead)
         Keys keys;
     };
     const Case cases[] = {
-        {"class.kvt", {"kind", "messages", "version", "students", "duties", "sound", "image", "setup", "lastmodify", "information"}},
-        {"partial.kvt", {"kind", "messages", "version", "information"}},
-        {"class.kve", {"kind", "messages", "version", "students", "votes", "sound", "lastmodify", "information"}},
+        {"class.kvt", {"kind", "messages", "diagnostics", "version", "students", "duties", "sound", "image", "setup", "lastmodify", "information"}},
+        {"partial.kvt", {"kind", "messages", "diagnostics", "version", "information"}},
+        {"class.kve", {"kind", "messages", "diagnostics", "version", "students", "votes", "sound", "lastmodify", "information"}},
         {"class.kvr", {"kind", "messages", "version", "date", "votes", "tallies"}},
         {"class.kvl", {"kind", "messages", "version", "students"}},
-        {"v206.kvc", {"kind", "messages", "version", "students", "layout", "shown", "active", "gender", "seated", "fixed", "sound",
+        {"v206.kvc", {"kind", "messages", "diagnostics", "version", "students", "layout", "shown", "active", "gender", "seated", "fixed", "sound",
                       "image", "setup", "lastmodify", "information"}},
         {"room.kvp", {"kind", "messages", "version", "layout", "shown", "active", "gender"}},
         {"setup_seat.vtd", {"kind", "messages", "colors", "hide_fixed", "font", "front_label", "sounds_off", "auto_focus",
@@ -209,6 +209,12 @@ TEST_F(KvfileTool, EditorAndRunnerReadersGiveTheirOwnMessages)
     EXPECT_EQ(asVote.find("kind")->asString(), "kve");
     EXPECT_EQ(messagesOf(asVote).front(), messages::NewerFile);
     EXPECT_EQ(messagesOf(asVote).back(), messages::UnreadContent);
+    // Beside the teacher's messages, the dump says which line was not read and where.
+    std::vector<std::string> diagnostics;
+    for (const Json& line : asVote.find("diagnostics")->items())
+        diagnostics.push_back(line.asString());
+    EXPECT_NE(std::find(diagnostics.begin(), diagnostics.end(), R"(unknown line "@danglist@" after "@studentlist@")"),
+              diagnostics.end());
 }
 
 TEST_F(KvfileTool, RoundTripKeepsTheBytesOfWellFormedFiles)
