@@ -24,9 +24,9 @@ FileInfoPanel::FileInfoPanel(QWidget* parent)
     date_->setTextFormat(Qt::PlainText);
     description_->setObjectName(QStringLiteral("descriptionBox"));
     hint_->setObjectName(QStringLiteral("descriptionHint"));
-    auto* validator = new LineTextValidator(DescriptionByteLimit, this);
-    description_->setValidator(validator);
-    connect(validator, &LineTextValidator::refused, hint_, &HintLabel::showHint);
+    validator_ = new LineTextValidator(DescriptionByteLimit, this);
+    description_->setValidator(validator_);
+    connect(validator_, &LineTextValidator::refused, hint_, &HintLabel::showHint);
 
     auto* layout = new QGridLayout(this);
     layout->setHorizontalSpacing(8);
@@ -51,6 +51,9 @@ QString FileInfoPanel::date() const
 
 void FileInfoPanel::setDescription(const QString& description)
 {
+    // A description another editor wrote too long is shown and flagged; it may only
+    // shrink, and the save refuses it until it fits.
+    validator_->allowLoaded(description);
     description_->setText(description);
     description_->setCursorPosition(0);
 }

@@ -8,6 +8,7 @@ class QLineEdit;
 namespace kelvora {
 
 class HintLabel;
+class LineTextValidator;
 
 // "현재 파일 정보": the date of the last save and the one-line description. Editing the
 // description does not mark the document modified, so the panel emits nothing.
@@ -26,6 +27,7 @@ private:
     QLabel* date_;
     QLineEdit* description_;
     HintLabel* hint_;
+    LineTextValidator* validator_ = nullptr;
 };
 
 } // namespace kelvora

@@ -60,6 +60,7 @@ private:
     QLabel* itemLabel_ = nullptr;
     QPushButton* next_ = nullptr;
     QLineEdit* question_ = nullptr;
+    StorableTextValidator* questionValidator_ = nullptr;
     HintLabel* questionHint_ = nullptr;
     QListWidget* answers_ = nullptr;
     QLineEdit* answer_ = nullptr;

@@ -3,6 +3,8 @@
 #include "core/Cp949.h"
 #include "ui/StorableTextValidator.h"
 
+#include <algorithm>
+
 namespace kelvora {
 namespace {
 
@@ -16,14 +18,37 @@ bool storable(char32_t c)
     return !isLineEnd(c) && cp949::canEncode(QString::fromUcs4(&c, 1).toStdString());
 }
 
+std::size_t bytesOf(const QString& text)
+{
+    return cp949::byteLength(text.toStdString());
+}
+
 } // namespace
 
-LineTextValidator::LineTextValidator(std::size_t maxBytes, QObject* parent) : QValidator(parent), maxBytes_(maxBytes)
+LineTextValidator::LineTextValidator(std::size_t maxBytes, QObject* parent)
+    : QValidator(parent)
+    , maxBytes_(maxBytes) { }
+
+void LineTextValidator::allowLoaded(const QString& text)
 {
+    loadedBytes_ = bytesOf(text);
+}
+
+bool LineTextValidator::fits(const QString& text) const
+{
+    return bytesOf(text) <= maxBytes_;
+}
+
+QString LineTextValidator::overLimitHint(const QString& text) const
+{
+    return QStringLiteral("이 칸에는 %1바이트까지만 쓸 수 있는데 지금 %2바이트입니다. 줄여야 저장할 수 있습니다.")
+        .arg(maxBytes_)
+        .arg(bytesOf(text));
 }
 
 QValidator::State LineTextValidator::validate(QString& input, int& position) const
 {
+    StorableTextValidator::compose(input, position);
     QString kept;
     int keptBeforeCursor = 0;
     int index = 0;
@@ -45,10 +70,18 @@ QValidator::State LineTextValidator::validate(QString& input, int& position) con
     input = kept;
     position = keptBeforeCursor;
 
-    if (cp949::byteLength(input.toStdString()) > maxBytes_) {
+    const std::size_t bytes = bytesOf(input);
+    // A loaded text over the limit may shrink but never grow again.
+    if (bytes > std::max(maxBytes_, loadedBytes_)) {
         emit refused(QStringLiteral("이 칸에는 %1바이트까지만 쓸 수 있습니다.").arg(maxBytes_));
         return Invalid;
     }
+    if (bytes > maxBytes_) {
+        loadedBytes_ = bytes;
+        emit refused(overLimitHint(input));
+        return Acceptable;
+    }
+    loadedBytes_ = 0;
     if (droppedUnencodable)
         emit refused(StorableTextValidator::unencodableHint());
     else if (droppedLineEnd)

@@ -2,6 +2,8 @@
 
 #include "core/Cp949.h"
 
+#include <algorithm>
+
 namespace kelvora {
 namespace {
 
@@ -15,10 +17,16 @@ bool canEncode(char32_t c)
     return cp949::canEncode(QString::fromUcs4(&c, 1).toStdString());
 }
 
+std::size_t bytesOf(const QString& text)
+{
+    return cp949::byteLength(text.toStdString());
+}
+
 } // namespace
 
 StorableTextValidator::StorableTextValidator(std::size_t maxBytes, QObject* parent)
-    : QValidator(parent), maxBytes_(maxBytes)
+    : QValidator(parent)
+    , maxBytes_(maxBytes)
 {
 }
 
@@ -37,8 +45,35 @@ QString StorableTextValidator::lengthHint() const
     return QStringLiteral("이 칸에는 %1바이트까지만 쓸 수 있습니다.").arg(maxBytes_);
 }
 
+QString StorableTextValidator::overLimitHint(const QString& text) const
+{
+    return QStringLiteral("이 칸에는 %1바이트까지만 쓸 수 있는데 지금 %2바이트입니다. 줄여야 저장할 수 있습니다.")
+        .arg(maxBytes_)
+        .arg(bytesOf(text));
+}
+
+void StorableTextValidator::compose(QString& input, int& position)
+{
+    const QString composed = input.normalized(QString::NormalizationForm_C);
+    if (composed == input)
+        return;
+    position = static_cast<int>(input.left(position).normalized(QString::NormalizationForm_C).size());
+    input = composed;
+}
+
+void StorableTextValidator::allowLoaded(const QString& text)
+{
+    loadedBytes_ = bytesOf(text);
+}
+
+bool StorableTextValidator::fits(const QString& text) const
+{
+    return bytesOf(text) <= maxBytes_;
+}
+
 QValidator::State StorableTextValidator::validate(QString& input, int& position) const
 {
+    compose(input, position);
     const bool encodable = cp949::canEncode(input.toStdString());
     bool separators = false;
     for (const QChar c : std::as_const(input))
@@ -70,9 +105,17 @@ QValidator::State StorableTextValidator::validate(QString& input, int& position)
             hint += u' ' + unencodableHint();
     }
 
-    const bool tooLong = cp949::byteLength(input.toStdString()) > maxBytes_;
-    if (tooLong)
+    const std::size_t bytes = bytesOf(input);
+    // A loaded text over the limit may shrink but never grow again.
+    const bool tooLong = bytes > std::max(maxBytes_, loadedBytes_);
+    if (tooLong) {
         hint = lengthHint();
+    } else if (bytes > maxBytes_) {
+        loadedBytes_ = bytes;
+        hint = overLimitHint(input);
+    } else {
+        loadedBytes_ = 0;
+    }
     if (!hint.isEmpty())
         emit refused(hint);
     return tooLong ? Invalid : Acceptable;
