@@ -12,6 +12,10 @@ namespace kelvora {
 PresentationDisplay::PresentationDisplay(QWidget* stage, QWidget* parent)
     : QGraphicsView(parent), stage_(stage)
 {
+    // The stage reads the runner's keys (number keys, arrows), so it must be able to hold
+    // the keyboard focus inside the scene.
+    if (stage_->focusPolicy() == Qt::NoFocus)
+        stage_->setFocusPolicy(Qt::StrongFocus);
     auto* scene = new QGraphicsScene(this);
     proxy_ = scene->addWidget(stage_);
     setScene(scene);
@@ -45,6 +49,17 @@ void PresentationDisplay::enter(const QSize& designSize, bool windowMode)
         showFullScreen();
     }
     fitStage();
+    takeKeyboard();
+}
+
+void PresentationDisplay::takeKeyboard()
+{
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+    scene()->setFocusItem(proxy_, Qt::ActiveWindowFocusReason);
+    // A control of the stage that had the focus keeps it; otherwise the stage takes it.
+    if (!stage_->focusWidget())
+        stage_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void PresentationDisplay::fitStage()

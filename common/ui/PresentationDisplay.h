@@ -9,6 +9,7 @@ namespace kelvora {
 // The window a runner presents in. Full screen: a borderless window over the whole
 // screen, black, with the stage at its design size scaled evenly to fill it (the display
 // mode is never changed). Window mode: a fixed window whose client area is the design size.
+// Dialogs over the stage go through QtDialogs, which makes them windows of this display.
 class PresentationDisplay : public QGraphicsView {
     Q_OBJECT
 
@@ -16,7 +17,8 @@ public:
     // Takes the stage, a widget without a parent, on which the runner builds its window.
     explicit PresentationDisplay(QWidget* stage, QWidget* parent = nullptr);
 
-    // Sizes the stage to the design size and shows the display in the chosen mode.
+    // Sizes the stage to the design size, shows the display in the chosen mode and gives
+    // the stage the keyboard focus, so the runner's keys reach it at once.
     void enter(const QSize& designSize, bool windowMode);
 
     QWidget* stage() const { return stage_; }
@@ -34,6 +36,7 @@ protected:
 
 private:
     void fitStage();
+    void takeKeyboard();
 
     QWidget* stage_;
     QGraphicsProxyWidget* proxy_;

@@ -3,6 +3,9 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -41,9 +44,27 @@ QMessageBox::StandardButtons boxButtons(Dialogs::Buttons buttons)
     return QMessageBox::Ok;
 }
 
+// A dialog over a runner's stage must stay a window of its own: parented to a control of a
+// stage that a graphics view shows, Qt would draw it into the scene, where it is neither a
+// window nor modal and clicks on the stage behind it still reach the stage. Such a parent
+// is replaced by the window of the view that shows the stage.
+QWidget* dialogParent(QWidget* parent)
+{
+    for (QWidget* widget = parent; widget; widget = widget->parentWidget()) {
+        const QGraphicsProxyWidget* proxy = widget->graphicsProxyWidget();
+        if (!proxy)
+            continue;
+        const QGraphicsScene* scene = proxy->scene();
+        if (!scene || scene->views().isEmpty())
+            return nullptr;
+        return scene->views().constFirst()->window();
+    }
+    return parent;
+}
+
 QString runFileDialog(QWidget* parent, const Dialogs::FileRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent);
+    QFileDialog dialog(dialogParent(parent));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(Dialogs::qtFilter(request.filter));
@@ -61,7 +82,7 @@ QString runFileDialog(QWidget* parent, const Dialogs::FileRequest& request, QFil
 Dialogs::Answer QtDialogs::message(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                                    Buttons buttons)
 {
-    QMessageBox box(boxIcon(icon), caption, text, boxButtons(buttons), parent);
+    QMessageBox box(boxIcon(icon), caption, text, boxButtons(buttons), dialogParent(parent));
     box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -87,7 +108,7 @@ QString QtDialogs::saveFile(QWidget* parent, const FileRequest& request)
 
 std::optional<QColor> QtDialogs::color(QWidget* parent, const QColor& initial)
 {
-    const QColor chosen = QColorDialog::getColor(initial, parent);
+    const QColor chosen = QColorDialog::getColor(initial, dialogParent(parent));
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
@@ -96,7 +117,7 @@ std::optional<QColor> QtDialogs::color(QWidget* parent, const QColor& initial)
 std::optional<QFont> QtDialogs::font(QWidget* parent, const QFont& initial)
 {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, parent);
+    const QFont chosen = QFontDialog::getFont(&ok, initial, dialogParent(parent));
     if (!ok)
         return std::nullopt;
     return chosen;
@@ -104,7 +125,7 @@ std::optional<QFont> QtDialogs::font(QWidget* parent, const QFont& initial)
 
 bool QtDialogs::printerSetup(QWidget* parent, QPrinter& printer)
 {
-    QPrintDialog dialog(&printer, parent);
+    QPrintDialog dialog(&printer, dialogParent(parent));
     return dialog.exec() == QDialog::Accepted;
 }
 

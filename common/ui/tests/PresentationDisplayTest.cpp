@@ -1,8 +1,11 @@
 #include "ui/PresentationDisplay.h"
+#include "ui/QtDialogs.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -24,6 +27,15 @@ struct Stage {
         button->setGeometry(design.width() - 80, design.height() - 40, 70, 30);
         box->setGeometry(20, 20, 120, 24);
     }
+};
+
+// A stage that reads keys itself, as a runner reads the number keys.
+class KeyStage : public QWidget {
+public:
+    QString typed;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { typed += event->text(); }
 };
 
 // Where a point of the stage shows on the display's viewport.
@@ -115,6 +127,56 @@ private slots:
         QTest::mouseClick(display.viewport(), Qt::LeftButton, {}, onScreen(display, stage.box));
         QTest::keyClicks(display.viewport(), "123");
         QCOMPARE(stage.box->text(), QString("123"));
+    }
+
+    void stageHoldsTheKeyboardOnceShown()
+    {
+        auto* stage = new KeyStage;
+        PresentationDisplay display(stage);
+        display.enter(QSize(800, 600), true);
+        QVERIFY(QTest::qWaitForWindowActive(&display));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClicks(focus, "37");
+        QCOMPARE(stage->typed, QString("37"));
+    }
+
+    // A question asked from a control of the stage is a modal window of its own: the stage
+    // behind it takes no clicks until it is answered.
+    void messageOverTheStageIsAModalWindow()
+    {
+        const QSize design(800, 600);
+        Stage stage(design);
+        PresentationDisplay display(stage.widget);
+        display.enter(design, true);
+        QVERIFY(QTest::qWaitForWindowExposed(&display));
+        QSignalSpy clicked(stage.button, &QPushButton::clicked);
+
+        QMessageBox* shown = nullptr;
+        bool modal = false;
+        bool window = false;
+        QTimer::singleShot(0, this, [&] {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(widget))
+                    shown = box;
+            if (!shown)
+                return;
+            modal = QApplication::activeModalWidget() == shown;
+            window = shown->isWindow() && !shown->graphicsProxyWidget() && shown->windowHandle();
+            // Through the window system, as a real click comes, so modality applies.
+            const QPoint behind = display.viewport()->mapTo(&display, onScreen(display, stage.button));
+            QTest::mouseClick(display.windowHandle(), Qt::LeftButton, {}, behind);
+            shown->done(QMessageBox::No);
+        });
+        QtDialogs dialogs;
+        const auto answer = dialogs.message(stage.button, QStringLiteral("투표하기"), QStringLiteral("끝낼까요?"),
+                                            Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
+        QVERIFY(shown);
+        QVERIFY(window);
+        QVERIFY(modal);
+        QCOMPARE(answer, Dialogs::Answer::No);
+        QCOMPARE(clicked.count(), 0);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void switchingModesTakesTheNewSize()
