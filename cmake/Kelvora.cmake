@@ -22,20 +22,50 @@ function(kelvora_qtest name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
 
-# kelvora_fuzzer(name SOURCE LIBS...): a libFuzzer target, built only with KELVORA_FUZZ.
+# kelvora_fuzzer(name SOURCE LIBS...): a libFuzzer target, built only with KELVORA_FUZZ
+# (the sanitizers come from the top CMakeLists). Its seed corpus is corpus/<name> beside
+# the source. CTest (label "fuzz") runs it for KELVORA_FUZZ_SECONDS on the seeds, keeping
+# what it finds in fuzz/corpus/<name> of the build folder: a crash, a sanitizer report, a
+# leak, an input running over 10 s or an allocation above 2 GiB fails the test, and the
+# input is written to fuzz/crashes/.
+set(KELVORA_FUZZ_SECONDS 5 CACHE STRING "How long CTest runs each fuzz target")
 function(kelvora_fuzzer name source)
-  if(KELVORA_FUZZ)
-    add_executable(${name} ${source})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_libraries(${name} PRIVATE ${ARGN})
+  if(NOT KELVORA_FUZZ)
+    return()
   endif()
+  add_executable(${name} ${source})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  if(NOT TARGET kelvora_fuzzers)
+    add_custom_target(kelvora_fuzzers)
+  endif()
+  add_dependencies(kelvora_fuzzers ${name})
+
+  get_filename_component(dir ${source} DIRECTORY)
+  set(seeds ${dir}/corpus/${name})
+  set(work ${CMAKE_BINARY_DIR}/fuzz/corpus/${name})
+  set(crashes ${CMAKE_BINARY_DIR}/fuzz/crashes)
+  file(MAKE_DIRECTORY ${work} ${crashes})
+  add_test(NAME ${name} COMMAND ${name} -max_total_time=${KELVORA_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=2048
+                                -malloc_limit_mb=2048 -detect_leaks=1 -artifact_prefix=${crashes}/${name}-
+                                ${work} ${seeds})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 300)
+endfunction()
+
+# kelvora_fuzzers_in(folder LIBS...): a fuzz target for every folder/fuzz/*.cpp.
+function(kelvora_fuzzers_in folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/fuzz/*.cpp)
+  foreach(src ${sources})
+    get_filename_component(name ${src} NAME_WE)
+    kelvora_fuzzer(${name} ${src} ${ARGN})
+  endforeach()
 endfunction()
 
 # kelvora_program(name [TEST_SUPPORT folder] [ENGINE_TEST_LIBS libs...] [LIBS libs...]):
 # a program folder laid out the usual way. engine/ holds its Qt-free rules (library
-# name_engine, GoogleTests in tests/engine/), the folder itself its windows (library
+# name_engine, GoogleTests in tests/engine/, fuzz targets of the engine's readers in
+# fuzz/), the folder itself its windows (library
 # name_windows) and main.cpp, and tests/*Test.cpp one QtTest program each. TEST_SUPPORT
 # names a folder of helpers shared by those tests; ENGINE_TEST_LIBS what the engine tests
 # link besides the engine; LIBS what the windows link besides the shared widgets.
@@ -57,6 +87,7 @@ function(kelvora_program name)
   if(engine_tests)
     kelvora_gtest(${name}_engine_tests SOURCES ${engine_tests} LIBS ${name}_engine ${ARG_ENGINE_TEST_LIBS})
   endif()
+  kelvora_fuzzers_in(${dir} ${name}_engine)
   if(NOT KELVORA_GUI OR NOT EXISTS ${dir}/main.cpp)
     return()
   endif()

@@ -120,19 +120,31 @@ bool isBlank(const CsvRecordReader::Record& record)
                        [](const std::string& field) { return trimmed(field).empty(); });
 }
 
-std::optional<StudentCsvReader::Problem> cellProblem(std::string_view cell)
-{
-    using StudentCsvReader::Problem;
-    if (cell.size() > KeepBytes || cp949::byteLength(cell) > StudentCsvReader::MaxCellBytes)
-        return Problem::TooLong;
-    if (cell.find(';') != std::string_view::npos)
-        return Problem::Semicolon;
-    if (cell.find_first_of("\r\n") != std::string_view::npos)
-        return Problem::LineEnd;
-    if (!cp949::canEncode(cell))
-        return Problem::Unencodable;
-    return std::nullopt;
-}
+// One converter for every cell: opening one costs far more than a cell's conversion.
+class CellCheck {
+public:
+    std::optional<StudentCsvReader::Problem> problemOf(std::string_view cell)
+    {
+        using StudentCsvReader::Problem;
+        if (cell.size() > KeepBytes)
+            return Problem::TooLong;
+        // Every character CP949 lacks becomes one "?", and no CP949 byte but "?" itself
+        // is one: more of them than the cell had means a character cannot be stored.
+        const std::string encoded = encoder_.fromUtf8(cell);
+        if (encoded.size() > StudentCsvReader::MaxCellBytes)
+            return Problem::TooLong;
+        if (cell.find(';') != std::string_view::npos)
+            return Problem::Semicolon;
+        if (cell.find_first_of("\r\n") != std::string_view::npos)
+            return Problem::LineEnd;
+        if (std::count(encoded.begin(), encoded.end(), '?') != std::count(cell.begin(), cell.end(), '?'))
+            return Problem::Unencodable;
+        return std::nullopt;
+    }
+
+private:
+    cp949::LossyEncoder encoder_;
+};
 
 class RosterBuilder {
 public:
@@ -168,7 +180,7 @@ public:
             cells[NumberRole] = std::to_string(result_.list.studentCount() + 1);
         cells[GenderRole] = StudentCsvReader::normalizedGender(cells[GenderRole]);
         for (const std::string& cell : cells) {
-            if (const auto problem = cellProblem(cell)) {
+            if (const auto problem = check_.problemOf(cell)) {
                 refuse(record.line, *problem);
                 return true;
             }
@@ -190,6 +202,7 @@ public:
 
 private:
     StudentCsvReader::Result& result_;
+    CellCheck check_;
 };
 
 } // namespace

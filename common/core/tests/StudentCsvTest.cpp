@@ -189,6 +189,8 @@ TEST(StudentCsvReader, RefusesRowsTheListCannotStore)
         {"1,가,남,\"a\nb\"", Problem::LineEnd},
         {"1,\"가\r\n\",남,", Problem::LineEnd},
         {"1,가\xF0\x9F\x98\x80,남,", Problem::Unencodable},
+        {"1,가?,남,왜?", std::nullopt},
+        {"1,가?\xF0\x9F\x98\x80,남,", Problem::Unencodable},
         {"1,,남,메모", Problem::EmptyName},
         {"1,   ,남,메모", Problem::EmptyName},
         {"1,\"\",남,메모", Problem::EmptyName},
