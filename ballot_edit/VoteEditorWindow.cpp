@@ -2,19 +2,17 @@
 
 #include "core/DateSource.h"
 #include "ui/EditorAboutPanel.h"
+#include "ui/EditorToolbar.h"
 #include "ballot_edit/FileInfoPanel.h"
 #include "ui/StudentListPanel.h"
-#include "ui/TitleStrip.h"
 #include "ballot_edit/VoteEditorTexts.h"
 #include "core/VoteFile.h"
 #include "ballot_edit/VotePanel.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -22,7 +20,6 @@ namespace kelvora {
 namespace {
 
 constexpr int StudentColumnWidth = 404;
-constexpr int ToolbarHeight = 34;
 
 QString text(const char* utf8)
 {
@@ -55,7 +52,9 @@ VoteEditorWindow::VoteEditorWindow(Dialogs& dialogs, const DateSource& dates, co
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(4);
-    layout->addWidget(createToolbar());
+    auto* toolbar = new EditorToolbar(*controller_, this);
+    connect(toolbar, &EditorToolbar::menuRequested, this, &VoteEditorWindow::showMenu);
+    layout->addWidget(toolbar);
     layout->addLayout(body, 1);
 
     createMenu();
@@ -65,51 +64,11 @@ VoteEditorWindow::VoteEditorWindow(Dialogs& dialogs, const DateSource& dates, co
 
     connect(students_, &StudentListPanel::edited, controller_, [this] { controller_->setModified(); });
     connect(votes_, &VotePanel::edited, controller_, [this] { controller_->setModified(); });
-    connect(controller_, &DocumentController::documentNameChanged, title_, &TitleStrip::setText);
 
     centreOnScreen();
     controller_->startNew();
-    saveButton_->setEnabled(true);
     saveAction_->setEnabled(true);
     saveAsAction_->setEnabled(true);
-}
-
-QWidget* VoteEditorWindow::createToolbar()
-{
-    auto* bar = new QWidget(this);
-    bar->setFixedHeight(ToolbarHeight);
-    auto* menuButton = new QPushButton(QStringLiteral("메뉴 ▼"), bar);
-    menuButton->setObjectName(QStringLiteral("menuButton"));
-    auto* newButton = new QPushButton(QStringLiteral("New"), bar);
-    auto* openButton = new QPushButton(QStringLiteral("열기"), bar);
-    saveButton_ = new QPushButton(QStringLiteral("저장"), bar);
-    saveButton_->setEnabled(false);
-
-    auto* strip = new QFrame(bar);
-    strip->setFrameShape(QFrame::StyledPanel);
-    strip->setFrameShadow(QFrame::Sunken);
-    title_ = new TitleStrip(strip);
-    title_->setObjectName(QStringLiteral("titleStrip"));
-    auto* stripLayout = new QHBoxLayout(strip);
-    stripLayout->setContentsMargins(1, 1, 1, 1);
-    stripLayout->addWidget(title_);
-
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(menuButton);
-    layout->addSpacing(6);
-    layout->addWidget(newButton);
-    layout->addWidget(openButton);
-    layout->addWidget(saveButton_);
-    layout->addSpacing(6);
-    layout->addWidget(strip, 1);
-
-    connect(menuButton, &QPushButton::clicked, this, &VoteEditorWindow::showMenu);
-    connect(newButton, &QPushButton::clicked, this, &VoteEditorWindow::newDocument);
-    connect(openButton, &QPushButton::clicked, this, &VoteEditorWindow::openDocument);
-    connect(saveButton_, &QPushButton::clicked, this, qOverload<>(&VoteEditorWindow::save));
-    return bar;
 }
 
 QWidget* VoteEditorWindow::createStudentGroup()

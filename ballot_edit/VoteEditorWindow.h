@@ -9,7 +9,6 @@
 
 class QAction;
 class QMenu;
-class QPushButton;
 
 namespace kelvora {
 
@@ -17,7 +16,6 @@ class DateSource;
 class EditorAboutPanel;
 class FileInfoPanel;
 class StudentListPanel;
-class TitleStrip;
 class VotePanel;
 
 // The vote editor: the student list, the file information and the vote items of one vote
@@ -55,7 +53,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* createToolbar();
     QWidget* createStudentGroup();
     void createMenu();
     void centreOnScreen();
@@ -69,13 +66,11 @@ private:
     const DateSource& dates_;
     DocumentController* controller_ = nullptr;
 
-    TitleStrip* title_ = nullptr;
     StudentListPanel* students_ = nullptr;
     FileInfoPanel* fileInfo_ = nullptr;
     VotePanel* votes_ = nullptr;
     EditorAboutPanel* about_ = nullptr;
     QMenu* menu_ = nullptr;
-    QPushButton* saveButton_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
 };
