@@ -163,7 +163,7 @@ void SeatEditorWindow::createMenu()
     seatMenu->addAction(QStringLiteral("텍스트 파일 (*.txt)..."), layout_, &SeatLayoutWindow::exportText);
     seatMenu->addAction(QStringLiteral("CSV 파일(엑셀에서 지원) (*.csv)..."), layout_, &SeatLayoutWindow::exportCsv);
     menu_->addSeparator();
-    menu_->addAction(text(seatEditorTexts::Title) + QStringLiteral(" 정보..."), about_,
+    menu_->addAction(text(seatEditorTexts::Title) + QStringLiteral(" 정보..."), this,
                      [this] { about_->showCentred(); });
     menu_->addSeparator();
     menu_->addAction(QStringLiteral("종료(&X)"), this, &QWidget::close);

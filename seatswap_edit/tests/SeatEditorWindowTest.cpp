@@ -1,0 +1,369 @@
+#include "seatswap_edit/SeatEditorWindow.h"
+#include "seatswap_edit/SeatCheckPanel.h"
+#include "seatswap_edit/SeatLayoutWindow.h"
+#include "seatswap_edit/SeatingSettingsPanel.h"
+
+#include "core/Cp949.h"
+#include "core/DateSource.h"
+#include "core/FileIo.h"
+#include "core/SeatChangeFile.h"
+#include "core/StudentListBlock.h"
+#include "ui/MediaChoiceGroup.h"
+#include "ui/PageOpener.h"
+#include "ui/ScriptedDialogs.h"
+#include "ui/StudentListPanel.h"
+#include "ui/TitleStrip.h"
+#include "ui/tests/support/KeyboardTyping.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace kelvora;
+
+namespace {
+
+const CivilDate Today {2026, 3, 2};
+
+class RecordingOpener : public PageOpener {
+public:
+    void open(const QUrl& url) override { opened << url; }
+    QList<QUrl> opened;
+};
+
+std::string local(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// A class of five on the first four seats of the front row and the first of the second.
+SeatChangeDocument classOfFive()
+{
+    SeatChangeDocument document;
+    StudentList list(1, StudentList::Columns);
+    const auto header = StudentList::header();
+    for (int column = 0; column < StudentList::Columns; ++column)
+        list.setCell(0, column, header[static_cast<std::size_t>(column)]);
+    const char* names[5] = {"가람", "나래", "다솜", "라온", "마루"};
+    const char* genders[5] = {"남자", "여자", "남자", "여자", "남자"};
+    for (int row = 1; row <= 5; ++row) {
+        list.appendRow();
+        list.setCell(row, StudentList::Number, std::to_string(row));
+        list.setCell(row, StudentList::Name, names[row - 1]);
+        list.setCell(row, StudentList::Gender, genders[row - 1]);
+    }
+    list.renumber();
+    document.students = list;
+    document.grid = SeatGrid::newDocument(4, 2);
+    const int cells[5] = {0, 1, 2, 3, 18};
+    for (int row = 1; row <= 5; ++row) {
+        const int cell = cells[row - 1];
+        document.grid.active[cell] = 1;
+        document.grid.student[cell] = row;
+        document.grid.gender[cell] = row % 2 == 1 ? 0 : 1;
+    }
+    document.grid.fixed[2] = 1;
+    document.description = "3반";
+    return document;
+}
+
+class Editor {
+public:
+    Editor() : dates(Today), window(dialogs, dates, opener, dir.path()) { window.show(); }
+
+    template <typename T = QWidget> T* child(const char* name)
+    {
+        auto* found = window.findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    QPushButton* button(const QString& caption)
+    {
+        for (QPushButton* candidate : window.findChildren<QPushButton*>())
+            if (candidate->text() == caption)
+                return candidate;
+        qFatal("no button %s", qPrintable(caption));
+    }
+
+    StudentListPanel* students() { return window.findChild<StudentListPanel*>(); }
+    SeatCheckPanel* checks() { return window.findChild<SeatCheckPanel*>(); }
+
+    QString writeFile(const char* name, const SeatChangeDocument& document)
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        if (!SeatChangeFile::save(local(path), document, Today))
+            qFatal("cannot write %s", name);
+        return path;
+    }
+
+    void open(const QString& path)
+    {
+        dialogs.queuePath(path);
+        button(QStringLiteral("열기"))->click();
+    }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    FixedDateSource dates;
+    RecordingOpener opener;
+    SeatEditorWindow window;
+};
+
+} // namespace
+
+class SeatEditorWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newDocumentShowsItsDefaults()
+    {
+        Editor editor;
+        QCOMPARE(editor.child<TitleStrip>("titleStrip")->text(), QStringLiteral("새 문서"));
+        QCOMPARE(editor.child<QLabel>("dateLabel")->text(), QStringLiteral("2026-03-02"));
+        QCOMPARE(editor.child<QLineEdit>("descriptionBox")->text(), QStringLiteral("(설명)"));
+        QVERIFY(editor.checks()->isRaised(SeatCheckPanel::NotAllPlaced));
+        QVERIFY(editor.checks()->isRaised(SeatCheckPanel::StudentCountChanged));
+        QVERIFY(!editor.window.documentController().isModified());
+        const SeatChangeDocument document = editor.window.document();
+        QCOMPARE(document.students.studentCount(), 1);
+        QCOMPARE(document.grid, SeatGrid::newDocument());
+        QCOMPARE(document.settings, SeatingSettings {});
+    }
+
+    void dirtyFlag_data()
+    {
+        QTest::addColumn<std::function<void(Editor&)>>("edit");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("nothing") << std::function<void(Editor&)>([](Editor&) {}) << false;
+        QTest::newRow("placement method") << std::function<void(Editor&)>([](Editor& e) {
+            e.child<QComboBox>("placementMethod")->setCurrentIndex(2);
+        }) << true;
+        QTest::newRow("placement order") << std::function<void(Editor&)>([](Editor& e) {
+            e.child<QComboBox>("placementOrder")->setCurrentIndex(4);
+        }) << true;
+        QTest::newRow("speed") << std::function<void(Editor&)>([](Editor& e) {
+            e.child<QSlider>("speed")->setValue(1);
+        }) << true;
+        for (const char* box : {"noGenderSeparation", "showNote", "notNextToDeskmate", "notSameSeat", "hidePrevious"})
+            QTest::newRow(box) << std::function<void(Editor&)>([box](Editor& e) { e.child<QCheckBox>(box)->click(); })
+                               << true;
+        QTest::newRow("description") << std::function<void(Editor&)>([](Editor& e) {
+            test::typeText(e.child<QLineEdit>("descriptionBox"), QStringLiteral("가"));
+        }) << true;
+        QTest::newRow("music item") << std::function<void(Editor&)>([](Editor& e) {
+            QTest::keyClick(e.child<MediaChoiceGroup>("musicChoice")->itemList(), Qt::Key_Down);
+        }) << true;
+        QTest::newRow("picture random") << std::function<void(Editor&)>([](Editor& e) {
+            e.child<MediaChoiceGroup>("pictureChoice")->randomBox()->click();
+        }) << true;
+        QTest::newRow("music custom") << std::function<void(Editor&)>([](Editor& e) {
+            e.child<MediaChoiceGroup>("musicChoice")->customBox()->click();
+        }) << true;
+        QTest::newRow("music file chosen") << std::function<void(Editor&)>([](Editor& e) {
+            e.child<MediaChoiceGroup>("musicChoice")->customBox()->click();
+            e.window.documentController().setModified(false);
+            e.dialogs.queuePath(e.dir.filePath(QStringLiteral("song.mp3")));
+            e.child<MediaChoiceGroup>("musicChoice")->browseButton()->click();
+        }) << true;
+        QTest::newRow("student added") << std::function<void(Editor&)>([](Editor& e) {
+            e.button(QStringLiteral("학생 추가"))->click();
+        }) << true;
+        QTest::newRow("student list loaded") << std::function<void(Editor&)>([](Editor& e) {
+            const QString path = e.dir.filePath(QStringLiteral("class.kvl"));
+            StudentListFile::save(local(path), classOfFive().students, 208);
+            e.dialogs.queuePath(path);
+            e.button(QStringLiteral("불러오기"))->click();
+        }) << true;
+        QTest::newRow("seat editing opened") << std::function<void(Editor&)>([](Editor& e) {
+            e.button(QStringLiteral("자리 편집하기"))->click();
+            e.window.layoutWindow().hide();
+        }) << true;
+        QTest::newRow("file opened") << std::function<void(Editor&)>([](Editor& e) {
+            e.child<QCheckBox>("showNote")->click();
+            e.dialogs.queueAnswer(Dialogs::Answer::No);
+            e.open(e.writeFile("a.kvc", classOfFive()));
+        }) << false;
+        QTest::newRow("saved") << std::function<void(Editor&)>([](Editor& e) {
+            e.child<QCheckBox>("showNote")->click();
+            e.dialogs.queuePath(e.dir.filePath(QStringLiteral("b.kvc")));
+            e.button(QStringLiteral("저장"))->click();
+        }) << false;
+    }
+
+    void dirtyFlag()
+    {
+        QFETCH(std::function<void(Editor&)>, edit);
+        QFETCH(bool, modified);
+        Editor editor;
+        edit(editor);
+        QCOMPARE(editor.window.documentController().isModified(), modified);
+    }
+
+    void closeQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("choosePath");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("yes, saved") << int(Dialogs::Answer::Yes) << true << true << true;
+        // A save that did not happen keeps the window and the edits.
+        QTest::newRow("yes, save cancelled") << int(Dialogs::Answer::Yes) << false << false << false;
+        QTest::newRow("no") << int(Dialogs::Answer::No) << false << true << false;
+        QTest::newRow("cancel") << int(Dialogs::Answer::Cancel) << false << false << false;
+    }
+
+    void closeQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, choosePath);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+        Editor editor;
+        editor.child<QCheckBox>("notSameSeat")->click();
+        const QString path = editor.dir.filePath(QStringLiteral("closing.kvc"));
+        editor.dialogs.queueAnswer(static_cast<Dialogs::Answer>(answer));
+        if (choosePath)
+            editor.dialogs.queuePath(path);
+        QCOMPARE(editor.window.close(), closed);
+        QCOMPARE(editor.dialogs.messages().first(), QStringLiteral("현재 열려 있는 파일을 저장하시겠습니까?"));
+        QCOMPARE(editor.dialogs.shown().first().caption, QStringLiteral("자리 편집하기"));
+        QCOMPARE(QFile::exists(path), saved);
+    }
+
+    void openingShowsTheFileAndAFailedOpenKeepsTheDocument()
+    {
+        Editor editor;
+        const QString path = editor.writeFile("class.kvc", classOfFive());
+        editor.open(path);
+        QCOMPARE(editor.child<TitleStrip>("titleStrip")->text(), path);
+        QCOMPARE(editor.window.document().students, classOfFive().students);
+        QCOMPARE(editor.window.layoutWindow().grid(), classOfFive().grid);
+        QCOMPARE(editor.child<QLineEdit>("descriptionBox")->text(), QStringLiteral("3반"));
+        QVERIFY(!editor.checks()->isRaised(SeatCheckPanel::StudentCountChanged));
+
+        editor.child<QCheckBox>("hidePrevious")->click();
+        editor.dialogs.queueAnswer(Dialogs::Answer::No);
+        editor.open(editor.dir.filePath(QStringLiteral("missing.kvc")));
+        QCOMPARE(editor.dialogs.messages().last(), QStringLiteral("파일을 열던 도중 오류가 발생하였습니다."));
+        QCOMPARE(editor.child<TitleStrip>("titleStrip")->text(), path);
+        QCOMPARE(editor.window.document().students, classOfFive().students);
+        QVERIFY(editor.window.documentController().isModified());
+    }
+
+    void deletingAStudentKeepsEverySeatWithItsStudent()
+    {
+        Editor editor;
+        editor.open(editor.writeFile("class.kvc", classOfFive()));
+        editor.students()->selectRow(3);
+        editor.button(QStringLiteral("선택 학생 삭제"))->click();
+        const SeatGrid& grid = editor.window.layoutWindow().grid();
+        QCOMPARE(grid.student[0], 1);
+        QCOMPARE(grid.student[1], 2);
+        QCOMPARE(grid.student[2], 0);
+        QCOMPARE(grid.student[3], 3);
+        QCOMPARE(grid.student[18], 4);
+        QVERIFY(editor.checks()->isRaised(SeatCheckPanel::StudentCountChanged));
+    }
+
+    void checkItemOneFollowsThePlacement()
+    {
+        Editor editor;
+        editor.open(editor.writeFile("class.kvc", classOfFive()));
+        QTRY_VERIFY_WITH_TIMEOUT(!editor.checks()->isRaised(SeatCheckPanel::NotAllPlaced), 1000);
+        editor.button(QStringLiteral("학생 추가"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(editor.checks()->isRaised(SeatCheckPanel::NotAllPlaced), 1000);
+    }
+
+    void aSavedFileReadsBackInTheRunnerWithTheSameSeating()
+    {
+        Editor editor;
+        editor.open(editor.writeFile("class.kvc", classOfFive()));
+        editor.child<QComboBox>("placementMethod")->setCurrentIndex(1);
+        const QString path = editor.dir.filePath(QStringLiteral("saved.kvc"));
+        editor.dialogs.queuePath(path);
+        QVERIFY(editor.window.documentController().saveAs());
+        SeatChangeDocument read;
+        const auto result = SeatChangeFile::load(local(path), read, SeatChangeFile::Reader::Runner);
+        QVERIFY(result.opened);
+        QVERIFY(result.messages.empty());
+        QCOMPARE(read.students, classOfFive().students);
+        QCOMPARE(read.grid, classOfFive().grid);
+        QCOMPARE(read.settings.placementMethod, 1);
+        QCOMPARE(read.lastModified, std::string("2026-03-02"));
+    }
+
+    void aFailedSaveIsReportedAndKeepsTheFlag()
+    {
+        Editor editor;
+        editor.child<QCheckBox>("showNote")->click();
+        editor.dialogs.queuePath(editor.dir.filePath(QStringLiteral("no/such/folder/x.kvc")));
+        QVERIFY(!editor.window.documentController().save());
+        QCOMPARE(editor.dialogs.messages().last(), QStringLiteral("저장하던 도중 오류가 발생하였습니다."));
+        QVERIFY(editor.window.documentController().isModified());
+    }
+
+    void version203KeepsTheNewerSettings()
+    {
+        Editor editor;
+        const QString path = editor.writeFile("old.kvc", classOfFive());
+        QByteArray bytes = QByteArray::fromStdString(readFileBytes(local(path)).value());
+        bytes.replace("@version@\r\n208", "@version@\r\n203");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        for (const char* box : {"notNextToDeskmate", "notSameSeat", "hidePrevious"})
+            editor.child<QCheckBox>(box)->click();
+        editor.dialogs.queueAnswer(Dialogs::Answer::No);
+        editor.open(path);
+        for (const char* box : {"notNextToDeskmate", "notSameSeat", "hidePrevious"})
+            QVERIFY2(editor.child<QCheckBox>(box)->isChecked(), box);
+        QVERIFY(!editor.child<QCheckBox>("showNote")->isChecked());
+    }
+
+    void studentListExportsAskToOpenTheFile()
+    {
+        Editor editor;
+        const QString path = editor.dir.filePath(QStringLiteral("list.csv"));
+        editor.dialogs.queuePath(path);
+        editor.dialogs.queueAnswer(Dialogs::Answer::Yes);
+        for (QAction* action : editor.window.findChildren<QAction*>())
+            if (action->text() == QStringLiteral("CSV 파일(엑셀에서 지원) (*.csv)...") &&
+                action->parent()->property("title").toString().startsWith(QStringLiteral("학생")))
+                action->trigger();
+        QCOMPARE(editor.dialogs.messages().last(),
+                 QStringLiteral("저장이 완료되었습니다!\n저장된 파일을 여시겠습니까?"));
+        QCOMPARE(editor.dialogs.shown().last().caption, QStringLiteral("Kelvora 편집기 - 자리바꾸기용"));
+        QCOMPARE(editor.opener.opened.value(0), QUrl::fromLocalFile(path));
+        const std::string expected = cp949::fromUtf8Lossy("\"No.\",\"번호\",\"이름\",\"성별\",\"비고\",\r\n"
+                                                          "\"1\",\"1\",\"\",\"남자\",\"\",\r\n");
+        QCOMPARE(readFileBytes(local(path)).value_or(""), expected);
+    }
+
+    void aFailedExportIsReported()
+    {
+        Editor editor;
+        editor.dialogs.queuePath(editor.dir.filePath(QStringLiteral("no/such/list.txt")));
+        for (QAction* action : editor.window.findChildren<QAction*>())
+            if (action->text() == QStringLiteral("텍스트 파일 (*.txt)...") &&
+                action->parent()->property("title").toString().startsWith(QStringLiteral("학생")))
+                action->trigger();
+        QCOMPARE(editor.dialogs.messages().last(), QStringLiteral("파일을 저장하던 도중 오류가 발생하였습니다!"));
+        QCOMPARE(editor.dialogs.shown().last().icon, Dialogs::Icon::Error);
+        QVERIFY(editor.opener.opened.isEmpty());
+    }
+};
+
+QTEST_MAIN(SeatEditorWindowTest)
+#include "SeatEditorWindowTest.moc"

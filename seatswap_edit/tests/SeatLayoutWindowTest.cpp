@@ -1,0 +1,437 @@
+#include "seatswap_edit/SeatLayoutWindow.h"
+#include "seatswap_edit/SeatArea.h"
+#include "seatswap_edit/SeatLayoutSidePanel.h"
+#include "seatswap_edit/SeatSizeGroup.h"
+#include "seatswap_edit/SeatStudentPicker.h"
+#include "seatswap_edit/SeatThemePanel.h"
+
+#include "core/Cp949.h"
+#include "core/FileIo.h"
+#include "core/SeatListBlock.h"
+#include "core/SeatScreenSettings.h"
+#include "ui/PageOpener.h"
+#include "ui/ScriptedDialogs.h"
+#include "ui/SeatGridView.h"
+#include "ui/SeatSettingsPanel.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kelvora;
+
+namespace {
+
+class RecordingOpener : public PageOpener {
+public:
+    void open(const QUrl& url) override { opened << url; }
+    QList<QUrl> opened;
+};
+
+std::string local(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+StudentList roster(int count)
+{
+    StudentList list(1, StudentList::Columns);
+    const auto header = StudentList::header();
+    for (int column = 0; column < StudentList::Columns; ++column)
+        list.setCell(0, column, header[static_cast<std::size_t>(column)]);
+    for (int row = 1; row <= count; ++row) {
+        list.appendRow();
+        list.setCell(row, StudentList::Number, std::to_string(row));
+        list.setCell(row, StudentList::Name, "학생" + std::to_string(row));
+        list.setCell(row, StudentList::Gender, row % 2 ? StudentList::Boy : StudentList::Girl);
+    }
+    list.renumber();
+    return list;
+}
+
+class Layout {
+public:
+    explicit Layout(int students = 5) : window(dialogs, opener, dir.path())
+    {
+        window.setStudents(roster(students));
+        window.show();
+    }
+
+    template <typename T = QWidget> T* child(const char* name)
+    {
+        auto* found = window.findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    void mode(const char* name) { child<QRadioButton>(name)->click(); }
+    SeatGridView& view() { return window.seatArea().view(); }
+    const SeatGrid& grid() { return window.grid(); }
+
+    void applyTheme(int theme, int seats, int rows, bool blank, Dialogs::Answer answer)
+    {
+        child<QPushButton>("newTheme")->click();
+        child<QListWidget>("themeList")->setCurrentRow(theme);
+        child<QSpinBox>("themeSeats")->setValue(seats);
+        child<QCheckBox>("themeBlankRow")->setChecked(blank);
+        child<QSpinBox>("themeRows")->setValue(rows);
+        dialogs.queueAnswer(answer);
+        child<QPushButton>("themeOk")->click();
+    }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    RecordingOpener opener;
+    SeatLayoutWindow window;
+};
+
+int activeCount(const SeatGrid& grid)
+{
+    int count = 0;
+    for (const int active : grid.active)
+        count += active;
+    return count;
+}
+
+} // namespace
+
+class SeatLayoutWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void themePanelLaysOutTheThemeAfterTheQuestion()
+    {
+        Layout layout;
+        layout.applyTheme(0, 2, 6, false, Dialogs::Answer::No);
+        // No keeps the panel open and the grid as it was.
+        QVERIFY(layout.window.themePanel().isVisible());
+        QCOMPARE(activeCount(layout.grid()), 0);
+        QVERIFY(!layout.window.seatArea().isEnabled());
+        layout.dialogs.queueAnswer(Dialogs::Answer::Yes);
+        layout.child<QPushButton>("themeOk")->click();
+        QVERIFY(!layout.window.themePanel().isVisible());
+        QVERIFY(layout.window.seatArea().isEnabled());
+        QCOMPARE(activeCount(layout.grid()), 48);
+        QCOMPARE(layout.grid().themeFlag, 1);
+        QCOMPARE(layout.grid().sizeMode, SeatGrid::ThemeSizeMode);
+        QCOMPARE(layout.child<QLabel>("themeDescription")->text(), QStringLiteral("4분단용(2명씩 6줄)"));
+        auto* size = layout.window.findChild<SeatSizeGroup*>();
+        QVERIFY(layout.child<QRadioButton>("themeSize")->isEnabledTo(size));
+        QVERIFY(layout.child<QRadioButton>("themeSize")->isChecked());
+        QCOMPARE(layout.dialogs.messages().first(),
+                 QStringLiteral("현재 자리 데이터를 덮어씌웁니다.\n계속하시겠습니까?"));
+    }
+
+    void selectingAThemeLowersTheSeatField()
+    {
+        Layout layout;
+        layout.child<QPushButton>("newTheme")->click();
+        layout.child<QListWidget>("themeList")->setCurrentRow(1);
+        layout.child<QSpinBox>("themeSeats")->setValue(5);
+        layout.child<QListWidget>("themeList")->setCurrentRow(4);
+        QCOMPARE(layout.child<QSpinBox>("themeSeats")->value(), 2);
+        layout.child<QListWidget>("themeList")->setCurrentRow(3);
+        QVERIFY(!layout.child<QSpinBox>("themeSeats")->isEnabled());
+        layout.child<QCheckBox>("themeBlankRow")->setChecked(true);
+        QCOMPARE(layout.child<QSpinBox>("themeRows")->maximum(), 15);
+    }
+
+    void choosingTheStoredThemeAsksAndNoKeepsTheDirectSize()
+    {
+        Layout layout;
+        layout.applyTheme(6, 1, 3, false, Dialogs::Answer::Yes);
+        layout.dialogs.queueAnswer(Dialogs::Answer::Yes); // unlock
+        layout.child<QPushButton>("unlockSize")->click();
+        layout.child<QRadioButton>("directSize")->click();
+        QCOMPARE(layout.grid().sizeMode, SeatGrid::DirectSizeMode);
+        const SeatGrid direct = layout.grid();
+        layout.dialogs.queueAnswer(Dialogs::Answer::No);
+        layout.child<QRadioButton>("themeSize")->click();
+        QCOMPARE(layout.grid(), direct);
+        QVERIFY(layout.child<QRadioButton>("directSize")->isChecked());
+        layout.dialogs.queueAnswer(Dialogs::Answer::Yes);
+        layout.child<QRadioButton>("themeSize")->click();
+        QCOMPARE(activeCount(layout.grid()), 24);
+    }
+
+    void aGridFromAFileIsShownAsRead()
+    {
+        Layout layout;
+        SeatGrid grid;
+        grid.sizeMode = SeatGrid::ThemeSizeMode;
+        grid.themeFlag = 1;
+        grid.themeIndex = 2;
+        grid.seatsPerGroupRow = 3;
+        grid.themeRows = 4;
+        grid.directWidth = 30; // beyond the field
+        grid.active[100] = 1;
+        grid.gender[100] = SeatGrid::EitherSeat;
+        layout.window.showGrid(grid);
+        QCOMPARE(layout.grid(), grid);
+        QCOMPARE(layout.child<QLabel>("themeDescription")->text(), QStringLiteral("2분단용(3명씩 4줄)"));
+        QVERIFY(layout.child<QRadioButton>("themeSize")->isChecked());
+        QCOMPARE(layout.child<QSpinBox>("directWidth")->value(), 18);
+    }
+
+    void directSizeHidesCellsAndTheCheckEmptiesThem()
+    {
+        Layout layout;
+        SeatGrid grid = SeatGrid::newDocument();
+        grid.active[SeatGrid::index(0, 10)] = 1;
+        grid.student[SeatGrid::index(0, 10)] = 1;
+        layout.window.showGrid(grid);
+        layout.dialogs.queueAnswer(Dialogs::Answer::Yes);
+        layout.child<QPushButton>("unlockSize")->click();
+        QCOMPARE(layout.child<QPushButton>("unlockSize")->text(), QStringLiteral("비활성화"));
+        layout.child<QSpinBox>("directWidth")->setValue(10);
+        QCOMPARE(layout.grid().shown[SeatGrid::index(0, 10)], 0);
+        QCOMPARE(layout.grid().active[SeatGrid::index(0, 10)], 0);
+        QTRY_COMPARE_WITH_TIMEOUT(layout.grid().student[SeatGrid::index(0, 10)], 0, 1000);
+    }
+
+    void editModesActOnTheClickedCell()
+    {
+        Layout layout;
+        layout.window.clickCell(0);
+        QCOMPARE(layout.grid().active[0], 1);
+        layout.mode("modeGender");
+        layout.window.clickCell(0);
+        QCOMPARE(layout.grid().gender[0], SeatGrid::GirlSeat);
+        QCOMPARE(layout.view().cell(0).background, QColor(252, 54, 60));
+        layout.window.clickCell(1); // not a seat
+        QCOMPARE(layout.grid().gender[1], SeatGrid::BoySeat);
+
+        layout.mode("modeActive");
+        layout.window.clickCell(1);
+        layout.mode("modePlace");
+        QCOMPARE(layout.window.selectedSeat(), 0);
+        QVERIFY(layout.window.findChild<SeatStudentPicker*>()->isVisible());
+        layout.window.placeStudent(2);
+        QCOMPARE(layout.grid().student[0], 2);
+        QCOMPARE(layout.grid().gender[0], SeatGrid::GirlSeat);
+        QCOMPARE(layout.window.selectedSeat(), 1);
+        QCOMPARE(layout.view().cell(0).text, QStringLiteral("학생2"));
+
+        // Placing a seated student again asks; No leaves everything.
+        layout.dialogs.queueAnswer(Dialogs::Answer::No);
+        layout.window.placeStudent(2);
+        QCOMPARE(layout.grid().student[1], 0);
+
+        layout.mode("modeMove");
+        layout.window.clickCell(0);
+        QVERIFY(layout.view().isMarked(0));
+        layout.window.clickCell(1);
+        QCOMPARE(layout.grid().student[1], 2);
+        QCOMPARE(layout.grid().student[0], 0);
+
+        layout.mode("modeFixed");
+        QCOMPARE(layout.window.selectedSeat(), 1);
+        layout.child<QPushButton>("fixSeat")->click();
+        QCOMPARE(layout.grid().fixed[1], 1);
+        QCOMPARE(layout.view().cell(1).background, QColor(174, 87, 0));
+    }
+
+    void placementModesNeedSeats()
+    {
+        Layout layout;
+        layout.mode("modePlace");
+        QCOMPARE(layout.dialogs.messages().last(), QStringLiteral("활성화된 자리가 하나도 없어요!"));
+        QCOMPARE(layout.window.editMode(), SeatLayoutWindow::EditMode::Active);
+        QVERIFY(layout.child<QRadioButton>("modeActive")->isChecked());
+        layout.mode("modeFixed");
+        QCOMPARE(layout.dialogs.messages().last(), QStringLiteral("학생이 지정된 자리가 하나도 없어요!"));
+    }
+
+    void automaticPlacementWithTooFewSeats()
+    {
+        Layout layout(30);
+        for (int cell = 0; cell < 24; ++cell)
+            layout.window.clickCell(cell + (cell / 11) * 7);
+        QCOMPARE(activeCount(layout.grid()), 24);
+        layout.mode("modePlace");
+        layout.child<QPushButton>("autoPlace")->click();
+        QCOMPARE(layout.dialogs.messages().last(),
+                 QStringLiteral("활성화된 자리가 부족하여\n일부 학생은 자리에 배치되지 않았습니다."));
+        auto* copy = layout.child<QTableWidget>("studentCopy");
+        QCOMPARE(copy->rowCount(), 6);
+        QCOMPARE(copy->item(0, 2)->text(), QStringLiteral("학생25"));
+    }
+
+    void toolsAskFirstAndReport()
+    {
+        Layout layout;
+        layout.dialogs.queueAnswer(Dialogs::Answer::No);
+        layout.child<QPushButton>("toolActivateAll")->click();
+        QCOMPARE(activeCount(layout.grid()), 0);
+        layout.dialogs.queueAnswer(Dialogs::Answer::Yes);
+        layout.child<QPushButton>("toolActivateAll")->click();
+        QCOMPARE(activeCount(layout.grid()), 66);
+        QCOMPARE(layout.dialogs.messages().last(), QStringLiteral("작업 완료~~!"));
+        QCOMPARE(layout.dialogs.shown().last().icon, Dialogs::Icon::Information);
+    }
+
+    void zoomStopsAtItsLimits()
+    {
+        Layout layout;
+        for (int step = 0; step < 10; ++step)
+            layout.child<QPushButton>("zoomIn")->click();
+        QCOMPARE(layout.grid().zoom, 8);
+        QVERIFY(!layout.child<QPushButton>("zoomIn")->isEnabled());
+        QCOMPARE(layout.view().cellRect(0).size(), QSize(130, 52));
+        layout.child<QPushButton>("zoomOut")->click();
+        QVERIFY(layout.child<QPushButton>("zoomIn")->isEnabled());
+    }
+
+    void teachersViewDrawsCellZeroAtTheBottomRight()
+    {
+        Layout layout;
+        layout.window.clickCell(0);
+        layout.child<QPushButton>("teachersView")->click();
+        QVERIFY(layout.window.teachersView());
+        const QRect cell0 = layout.view().cellRect(0);
+        QCOMPARE(cell0, layout.view().cellRect(0));
+        QVERIFY(cell0.top() > layout.view().cellRect(SeatGrid::index(5, 0)).top());
+        QVERIFY(layout.view().frontLabelRect().top() > cell0.bottom());
+        layout.child<QPushButton>("studentsView")->click();
+        QCOMPARE(layout.window.seatArea().panelPosition(), QPoint(0, 5));
+    }
+
+    void seatCsvIsTheSameInBothViews()
+    {
+        Layout layout;
+        layout.window.clickCell(0);
+        layout.window.clickCell(5);
+        layout.child<QRadioButton>("label2")->click();
+        const QString student = layout.dir.filePath(QStringLiteral("student.csv"));
+        const QString teacher = layout.dir.filePath(QStringLiteral("teacher.csv"));
+        layout.dialogs.queuePath(student);
+        layout.dialogs.queueAnswer(Dialogs::Answer::No);
+        layout.window.exportCsv();
+        layout.window.setTeachersView(true);
+        layout.dialogs.queuePath(teacher);
+        layout.dialogs.queueAnswer(Dialogs::Answer::No);
+        layout.window.exportCsv();
+        const auto bytes = readFileBytes(local(student));
+        QVERIFY(bytes.has_value());
+        QCOMPARE(readFileBytes(local(teacher)), bytes);
+        QVERIFY(bytes->find("\"1\",\"\",\"\",\"\",\"\",\"2\",") != std::string::npos);
+    }
+
+    void seatPlanFiles()
+    {
+        Layout layout;
+        layout.window.clickCell(3);
+        const QString path = layout.dir.filePath(QStringLiteral("plan.kvp"));
+        layout.dialogs.queuePath(path);
+        layout.window.saveSeatPlan();
+        QCOMPARE(layout.dialogs.messages().last(),
+                 QStringLiteral("자리 데이터에는 학생 지정 데이터가 저장되지 않습니다.\n이 점 유의해 주세요~!"));
+        layout.dialogs.queuePath(layout.dir.filePath(QStringLiteral("no/such/plan.kvp")));
+        layout.window.saveSeatPlan();
+        QCOMPARE(layout.dialogs.messages().last(), QStringLiteral("저장하던 도중 오류가 발생하였습니다."));
+
+        layout.window.clickCell(3);
+        layout.window.clickCell(4);
+        layout.mode("modePlace");
+        layout.window.placeStudent(1);
+        const SeatGrid before = layout.grid();
+        layout.dialogs.queuePath(layout.dir.filePath(QStringLiteral("missing.kvp")));
+        layout.window.openSeatPlan();
+        QCOMPARE(layout.dialogs.messages().last(), QStringLiteral("파일을 열던 도중 오류가 발생하였습니다."));
+        QCOMPARE(layout.grid(), before);
+        // Replacing a placed student asks first.
+        layout.dialogs.queuePath(path);
+        layout.dialogs.queueAnswer(Dialogs::Answer::No);
+        layout.window.openSeatPlan();
+        QCOMPARE(layout.grid(), before);
+        layout.dialogs.queuePath(path);
+        layout.dialogs.queueAnswer(Dialogs::Answer::Yes);
+        layout.window.openSeatPlan();
+        QCOMPARE(layout.grid().active[3], 1);
+        QCOMPARE(layout.grid().active[4], 0);
+        QCOMPARE(layout.grid().student[4], 0);
+    }
+
+    void printingGivesOneLandscapePage()
+    {
+        Layout layout;
+        layout.window.resize(1010, 750);
+        for (int cell = 0; cell < 20; ++cell)
+            layout.window.clickCell(cell);
+        layout.window.enterPrintMode();
+        QVERIFY(layout.window.inPrintMode());
+        QCOMPARE(layout.window.printTitle(), QStringLiteral("우리반 자리바꾸기"));
+        layout.child<QCheckBox>("blackAndWhite")->setChecked(true);
+        QCOMPARE(layout.view().cell(0).background, QColor(Qt::white));
+
+        const QString pdf = layout.dir.filePath(QStringLiteral("seats.pdf"));
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        layout.dialogs.queuePrinterAccepted(true);
+        QVERIFY(layout.window.printTo(printer));
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        const auto bytes = readFileBytes(local(pdf));
+        QVERIFY(bytes.has_value());
+        const QByteArray pdfBytes = QByteArray::fromStdString(*bytes);
+        QCOMPARE(pdfBytes.count("/Type /Page") - pdfBytes.count("/Type /Pages"), 1);
+        QVERIFY(bytes->find("/Image") != std::string::npos);
+        QVERIFY(layout.child<QWidget>("printBar")->isVisible());
+
+        layout.dialogs.queuePrinterAccepted(false);
+        QVERIFY(!layout.window.printTo(printer));
+        layout.child<QPushButton>("closePrint")->click();
+        QVERIFY(!layout.window.inPrintMode());
+        QVERIFY(!layout.child<QCheckBox>("blackAndWhite")->isChecked());
+        QCOMPARE(layout.view().cell(0).background, QColor(0, 128, 255));
+    }
+
+    void screenSettingsKeepWhatTheRunnerWroteMeanwhile()
+    {
+        QTemporaryDir dir;
+        const std::string file = local(dir.filePath(QString::fromLatin1(SeatScreenSettings::FileName)));
+        SeatScreenSettings runner;
+        runner.windowMode = true;
+        QVERIFY(runner.save(file));
+        ScriptedDialogs dialogs;
+        RecordingOpener opener;
+        SeatLayoutWindow window(dialogs, opener, dir.path());
+        window.show();
+        // The runner changes its own options while the editor is open.
+        runner.soundsOff = true;
+        runner.resolutionIndex = 1;
+        QVERIFY(runner.save(file));
+
+        window.findChild<QPushButton*>(QStringLiteral("screenSettings"))->click();
+        dialogs.queueColor(QColor(1, 2, 3));
+        QPushButton* boys = nullptr;
+        for (QPushButton* button : window.settingsPanel().findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("남자"))
+                boys = button;
+        QVERIFY(boys);
+        boys->click();
+        for (QPushButton* button : window.settingsPanel().findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("확인"))
+                button->click();
+        const SeatScreenSettings written = SeatScreenSettings::load(file);
+        QCOMPARE(written.boySeatColour, 1 + 2 * 256 + 3 * 65536);
+        QVERIFY(written.soundsOff);
+        QVERIFY(written.windowMode);
+        QCOMPARE(written.resolutionIndex, 1);
+        QCOMPARE(window.screenSettings().boySeatColour, written.boySeatColour);
+    }
+};
+
+QTEST_MAIN(SeatLayoutWindowTest)
+#include "SeatLayoutWindowTest.moc"
