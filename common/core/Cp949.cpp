@@ -1,5 +1,6 @@
 #include "core/Cp949.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -7,7 +8,7 @@ namespace kelvora::cp949 {
 
 class Converter {
 public:
-    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
+    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) { }
     ~Converter()
     {
         if (valid())
@@ -94,7 +95,7 @@ std::string lossy(Converter& converter, std::string_view utf8)
 
 } // namespace
 
-Decoder::Decoder() : converter_(std::make_unique<Converter>("UTF-8", "CP949")) {}
+Decoder::Decoder() : converter_(std::make_unique<Converter>("UTF-8", "CP949")) { }
 
 Decoder::~Decoder() = default;
 
@@ -104,14 +105,47 @@ std::string Decoder::toUtf8(std::string_view cp949)
         return std::string(cp949);
     std::string out;
     out.reserve(cp949.size() * 3 / 2);
-    while (!converter_->convert(cp949, out)) {
-        out += "\xEF\xBF\xBD";
+    while (!cp949.empty()) {
+        const auto lead = static_cast<unsigned char>(cp949.front());
+        if (lead < 0x80) {
+            out += cp949.front();
+            cp949.remove_prefix(1);
+            continue;
+        }
+        if (cp949.size() >= 2) {
+            const Character& pair = character(lead, static_cast<unsigned char>(cp949[1]));
+            if (pair.length > 0) {
+                out.append(pair.utf8.data(), pair.length);
+                cp949.remove_prefix(2);
+                continue;
+            }
+        }
+        // Not a character of two bytes: convert from here as far as the converter takes it.
+        std::string_view rest = cp949.substr(0, 1);
+        if (!converter_->convert(rest, out))
+            out += "\xEF\xBF\xBD";
         cp949.remove_prefix(1);
     }
     return out;
 }
 
-LossyEncoder::LossyEncoder() : converter_(std::make_unique<Converter>("CP949", "UTF-8")) {}
+const Decoder::Character& Decoder::character(unsigned char lead, unsigned char trail)
+{
+    if (known_.empty())
+        known_.resize(0x8000);
+    Character& entry = known_[static_cast<std::size_t>((lead - 0x80) << 8 | trail)];
+    if (entry.length == Character::Unknown) {
+        const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        std::string_view in(bytes, 2);
+        std::string utf8;
+        const bool whole = converter_->convert(in, utf8) && in.empty() && utf8.size() <= entry.utf8.size();
+        entry.length = whole ? static_cast<unsigned char>(utf8.size()) : 0;
+        std::copy(utf8.begin(), utf8.begin() + entry.length, entry.utf8.begin());
+    }
+    return entry;
+}
+
+LossyEncoder::LossyEncoder() : converter_(std::make_unique<Converter>("CP949", "UTF-8")) { }
 
 LossyEncoder::~LossyEncoder() = default;
 
@@ -124,7 +158,14 @@ std::string toUtf8(std::string_view cp949)
 {
     if (isAscii(cp949))
         return std::string(cp949);
-    return Decoder().toUtf8(cp949);
+    Converter converter("UTF-8", "CP949");
+    std::string out;
+    out.reserve(cp949.size() * 3 / 2);
+    while (!converter.convert(cp949, out)) {
+        out += "\xEF\xBF\xBD";
+        cp949.remove_prefix(1);
+    }
+    return out;
 }
 
 std::optional<std::string> fromUtf8(std::string_view utf8)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvora::cp949 {
 
@@ -27,7 +29,8 @@ std::size_t byteLength(std::string_view utf8);
 class Converter;
 
 // toUtf8 for many values: opening a converter costs far more than converting a short
-// value, and a block holds thousands of them.
+// value, and a block holds thousands of them. Each character of two bytes is converted
+// once and then looked up, so decoding takes time in proportion to the bytes.
 class Decoder {
 public:
     Decoder();
@@ -38,7 +41,18 @@ public:
     std::string toUtf8(std::string_view cp949);
 
 private:
+    struct Character {
+        static constexpr unsigned char Unknown = 0xFF;
+        // UTF-8 bytes; 0 when the two bytes are no character.
+        unsigned char length = Unknown;
+        std::array<char, 4> utf8{};
+    };
+
+    const Character& character(unsigned char lead, unsigned char trail);
+
     std::unique_ptr<Converter> converter_;
+    // By lead byte (0x80..0xFF) and trail byte, filled as characters are met.
+    std::vector<Character> known_;
 };
 
 // fromUtf8Lossy for many values, with one converter.

@@ -32,40 +32,55 @@ const std::string& StudentList::cell(int row, int column) const
     static const std::string empty;
     if (row < 0 || row >= rows_ || column < 0 || column >= columns_)
         return empty;
-    return cells_[at(row, column)];
+    const std::size_t index = at(row, column);
+    return index < cells_.size() ? cells_[index] : empty;
 }
 
 void StudentList::setCell(int row, int column, std::string value)
 {
     if (row < 0 || row >= rows_ || column < 0 || column >= columns_)
         return;
-    cells_[at(row, column)] = std::move(value);
+    const std::size_t index = at(row, column);
+    if (index >= cells_.size()) {
+        if (value.empty())
+            return;
+        cells_.resize(index + 1);
+    }
+    cells_[index] = std::move(value);
 }
 
 std::vector<std::string> StudentList::row(int row) const
 {
     if (row < 0 || row >= rows_)
         throw std::out_of_range("StudentList::row");
-    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(at(row, 0));
-    return {first, first + columns_};
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<std::size_t>(columns_));
+    for (int column = 0; column < columns_; ++column)
+        cells.push_back(cell(row, column));
+    return cells;
 }
 
 void StudentList::resize(int rows, int columns)
 {
     rows = std::max(rows, 0);
     columns = std::max(columns, 0);
+    const std::size_t held =
+        std::min(cells_.size(), static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns_));
     if (columns == columns_) {
-        cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+        cells_.resize(held);
         rows_ = rows;
         return;
     }
-    std::vector<std::string> resized(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
-    const int keptRows = std::min(rows, rows_);
+    const int heldRows = columns_ > 0
+        ? static_cast<int>((held + static_cast<std::size_t>(columns_) - 1) / static_cast<std::size_t>(columns_))
+        : 0;
+    std::vector<std::string> resized(static_cast<std::size_t>(heldRows) * static_cast<std::size_t>(columns));
     const int keptColumns = std::min(columns, columns_);
-    for (int row = 0; row < keptRows; ++row)
+    for (int row = 0; row < heldRows; ++row)
         for (int column = 0; column < keptColumns; ++column)
-            resized[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column)] =
-                std::move(cells_[at(row, column)]);
+            if (at(row, column) < held)
+                resized[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                        static_cast<std::size_t>(column)] = std::move(cells_[at(row, column)]);
     cells_ = std::move(resized);
     rows_ = rows;
     columns_ = columns;
@@ -73,12 +88,11 @@ void StudentList::resize(int rows, int columns)
 
 void StudentList::clearCells()
 {
-    std::fill(cells_.begin(), cells_.end(), std::string());
+    cells_.clear();
 }
 
 void StudentList::appendRow()
 {
-    cells_.resize(cells_.size() + static_cast<std::size_t>(columns_));
     ++rows_;
 }
 
@@ -86,8 +100,10 @@ void StudentList::removeRow(int row)
 {
     if (row < 0 || row >= rows_)
         return;
-    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(at(row, 0));
-    cells_.erase(first, first + columns_);
+    const std::size_t first = std::min(at(row, 0), cells_.size());
+    const std::size_t last = std::min(at(row + 1, 0), cells_.size());
+    cells_.erase(cells_.begin() + static_cast<std::ptrdiff_t>(first),
+                 cells_.begin() + static_cast<std::ptrdiff_t>(last));
     --rows_;
 }
 
@@ -95,13 +111,25 @@ void StudentList::moveRow(int from, int to)
 {
     if (from < 0 || from >= rows_ || to < 0 || to >= rows_ || from == to)
         return;
-    // The moved row's cells rotate past the rows between its old and new place.
+    // Both rows and those between are held while the moved row's cells rotate past them.
+    cells_.resize(std::max(cells_.size(), at(std::max(from, to) + 1, 0)));
     const auto begin = cells_.begin();
     const auto width = static_cast<std::ptrdiff_t>(columns_);
     if (from < to)
         std::rotate(begin + from * width, begin + (from + 1) * width, begin + (to + 1) * width);
     else
         std::rotate(begin + to * width, begin + from * width, begin + (from + 1) * width);
+}
+
+bool StudentList::operator==(const StudentList& other) const
+{
+    if (rows_ != other.rows_ || columns_ != other.columns_)
+        return false;
+    for (int row = 0; row < rows_; ++row)
+        for (int column = 0; column < columns_; ++column)
+            if (cell(row, column) != other.cell(row, column))
+                return false;
+    return true;
 }
 
 void StudentList::renumber()

@@ -39,6 +39,8 @@ public:
     std::vector<std::string> row(int row) const;
 
     void resize(int rows, int columns);
+    // Room for the first `cells` cells, as a reader that knows how many its bytes can fill.
+    void reserve(std::size_t cells) { cells_.reserve(cells); }
     void clearCells();
     void appendRow();
     void removeRow(int row);
@@ -48,7 +50,8 @@ public:
 
     Counts counts() const;
 
-    bool operator==(const StudentList&) const = default;
+    // Same shape and same cells, however they are held.
+    bool operator==(const StudentList& other) const;
 
 private:
     std::size_t at(int row, int column) const
@@ -56,7 +59,8 @@ private:
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
     }
 
-    // Row by row in one block: a table read from a file costs one allocation, not one per row.
+    // Row by row in one block, up to the last cell that was given a text: the empty cells
+    // after it are not held, so a table announced bigger than its text costs nothing.
     std::vector<std::string> cells_;
     int rows_ = 0;
     int columns_ = 0;

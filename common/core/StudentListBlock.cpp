@@ -49,9 +49,11 @@ StudentListBlock::ReadResult StudentListBlock::read(std::string_view bytes, int 
     list = StudentList();
     list.resize(static_cast<int>(rows), static_cast<int>(columns));
 
+    // Cells past the end of the bytes stay empty; a cell with a text takes at least two bytes.
+    list.reserve(static_cast<std::size_t>(std::min(rows * columns, static_cast<long long>(in.remaining() / 2 + 1))));
     cp949::Decoder decoder;
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column)
+    for (int row = 0; row < rows && !in.atEnd(); ++row)
+        for (int column = 0; column < columns && !in.atEnd(); ++column)
             list.setCell(row, column, decoder.toUtf8(in.readField(CellFieldLimit)));
 
     if (result.version > ownVersion)

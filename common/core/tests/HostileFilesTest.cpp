@@ -1,4 +1,5 @@
 #include "core/DutyDrawFile.h"
+#include "core/FileIo.h"
 #include "core/SeatChangeFile.h"
 #include "core/StudentListBlock.h"
 #include "core/VoteFile.h"
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -55,6 +57,14 @@ bool endsWithin(std::size_t budget, const std::function<void()>& work)
     if (child < 0 || ::waitpid(child, &status, 0) != child)
         return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// CPU time of this process: what a read costs, whatever else the machine is doing.
+std::chrono::duration<double> cpuTime()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 std::string blockHead(long long rows, long long columns)
@@ -156,7 +166,7 @@ TEST(HostileFiles, StudentListFileAnnouncingHundredMillionColumns)
 {
     // About 6 MB announcing 99,999,999 columns, loaded over a class of 40.
     const std::string bytes = blockHead(2, 99999999) + repeat(";", 6 * 1000 * 1000);
-    const bool ended = endsWithin(bytes.size() * 40 + 32 * MiB, [&] {
+    const bool ended = endsWithin(bytes.size() * 18 + 32 * MiB, [&] {
         StudentList list = classOf40();
         StudentListBlock::read(bytes, 207, list);
         if (list.rowCount() * static_cast<long long>(list.columnCount()) > static_cast<long long>(bytes.size()) + 4096)
@@ -178,26 +188,42 @@ TEST(HostileFiles, StudentListFileOfManyRowsReadsInLinearTime)
     ASSERT_GT(bytes.size(), 16 * MiB);
 
     StudentList list = classOf40();
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = cpuTime();
     StudentListBlock::read(bytes, 207, list);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed, std::chrono::seconds(2));
+    EXPECT_LT(cpuTime() - start, std::chrono::seconds(2));
     ASSERT_EQ(list.studentCount(), students);
     EXPECT_EQ(list.cell(students, StudentList::Name), "이서연");
     EXPECT_EQ(list.cell(students, StudentList::Note), "비고");
     EXPECT_EQ(list.cell(1, StudentList::Gender), "남자");
 }
 
-TEST(HostileFiles, SeparatorsOnlyEndQuicklyWhateverTheShape)
+TEST(HostileFiles, ReadLimitOfShortCellsEndsQuicklyWhateverTheShape)
 {
-    // Every byte a cell of its own, in three announced shapes.
-    for (const auto& [rows, columns] :
-         std::vector<std::pair<long long, long long>> {{99999999, 1}, {1, 99999999}, {9999, 9999}}) {
-        const std::string bytes = blockHead(rows, columns) + repeat(";", 4 * 1024 * 1024);
-        StudentList list = classOf40();
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(endsWithin(bytes.size() * 40 + 32 * MiB, [&] { StudentListBlock::read(bytes, 207, list); }))
-            << rows << " x " << columns;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << rows << " x " << columns;
+    // The most bytes a reader is handed, every cell as short as it can be: empty, or one
+    // Hangul syllable. Memory follows the cells that hold text, not the announced shape.
+    const std::string syllable = test::cp("가") + ";";
+    std::string syllables;
+    syllables.reserve(MaxFileBytes);
+    while (syllables.size() + syllable.size() <= MaxFileBytes - 64)
+        syllables += syllable;
+    const std::string separators(MaxFileBytes - 64, ';');
+    struct Case {
+        const char* name;
+        long long rows, columns;
+        const std::string& cells;
+    };
+    const Case cases[] = {{"separators, one column", 99999999, 1, separators},
+                          {"separators, one row", 1, 99999999, separators},
+                          {"syllables, one column", 99999999, 1, syllables},
+                          {"syllables, square", 9999, 9999, syllables}};
+    for (const Case& c : cases) {
+        const std::string bytes = blockHead(c.rows, c.columns) + c.cells;
+        EXPECT_TRUE(endsWithin(bytes.size() * 18 + 64 * MiB, [&] {
+            StudentList list = classOf40();
+            const auto start = cpuTime();
+            StudentListBlock::read(bytes, 207, list);
+            if (cpuTime() - start > std::chrono::seconds(2))
+                ::_exit(6);
+        })) << c.name;
     }
 }

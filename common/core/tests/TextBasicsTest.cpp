@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace kelvora;
 
 TEST(Cp949, RoundTripsKoreanAndAscii)
@@ -30,6 +33,24 @@ TEST(Cp949, BrokenBytesDecodeWithoutLosingTheRest)
     // A lead byte cut off at the end, and a stray byte in the middle.
     EXPECT_EQ(cp949::toUtf8("a\xC8"), "a\xEF\xBF\xBD");
     EXPECT_EQ(cp949::toUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+}
+
+TEST(Cp949, DecoderOfManyValuesAgreesWithOneConversion)
+{
+    // Korean, the marks of the answers, a middle dot, broken and cut-off bytes, a lead byte
+    // before ASCII: each value read twice, so the second read comes from what was learnt.
+    const std::vector<std::string> values{
+        "\xC8\xAB\xB1\xE6\xB5\xBF", "\xA8\xE7\xA1\xDD", "a\xA1\xA4" "b", "a\xC8", "a\xFF" "b", "\xB0 x", "\x80\x80",
+        "\xC8\xAB\xFE\xFE\xC8", "", "plain ascii", cp949::fromUtf8Lossy("①②⑨◎ 김민준 남자 여자 金")};
+    cp949::Decoder decoder;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const std::string& value : values)
+            EXPECT_EQ(decoder.toUtf8(value), cp949::toUtf8(value)) << pass << ": " << value;
+    EXPECT_EQ(decoder.toUtf8(cp949::fromUtf8Lossy("①②⑨◎ 김민준")), "①②⑨◎ 김민준");
+
+    cp949::LossyEncoder encoder;
+    for (const std::string text : {"홍길동", "a😀b", "①◎", "plain"})
+        EXPECT_EQ(encoder.fromUtf8(text), cp949::fromUtf8Lossy(text)) << text;
 }
 
 TEST(DecimalPrefix, ReadsAsEveryReaderDoes)
