@@ -2,6 +2,9 @@
 
 #include "core/Cp949.h"
 #include "core/CsvRecordReader.h"
+#include "core/FileVersions.h"
+#include "core/SectionLineCheck.h"
+#include "core/StudentListBlock.h"
 
 #include <algorithm>
 #include <array>
@@ -90,11 +93,12 @@ struct Columns {
     std::array<int, RoleCount> index {0, 1, 2, 3};
 };
 
-// The columns a header row names, or nullopt when the row names none.
+// The columns a header row names, or nullopt when the row is no header. A header names
+// the name column at least: a first student's note may well read "메모", but no first
+// student is called "이름".
 std::optional<Columns> headerColumns(const std::vector<std::string>& fields)
 {
     Columns columns;
-    bool named = false;
     for (int role = 0; role < RoleCount; ++role) {
         const auto& names = columnNames()[static_cast<std::size_t>(role)];
         std::size_t bestRank = names.size();
@@ -109,9 +113,8 @@ std::optional<Columns> headerColumns(const std::vector<std::string>& fields)
             }
         }
         columns.index[static_cast<std::size_t>(role)] = found;
-        named = named || found >= 0;
     }
-    return named ? std::optional(columns) : std::nullopt;
+    return columns.index[NameRole] >= 0 ? std::optional(columns) : std::nullopt;
 }
 
 bool isBlank(const CsvRecordReader::Record& record)
@@ -123,23 +126,29 @@ bool isBlank(const CsvRecordReader::Record& record)
 // One converter for every cell: opening one costs far more than a cell's conversion.
 class CellCheck {
 public:
-    std::optional<StudentCsvReader::Problem> problemOf(std::string_view cell)
+    struct Checked {
+        std::optional<StudentCsvReader::Problem> problem;
+        // The cell's CP949 bytes.
+        std::size_t bytes = 0;
+    };
+
+    Checked check(std::string_view cell)
     {
         using StudentCsvReader::Problem;
         if (cell.size() > KeepBytes)
-            return Problem::TooLong;
+            return {Problem::TooLong};
         // Every character CP949 lacks becomes one "?", and no CP949 byte but "?" itself
         // is one: more of them than the cell had means a character cannot be stored.
         const std::string encoded = encoder_.fromUtf8(cell);
         if (encoded.size() > StudentCsvReader::MaxCellBytes)
-            return Problem::TooLong;
+            return {Problem::TooLong};
         if (cell.find(';') != std::string_view::npos)
-            return Problem::Semicolon;
+            return {Problem::Semicolon};
         if (cell.find_first_of("\r\n") != std::string_view::npos)
-            return Problem::LineEnd;
+            return {Problem::LineEnd};
         if (std::count(encoded.begin(), encoded.end(), '?') != std::count(cell.begin(), cell.end(), '?'))
-            return Problem::Unencodable;
-        return std::nullopt;
+            return {Problem::Unencodable};
+        return {std::nullopt, encoded.size()};
     }
 
 private:
@@ -154,6 +163,7 @@ public:
         const auto head = StudentList::header();
         for (int column = 0; column < StudentList::Columns; ++column)
             result_.list.setCell(0, column, head[static_cast<std::size_t>(column)]);
+        blockBytes_ = StudentListBlock::write(result_.list, versions::SeatChange).size();
     }
 
     void refuse(int line, StudentCsvReader::Problem problem)
@@ -163,7 +173,8 @@ public:
             result_.refusals.push_back({line, problem});
     }
 
-    // False once the list is full: the row is refused and nothing more is read.
+    // False once the list is full, by its count or by the one line its block must fit in:
+    // the row is refused and nothing more is read.
     bool add(const CsvRecordReader::Record& record, const Columns& columns)
     {
         if (result_.list.studentCount() >= StudentCsvReader::MaxStudents) {
@@ -179,19 +190,30 @@ public:
         if (columns.index[NumberRole] < 0)
             cells[NumberRole] = std::to_string(result_.list.studentCount() + 1);
         cells[GenderRole] = StudentCsvReader::normalizedGender(cells[GenderRole]);
+        StudentList& list = result_.list;
+        const int row = list.studentCount() + 1;
+        // The row's share of the block: every cell and its ";", the row count one digit
+        // longer now and then.
+        std::size_t rowBytes =
+            std::to_string(row).size() + 1 + std::to_string(row + 1).size() - std::to_string(row).size();
         for (const std::string& cell : cells) {
-            if (const auto problem = check_.problemOf(cell)) {
-                refuse(record.line, *problem);
+            const auto checked = check_.check(cell);
+            if (checked.problem) {
+                refuse(record.line, *checked.problem);
                 return true;
             }
+            rowBytes += checked.bytes + 1;
         }
         if (cells[NameRole].empty()) {
             refuse(record.line, StudentCsvReader::Problem::EmptyName);
             return true;
         }
-        StudentList& list = result_.list;
+        if (blockBytes_ + rowBytes > SectionLineCheck::MaxContentBytes) {
+            refuse(record.line, StudentCsvReader::Problem::ListFull);
+            return false;
+        }
+        blockBytes_ += rowBytes;
         list.appendRow();
-        const int row = list.studentCount();
         list.setCell(row, StudentList::Position, std::to_string(row));
         list.setCell(row, StudentList::Number, cells[NumberRole]);
         list.setCell(row, StudentList::Name, cells[NameRole]);
@@ -203,6 +225,8 @@ public:
 private:
     StudentCsvReader::Result& result_;
     CellCheck check_;
+    // The length of the list's block as the editors write it.
+    std::size_t blockBytes_ = 0;
 };
 
 } // namespace
@@ -277,6 +301,9 @@ std::string StudentCsvReader::problemText(Problem problem)
         return "이름이 비어 있습니다.";
     case Problem::TooManyStudents:
         return "학생이 " + std::to_string(MaxStudents) + "명을 넘어 여기부터는 가져오지 않습니다.";
+    case Problem::ListFull:
+        return "학생 목록이 파일 한 줄(" + std::to_string(SectionLineCheck::MaxContentBytes) +
+            "바이트)을 넘어 여기부터는 가져오지 않습니다.";
     }
     return {};
 }

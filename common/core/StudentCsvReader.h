@@ -13,8 +13,8 @@ namespace kelvora {
 // student list. UTF-8 (with or without BOM) or CP949, told apart by whether the bytes are
 // valid UTF-8; comma, semicolon or tab separated, whichever the first line uses most. A
 // first row that names columns (번호/학번, 이름/성명, 성별/남녀, 비고/메모, number, name, gender,
-// note and the like) says where they are, in any order; without one the columns are
-// number, name, gender and note. Rows the list cannot store are refused with their line.
+// note and the like), the name column among them, says where they are, in any order;
+// without one the columns are number, name, gender and note. Rows the list cannot store are refused with their line.
 namespace StudentCsvReader {
 
 inline constexpr const char* Filter = "CSV 파일(*.csv;*.tsv;*.txt)|*.csv;*.tsv;*.txt";
@@ -36,6 +36,8 @@ enum class Problem {
     Unencodable,
     EmptyName,
     TooManyStudents,
+    // The list's block would no longer fit the one line of a file it is saved in.
+    ListFull,
 };
 
 struct Refusal {
@@ -56,7 +58,8 @@ struct Result {
     bool hasHeader = false;
 };
 
-// Blank rows are skipped without a word. Reading stops after MaxStudents students.
+// Blank rows are skipped without a word. Reading stops after MaxStudents students, or
+// before the student whose row would make the list's block longer than a line of a file.
 Result read(std::string_view bytes);
 
 // "남", "남자", "M", "male" give "남자"; "여", "여자", "F", "female" give "여자" (letters in

@@ -1,6 +1,9 @@
 #include "core/CsvRecordReader.h"
+#include "core/FileVersions.h"
+#include "core/SectionLineCheck.h"
 #include "core/StudentCsvReader.h"
 #include "core/StudentCsvWriter.h"
+#include "core/StudentListBlock.h"
 #include "core/tests/TestFiles.h"
 
 #include <filesystem>
@@ -149,6 +152,8 @@ TEST(StudentCsvReader, FindsTheColumnsAHeaderNames)
         {"반,이름\n2,가\n", {"1", "가", "", ""}},
         // An unknown first row is a student.
         {"1,가,여,비고 없음\n", {"1", "가", "여자", "비고 없음"}},
+        // A row without a name column is no header, whatever else it names.
+        {"1,가,남,메모\n", {"1", "가", "남자", "메모"}},
         // Blank rows before the header do not hide it.
         {"\n,,,\n이름,성별\n가,남\n", {"1", "가", "남자", ""}},
     };
@@ -222,9 +227,25 @@ TEST(StudentCsvReader, EveryReadIsBounded)
     EXPECT_EQ(tooLarge.list.studentCount(), 0);
 
     // Reading stops at the list's limit, and says where.
-    const auto crowded = StudentCsvReader::read(repeat("1,가,남\n", StudentCsvReader::MaxStudents + 50));
+    const auto crowded = StudentCsvReader::read(repeat("1,a\n", StudentCsvReader::MaxStudents + 50));
     EXPECT_EQ(crowded.list.studentCount(), StudentCsvReader::MaxStudents);
     EXPECT_EQ(refusalsOf(crowded), (Refusals {{StudentCsvReader::MaxStudents + 1, Problem::TooManyStudents}}));
+
+    // The list's block must fit one line of the file it is saved in: the import stops
+    // before the row that would not.
+    std::string rows;
+    for (int i = 1; i <= 600; ++i)
+        rows += std::to_string(i) + "," + repeat("가", 20) + ",남,메모\n";
+    const auto full = StudentCsvReader::read(rows);
+    const int kept = full.list.studentCount();
+    EXPECT_EQ(refusalsOf(full), (Refusals {{kept + 1, Problem::ListFull}}));
+    EXPECT_LE(StudentListBlock::write(full.list, versions::SeatChange).size(), SectionLineCheck::MaxContentBytes);
+    StudentList oneMore = full.list;
+    oneMore.appendRow();
+    oneMore.renumber();
+    for (int column = StudentList::Number; column < StudentList::Columns; ++column)
+        oneMore.setCell(kept + 1, column, full.list.cell(kept, column));
+    EXPECT_GT(StudentListBlock::write(oneMore, versions::SeatChange).size(), SectionLineCheck::MaxContentBytes);
 
     // Every refused row is counted; only the first ones are listed.
     const auto refused = StudentCsvReader::read(repeat("1,,남\n", 500) + "2,나,여\n");
