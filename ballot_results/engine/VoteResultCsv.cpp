@@ -1,0 +1,36 @@
+#include "ballot_results/engine/VoteResultCsv.h"
+
+#include "ballot_results/engine/ResultItemSummary.h"
+
+#include "core/VoteBounds.h"
+
+namespace kelvora {
+
+std::string VoteResultCsv::field(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string VoteResultCsv::write(const VoteResult& result)
+{
+    std::string csv = "\xEF\xBB\xBF";
+    csv += "질문,답,득표수,순위\r\n";
+    for (int item = 0; item < VoteBounds::itemCount(result.votes); ++item) {
+        const ResultItemSummary summary = ResultItemSummary::of(result, item);
+        for (const ResultItemSummary::Row& row : summary.rows) {
+            csv += field(summary.question) + "," + field(row.answer) + "," + std::to_string(row.votes) + "," +
+                std::to_string(row.rank) + "\r\n";
+        }
+    }
+    return csv;
+}
+
+} // namespace kelvora
