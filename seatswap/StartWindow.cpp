@@ -1,0 +1,310 @@
+#include "seatswap/StartWindow.h"
+
+#include "seatswap/CheckPanel.h"
+#include "seatswap/FileSummaryGroup.h"
+#include "seatswap/PresentationWindow.h"
+#include "seatswap/RunSettingsGroup.h"
+
+#include "seatswap/SeatEngine.h"
+#include "ui/BuiltInMedia.h"
+#include "ui/MediaChoiceGroup.h"
+#include "ui/PresentationDisplay.h"
+#include "ui/SeatSettingsPanel.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QPushButton>
+
+namespace kelvora {
+namespace {
+
+const QString MessageCaption = QStringLiteral("자리바꾸기");
+
+QLabel* textLabel(const QString& text, QWidget* parent, const QRect& geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+StartWindow::StartWindow(Dialogs& dialogs, const DateSource& dates, ModuleStarter& starter, SoundPlayerFactory players,
+                         const QString& programFolder, QWidget* parent)
+    : QWidget(parent)
+    , dialogs_(dialogs)
+    , dates_(dates)
+    , starter_(starter)
+    , programFolder_(programFolder)
+    , random_(static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()))
+{
+    setWindowTitle(QStringLiteral("Kelvora 자리바꾸기 시작"));
+    setFixedSize(772, 487);
+
+    mainPanel_ = new QWidget(this);
+    mainPanel_->setObjectName(QStringLiteral("MainPanel"));
+    mainPanel_->setGeometry(0, 0, 772, 487);
+    auto* banner = new QLabel(QStringLiteral("Kelvora 자리바꾸기"), mainPanel_);
+    banner->setGeometry(0, 0, 772, 56);
+    banner->setStyleSheet(QStringLiteral("background: #3050a0; color: white; font-size: 24px; font-weight: bold;"
+                                         " padding-left: 16px;"));
+    auto* version = textLabel(QStringLiteral("Kelvora 2 자리바꾸기 모듈 v 2.08"), mainPanel_, QRect(480, 60, 200, 20));
+    version->setObjectName(QStringLiteral("VersionLabel"));
+    auto* settingsButton = new QPushButton(QStringLiteral("설정"), mainPanel_);
+    settingsButton->setGeometry(608, 14, 70, 28);
+    auto* quit = new QPushButton(QStringLiteral("종료"), mainPanel_);
+    quit->setGeometry(686, 14, 70, 28);
+
+    buildOpenGroup()->setGeometry(10, 82, 360, 110);
+    runSettings_ = new RunSettingsGroup(dialogs_, mainPanel_);
+    runSettings_->setGeometry(380, 82, 382, 318);
+    summary_ = new FileSummaryGroup(mainPanel_);
+    summary_->setGeometry(10, 198, 360, 146);
+    startButton_ = new QPushButton(QStringLiteral("자리바꾸기 시작!"), mainPanel_);
+    startButton_->setObjectName(QStringLiteral("StartButton"));
+    startButton_->setGeometry(10, 352, 360, 48);
+    QFont large = startButton_->font();
+    large.setPixelSize(20);
+    large.setBold(true);
+    startButton_->setFont(large);
+    startButton_->setEnabled(false);
+    textLabel(QStringLiteral("이 프로그램은 Kelvora2 프로그램 패키지의 일부입니다."), mainPanel_,
+              QRect(10, 420, 500, 20));
+    textLabel(QStringLiteral("만든 이: Kelvora 개발팀"), mainPanel_, QRect(10, 442, 500, 20));
+
+    check_ = new CheckPanel(this);
+    check_->move(136, 152);
+    check_->hide();
+    loading_ = new QFrame(this);
+    loading_->setObjectName(QStringLiteral("LoadingPanel"));
+    loading_->setGeometry(131, 170, 510, 120);
+    loading_->setStyleSheet(QStringLiteral("#LoadingPanel { background: white; border: 2px solid #506090; }"));
+    auto* loadingPicture = new QLabel(loading_);
+    loadingPicture->setGeometry(16, 28, 64, 64);
+    auto* loadingMovie = new QMovie(BuiltInMedia::locate(programFolder_, QStringLiteral("image/loading.gif")),
+                                    QByteArray(), loadingPicture);
+    loadingPicture->setMovie(loadingMovie);
+    loadingMovie->start();
+    textLabel(QStringLiteral("자리바꾸기를 시작하기 위해 파일을 로드중입니다..!"), loading_, QRect(96, 46, 400, 28));
+    loading_->hide();
+    settingsPanel_ = new SeatSettingsPanel(SeatSettingsPanel::Mode::Runner, dialogs_, this);
+    settingsPanel_->move(88, 144);
+    settingsPanel_->hide();
+    const QString settingsFile = QDir(programFolder_).filePath(QString::fromLatin1(SeatScreenSettings::FileName));
+    settingsPanel_->setSettingsFile(settingsFile);
+    settingsPanel_->load(SeatScreenSettings::load(settingsFile.toStdString()));
+
+    startTimer_.setSingleShot(true);
+    startTimer_.setInterval(StartDelayMs);
+    connect(&startTimer_, &QTimer::timeout, this, &StartWindow::startTick);
+    connect(&search_, &SeatSearchTask::finished, this, &StartWindow::searchFinished);
+    connect(settingsButton, &QPushButton::clicked, this, [this] {
+        settingsPanel_->show();
+        settingsPanel_->raise();
+    });
+    connect(quit, &QPushButton::clicked, this, &StartWindow::quitRequested);
+    connect(startButton_, &QPushButton::clicked, this, &StartWindow::runCheck);
+    connect(check_->closeButton(), &QPushButton::clicked, this, &StartWindow::closeCheck);
+    connect(check_->startButton(), &QPushButton::clicked, this, &StartWindow::startPressed);
+
+    presentation_ = new PresentationWindow(dialogs_, dates_, random_, std::move(players), programFolder_);
+    display_ = std::make_unique<PresentationDisplay>(presentation_);
+    display_->setWindowTitle(QString::fromUtf8(PresentationWindow::Caption));
+    presentation_->setDialogParent(display_.get());
+    presentation_->setDocumentSource([this] { return documentToSave(); });
+    connect(presentation_, &PresentationWindow::returnRequested, this, &StartWindow::returned);
+    connect(presentation_, &PresentationWindow::quitRequested, this, &StartWindow::quitRequested);
+    connect(display_.get(), &PresentationDisplay::closed, this, &StartWindow::quitRequested);
+}
+
+StartWindow::~StartWindow()
+{
+    presentation_->halt();
+}
+
+QWidget* StartWindow::buildOpenGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("Kelvora 자리바꾸기 파일 열기"), mainPanel_);
+    path_ = new QLineEdit(QStringLiteral("(열어주세요)"), group);
+    path_->setObjectName(QStringLiteral("PathBox"));
+    path_->setReadOnly(true);
+    path_->setGeometry(10, 24, 262, 24);
+    auto* browseButton = new QPushButton(QStringLiteral("찾아보기"), group);
+    browseButton->setGeometry(278, 22, 72, 28);
+    textLabel(QStringLiteral("자리바꾸기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"), group,
+              QRect(10, 54, 340, 20));
+    auto* editor = new QPushButton(QStringLiteral("자리바꾸기 편집기 실행"), group);
+    editor->setGeometry(170, 76, 180, 28);
+    connect(browseButton, &QPushButton::clicked, this, &StartWindow::browse);
+    connect(editor, &QPushButton::clicked, this, &StartWindow::startEditor);
+    return group;
+}
+
+void StartWindow::browse()
+{
+    Dialogs::FileRequest request;
+    request.filter = QString::fromUtf8(SeatChangeFile::Filter);
+    request.defaultExtension = QString::fromUtf8(SeatChangeFile::Extension);
+    request.promptOverwrite = false;
+    const QString path = dialogs_.openFile(this, request);
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void StartWindow::openFile(const QString& path)
+{
+    const auto result = opened_.load(path.toStdString());
+    for (const std::string& message : result.messages)
+        dialogs_.message(this, MessageCaption, QString::fromStdString(message), Dialogs::Icon::Warning);
+    // A file that cannot be opened leaves the window showing the file it showed before.
+    if (!result.opened)
+        return;
+    path_->setText(path);
+    path_->setCursorPosition(0);
+    showOpened(result);
+}
+
+void StartWindow::showOpened(const SeatChangeFile::ReadResult& result)
+{
+    const SeatChangeDocument& document = opened_.document();
+    runSettings_->showSettings(document.settings, result.seatingSettingsRead);
+    if (result.has("@sound@"))
+        runSettings_->music()->setChoice(document.music);
+    if (result.has("@image@"))
+        runSettings_->picture()->setChoice(document.picture);
+    if (result.has("@lastmodify@"))
+        summary_->showDate(QString::fromStdString(document.lastModified));
+    if (result.has("@information@"))
+        summary_->showDescription(QString::fromStdString(document.description));
+    summary_->showCounts(SeatFileCounts::of(document));
+    startButton_->setEnabled(true);
+}
+
+void StartWindow::startEditor()
+{
+    const QString program = QDir(programFolder_).filePath(QStringLiteral("seatswap_edit"));
+    if (!starter_.start(program, QDir::currentPath())) {
+        dialogs_.message(this, MessageCaption, ModuleStarter::failureText(program), Dialogs::Icon::Error);
+        return;
+    }
+    emit quitRequested();
+}
+
+void StartWindow::runCheck()
+{
+    PreStartCheck::Input input;
+    input.counts = SeatFileCounts::of(opened_.document());
+    input.students = &opened_.document().students;
+    input.settings = runSettings_->settings();
+    input.soundsOff = settingsPanel_->settings().soundsOff;
+    const MediaChoice music = runSettings_->music()->choice();
+    const MediaChoice picture = runSettings_->picture()->choice();
+    input.customMusic = music.custom;
+    input.musicPath = music.path;
+    input.customPicture = picture.custom;
+    input.picturePath = picture.path;
+    check_->showReport(PreStartCheck::run(input));
+    check_->show();
+    check_->raise();
+    mainPanel_->setEnabled(false);
+}
+
+void StartWindow::closeCheck()
+{
+    check_->hide();
+    mainPanel_->setEnabled(true);
+}
+
+void StartWindow::startPressed()
+{
+    mainPanel_->setEnabled(false);
+    loading_->show();
+    loading_->raise();
+    check_->hide();
+    startTimer_.start();
+}
+
+void StartWindow::startTick()
+{
+    startTimer_.stop();
+    const SeatingSettings settings = runSettings_->settings();
+    MediaChoice music = runSettings_->music()->choice();
+    MediaChoice picture = runSettings_->picture()->choice();
+    presentation_->prepare(opened_.document(), settings, music, picture, settingsPanel_->settings());
+    // A random pick shows in the lists and is what a save stores.
+    runSettings_->music()->setChoice(music);
+    runSettings_->picture()->setChoice(picture);
+
+    SeatRun& run = presentation_->run();
+    if (settings.placementMethod == SeatingSettings::AutoShuffle) {
+        if (SeatEngine::canShuffle(run.grid))
+            present();
+        else
+            engineFailed();
+        return;
+    }
+    search_.start(run.grid, run.students, run.studentCount(), settings.noGenderSeparation,
+                  settings.notNextToPreviousDeskmate, settings.notOnSameSeatAgain, random_);
+}
+
+void StartWindow::searchFinished(const SeatSearchTask::Outcome& outcome)
+{
+    random_ = outcome.random;
+    if (!outcome.result.found) {
+        engineFailed();
+        return;
+    }
+    SeatRun& run = presentation_->run();
+    run.newSeating = outcome.result.seating;
+    run.orderMap = SeatEngine::buildRevealOrder(run.students, run.settings.placementOrder, run.newSeating, random_);
+    present();
+}
+
+void StartWindow::engineFailed()
+{
+    presentation_->halt();
+    dialogs_.message(this, QString::fromUtf8(SeatEngine::failureCaption()),
+                     QString::fromUtf8(SeatEngine::failureMessage()), Dialogs::Icon::Error);
+    check_->hide();
+    loading_->hide();
+    mainPanel_->setEnabled(true);
+}
+
+void StartWindow::present()
+{
+    presentation_->finishSetUp();
+    hide();
+    const SeatScreenSettings screen = settingsPanel_->settings();
+    display_->enter(PresentationWindow::designSize(screen), screen.windowMode);
+    presentation_->begin();
+    loading_->hide();
+    mainPanel_->setEnabled(true);
+}
+
+void StartWindow::returned()
+{
+    display_->hide();
+    show();
+}
+
+SeatChangeDocument StartWindow::documentToSave() const
+{
+    SeatChangeDocument document;
+    document.music = runSettings_->music()->choice();
+    document.picture = runSettings_->picture()->choice();
+    document.settings = runSettings_->settings();
+    document.description = summary_->description().toStdString();
+    return document;
+}
+
+void StartWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit quitRequested();
+}
+
+} // namespace kelvora

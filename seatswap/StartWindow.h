@@ -1,0 +1,103 @@
+#pragma once
+
+#include "seatswap/OpenedSeatFile.h"
+#include "seatswap/SeatSearchTask.h"
+
+#include "core/DateSource.h"
+#include "core/RunnerRandom.h"
+#include "ui/Dialogs.h"
+#include "ui/ModuleStarter.h"
+#include "ui/SoundPlayer.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kelvora {
+
+class CheckPanel;
+class FileSummaryGroup;
+class PresentationDisplay;
+class PresentationWindow;
+class RunSettingsGroup;
+class SeatSettingsPanel;
+
+// "Kelvora 자리바꾸기 시작": opens a seat change file, shows its summary and the run's
+// settings, checks it and starts the presentation; or starts the seat change editor.
+class StartWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int Version = 208;
+    static constexpr int StartDelayMs = 800;
+
+    StartWindow(Dialogs& dialogs, const DateSource& dates, ModuleStarter& starter, SoundPlayerFactory players,
+                const QString& programFolder, QWidget* parent = nullptr);
+    ~StartWindow() override;
+
+    // "찾아보기" without its dialog.
+    void openFile(const QString& path);
+
+    const OpenedSeatFile& opened() const { return opened_; }
+    RunnerRandom& random() { return random_; }
+    PresentationWindow* presentation() const { return presentation_; }
+    PresentationDisplay* display() const { return display_.get(); }
+    QWidget* mainPanel() const { return mainPanel_; }
+    CheckPanel* checkPanel() const { return check_; }
+    QWidget* loadingPanel() const { return loading_; }
+    SeatSettingsPanel* settingsPanel() const { return settingsPanel_; }
+    RunSettingsGroup* runSettings() const { return runSettings_; }
+    FileSummaryGroup* summary() const { return summary_; }
+    QLineEdit* pathBox() const { return path_; }
+    QPushButton* startButton() const { return startButton_; }
+    bool searching() const { return search_.running(); }
+
+signals:
+    // "종료", closing the window or a started editor: the program ends.
+    void quitRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* buildOpenGroup();
+    void browse();
+    void showOpened(const SeatChangeFile::ReadResult& result);
+    void startEditor();
+    void runCheck();
+    void closeCheck();
+    void startPressed();
+    void startTick();
+    void searchFinished(const SeatSearchTask::Outcome& outcome);
+    void engineFailed();
+    void present();
+    void returned();
+    SeatChangeDocument documentToSave() const;
+
+    Dialogs& dialogs_;
+    const DateSource& dates_;
+    ModuleStarter& starter_;
+    QString programFolder_;
+    RunnerRandom random_;
+    OpenedSeatFile opened_;
+    QTimer startTimer_;
+    SeatSearchTask search_;
+
+    QWidget* mainPanel_;
+    QLineEdit* path_;
+    QPushButton* startButton_;
+    RunSettingsGroup* runSettings_;
+    FileSummaryGroup* summary_;
+    CheckPanel* check_;
+    QWidget* loading_;
+    SeatSettingsPanel* settingsPanel_;
+    PresentationWindow* presentation_;
+    std::unique_ptr<PresentationDisplay> display_;
+};
+
+} // namespace kelvora

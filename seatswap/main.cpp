@@ -1,0 +1,29 @@
+#include "seatswap/StartWindow.h"
+
+#include "ui/ApplicationSetup.h"
+#include "ui/MediaPlayer.h"
+#include "ui/ProcessModuleStarter.h"
+#include "ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    kelvora::setUpApplication(app);
+    // The name and not the display name: a display name is appended to every caption.
+    QApplication::setApplicationName(QStringLiteral("Kelvora 자리바꾸기"));
+
+    kelvora::QtDialogs dialogs;
+    kelvora::SystemDateSource dates;
+    kelvora::ProcessModuleStarter starter;
+    // The seat change programs keep their settings and built-in media in the program folder.
+    kelvora::StartWindow window(dialogs, dates, starter, kelvora::MediaPlayer::factory(),
+                                QCoreApplication::applicationDirPath());
+    QObject::connect(&window, &kelvora::StartWindow::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
+    window.show();
+    if (const QScreen* screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    return app.exec();
+}

@@ -1,0 +1,353 @@
+#include "seatswap/tests/RunnerFixture.h"
+
+#include "seatswap/AutoShuffleStyle.h"
+#include "seatswap/LotsPanel.h"
+#include "seatswap/PresentationTopBar.h"
+#include "seatswap/RevealPanel.h"
+#include "seatswap/RunSettingsGroup.h"
+#include "seatswap/SeatBoard.h"
+#include "seatswap/SeatEngine.h"
+#include "seatswap/ShufflePanel.h"
+
+#include "core/Cp949.h"
+#include "core/FileIo.h"
+#include "ui/PresentationDisplay.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSlider>
+
+using namespace kelvora;
+using namespace kelvora::test;
+
+class PresentationRunTest : public QObject {
+    Q_OBJECT
+
+private:
+    static void setMethod(Runner& runner, int method, int order = 0)
+    {
+        runner.window.runSettings()->methodList()->setCurrentIndex(method);
+        runner.window.runSettings()->orderList()->setCurrentIndex(order);
+        runner.window.runSettings()->speedSlider()->setValue(1);
+    }
+
+    // Every student stands on the seat the engine computed, and no other seat holds anyone.
+    static void verifyEngineSeating(PresentationWindow& stage)
+    {
+        const SeatRun& run = stage.run();
+        for (int row = 1; row <= run.studentCount(); ++row) {
+            const int seat = SeatEngine::seatOf(run.newSeating, row);
+            QVERIFY(seat >= 0);
+            QCOMPARE(run.grid.student[static_cast<std::size_t>(seat)], row);
+            const SeatGridView::Cell shown = stage.board().panel()->cell(seat);
+            QCOMPARE(shown.text, QString::fromStdString(run.name(row)));
+            QVERIFY(shown.bold);
+        }
+        for (std::size_t i = 0; i < run.grid.student.size(); ++i)
+            QCOMPARE(run.grid.student[i], run.newSeating[i]);
+    }
+
+private slots:
+    void autoRandomRevealsEveryStudentInRevealOrder()
+    {
+        Runner runner;
+        runner.open(smallClass());
+        setMethod(runner, SeatingSettings::AutoRandom, 1); // list order reversed
+        QVERIFY(runner.start());
+        QVERIFY(runner.waitForCompletion());
+        PresentationWindow& stage = runner.stage();
+        verifyEngineSeating(stage);
+        // Reversed: the first row revealed is the last student of the list.
+        QCOMPARE(stage.run().name(1), std::string("강수아"));
+        QCOMPARE(stage.autoRandomPanel()->progress(), 6);
+        QCOMPARE(stage.autoRandomPanel()->progressMaximum(), 6);
+        QVERIFY(stage.autoRandomPanel()->isHidden());
+        // Sounds off: nothing was opened or played.
+        QVERIFY(runner.soundLog.isEmpty());
+    }
+
+    void lotDrawingTakesOneClickPerStudent()
+    {
+        Runner runner;
+        runner.open(smallClass());
+        setMethod(runner, SeatingSettings::LotDrawing);
+        QVERIFY(runner.start());
+        PresentationWindow& stage = runner.stage();
+        LotsPanel* lots = stage.lotsPanel();
+        for (int student = 1; student <= 6; ++student) {
+            QVERIFY(QTest::qWaitFor([&] { return lots->isVisible() && lots->isEnabled(); }, 20000));
+            // Students still to draw, this one included.
+            int shown = 0;
+            for (int j = 1; j <= LotsPanel::LotCount; ++j)
+                shown += lots->lot(j)->isVisible() ? 1 : 0;
+            QCOMPARE(shown, 7 - student);
+            QCOMPARE(lots->lot(1)->size(), QSize(LotLabel::Width, LotLabel::Height));
+            QTest::mouseClick(lots->lot(1), Qt::LeftButton);
+            QVERIFY(!lots->isEnabled());
+            if (student < 6) {
+                // A second click while the panel is disabled does nothing.
+                QVERIFY(lots->lot(2)->isVisible());
+                QTest::mouseClick(lots->lot(2), Qt::LeftButton);
+                QVERIFY(lots->lot(2)->isVisible());
+            }
+            QVERIFY(QTest::qWaitFor([&] { return lots->isHidden(); }, 5000));
+            const int seat = SeatEngine::seatOf(stage.run().newSeating, student);
+            QCOMPARE(stage.lotPanel()->seatNumberText(), QString::number(stage.board().seatNumber(seat)));
+        }
+        QVERIFY(runner.waitForCompletion());
+        verifyEngineSeating(stage);
+    }
+
+    void autoShuffleKeepsGendersAndFixedSeats()
+    {
+        // Student 1 sits fixed on cell 0; the others shuffle among their seat genders.
+        auto document = smallClass();
+        document.grid.fixed[0] = 1;
+        Runner runner;
+        runner.open(document);
+        setMethod(runner, SeatingSettings::AutoShuffle);
+        QVERIFY(runner.start());
+        PresentationWindow& stage = runner.stage();
+        ShufflePanel* panel = stage.shufflePanel();
+        QVERIFY(QTest::qWaitFor([&] { return panel->isVisible(); }, 20000));
+        QCOMPARE(stage.run().grid.student[0], 1);
+
+        QTest::mouseClick(panel->shuffleButton(), Qt::LeftButton);
+        QCOMPARE(panel->shuffleButton()->text(), QStringLiteral("그만!"));
+        QTest::mouseClick(panel->hideButton(), Qt::LeftButton);
+        QCOMPARE(panel->hideButton()->text(), QStringLiteral("화면 보이기"));
+        QTest::qWait(300);
+        QVERIFY(stage.viewportHeight() < stage.clientHeight() - 150);
+        // Confirming while hidden and shuffling stops the shuffle and brings the grid back.
+        QTest::mouseClick(panel->confirmButton(), Qt::LeftButton);
+        QVERIFY(!stage.shuffleStyle()->shuffling());
+        QVERIFY(stage.completionPanel()->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return stage.viewportHeight() == stage.clientHeight() - 150; }, 5000));
+
+        const SeatRun& run = stage.run();
+        QCOMPARE(run.grid.student[0], 1);
+        QList<int> seated;
+        for (std::size_t i = 0; i < run.grid.student.size(); ++i) {
+            const int student = run.grid.student[i];
+            if (student == 0)
+                continue;
+            seated << student;
+            const bool boy = run.gender(student) == StudentList::Boy;
+            QCOMPARE(run.grid.gender[i], boy ? SeatGrid::BoySeat : SeatGrid::GirlSeat);
+        }
+        std::sort(seated.begin(), seated.end());
+        QCOMPARE(seated, (QList<int> {1, 2, 3, 4, 5, 6}));
+    }
+
+    void shuffleTickStaysCheapAndMarksTheTwoSeats()
+    {
+        Runner runner;
+        runner.open(smallClass());
+        setMethod(runner, SeatingSettings::AutoShuffle);
+        QVERIFY(runner.start());
+        PresentationWindow& stage = runner.stage();
+        QVERIFY(QTest::qWaitFor([&] { return stage.shufflePanel()->isVisible(); }, 20000));
+        stage.shuffleStyle()->shuffleTick();
+        int marked = 0;
+        for (int cell = 0; cell < SeatGrid::CellCount; ++cell)
+            marked += stage.board().panel()->isMarked(cell) ? 1 : 0;
+        QVERIFY(marked == 1 || marked == 2);
+    }
+
+    void savedFileReopensWithTheNewSeatingInRevealOrder()
+    {
+        Runner runner;
+        runner.open(smallClass());
+        setMethod(runner, SeatingSettings::AutoRandom, 4); // by name
+        QVERIFY(runner.start());
+        QVERIFY(runner.waitForCompletion());
+        PresentationWindow& stage = runner.stage();
+
+        const QString path = runner.dir.filePath(QStringLiteral("result.kvc"));
+        runner.dialogs.queuePath(path);
+        QTest::mouseClick(runner.button(stage.completionPanel(), QStringLiteral("저장하기!")), Qt::LeftButton);
+        QCOMPARE(runner.dialogs.messages().last(), QStringLiteral("저장 성공!"));
+
+        SeatChangeDocument reopened;
+        const auto read = SeatChangeFile::load(path.toStdString(), reopened, SeatChangeFile::Reader::Editor);
+        QVERIFY(read.messages.empty());
+        // Sorted by name in CP949 order, and every seat refers to the sorted rows.
+        std::vector<std::string> names;
+        for (int row = 1; row <= 6; ++row)
+            names.push_back(cp949::fromUtf8Lossy(reopened.students.cell(row, StudentList::Name)));
+        QVERIFY(std::is_sorted(names.begin(), names.end()));
+        for (int row = 1; row <= 6; ++row) {
+            const int seat = SeatEngine::seatOf(reopened.grid.student, row);
+            QCOMPARE(stage.run().name(row), reopened.students.cell(row, StudentList::Name));
+            QCOMPARE(seat, SeatEngine::seatOf(stage.run().newSeating, row));
+        }
+        QCOMPARE(reopened.lastModified, std::string("2026-12-15"));
+        QCOMPARE(reopened.description, std::string("3학년 2반"));
+        QCOMPARE(reopened.settings.placementOrder, 4);
+        // What the editor writes for the same data is the same file, byte for byte.
+        const auto bytes = readFileBytes(path.toStdString());
+        QVERIFY(bytes.has_value());
+        QVERIFY(*bytes == SeatChangeFile::write(reopened, CivilDate {2026, 12, 15}));
+    }
+
+    void aSaveThatFailsIsNeverReportedAsSaved()
+    {
+        Runner runner;
+        runner.open(smallClass());
+        setMethod(runner, SeatingSettings::AutoRandom);
+        QVERIFY(runner.start());
+        QVERIFY(runner.waitForCompletion());
+        runner.dialogs.queuePath(runner.dir.filePath(QStringLiteral("missing/folder/result.kvc")));
+        QTest::mouseClick(runner.button(runner.stage().completionPanel(), QStringLiteral("저장하기!")), Qt::LeftButton);
+        QCOMPARE(runner.dialogs.messages(), QStringList {QStringLiteral("저장하던 도중 오류가 발생하였습니다.")});
+    }
+
+    void returnThenSecondStartWorksFromTheFilesSeating()
+    {
+        // Nobody may keep a seat: the second run must compare with the file, not the first run.
+        auto document = smallClass();
+        document.settings.notOnSameSeatAgain = true;
+        Runner runner;
+        runner.open(document);
+        const SeatChangeDocument asOpened = runner.window.opened().document();
+        setMethod(runner, SeatingSettings::AutoRandom);
+        for (int pass = 0; pass < 2; ++pass) {
+            QVERIFY(runner.start());
+            QVERIFY(runner.waitForCompletion());
+            const SeatRun& run = runner.stage().run();
+            for (int cell = 0; cell < SeatGrid::CellCount; ++cell) {
+                const int now = run.grid.student[static_cast<std::size_t>(cell)];
+                if (now != 0)
+                    QVERIFY(run.orderMap[static_cast<std::size_t>(now)] !=
+                            asOpened.grid.student[static_cast<std::size_t>(cell)]);
+            }
+            QTest::mouseClick(runner.button(runner.stage().completionPanel(), QStringLiteral("시작 화면으로")),
+                              Qt::LeftButton);
+            QVERIFY(runner.window.isVisible());
+            QVERIFY(!runner.window.display()->isVisible());
+            QVERIFY(runner.window.opened().document() == asOpened);
+        }
+    }
+
+    void teachersViewAndZoomFollowTheCells()
+    {
+        Runner runner;
+        runner.open(smallClass());
+        setMethod(runner, SeatingSettings::AutoShuffle);
+        QVERIFY(runner.start());
+        PresentationWindow& stage = runner.stage();
+        QVERIFY(QTest::qWaitFor([&] { return stage.shufflePanel()->isVisible(); }, 20000));
+        PresentationTopBar* bar = stage.topBar();
+        SeatGridView* panel = stage.board().panel();
+        QVERIFY(bar->teachersView()->isEnabled());
+        const int numberOfCell19 = stage.board().seatNumber(19);
+
+        bar->teachersView()->setChecked(true);
+        // Cell 0 at the bottom right, the front label under the last row.
+        QCOMPARE(panel->cellRect(0), QRect(32 + 17 * 50, 81 + 15 * 40, 50, 20));
+        QCOMPARE(panel->frontLabelRect().top(), 81 + 15 * 40 + 20 + 25);
+        QCOMPARE(panel->cellAt(panel->cellRect(19).center()), 19);
+        QCOMPARE(stage.board().seatNumber(19), numberOfCell19);
+        bar->teachersView()->setChecked(false);
+        QCOMPARE(panel->pos().y(), 5);
+
+        for (int i = 0; i < 12; ++i)
+            if (bar->zoomIn()->isEnabled())
+                QTest::mouseClick(bar->zoomIn(), Qt::LeftButton);
+        QCOMPARE(stage.run().grid.zoom, 8);
+        QVERIFY(!bar->zoomIn()->isEnabled());
+        QCOMPARE(panel->cellRect(0).size(), QSize(130, 52));
+        QTest::mouseClick(bar->zoomOut(), Qt::LeftButton);
+        QVERIFY(bar->zoomIn()->isEnabled());
+        QCOMPARE(stage.run().grid.zoom, 7);
+    }
+
+    void introShowsEverySeatWhateverItsGenderDigit()
+    {
+        // Seats of gender 2 are either-gender seats; the intro must not leave them hidden.
+        auto document = classroom({{"1", "가", "남자"}, {"2", "나", "여자"}}, {{0, 0, 1}, {1, 1, 2}, {2, 2}, {3, 2}});
+        Runner runner;
+        runner.open(document);
+        setMethod(runner, SeatingSettings::AutoShuffle);
+        QVERIFY(runner.start());
+        PresentationWindow& stage = runner.stage();
+        QVERIFY(QTest::qWaitFor([&] { return stage.banner()->isVisible(); }, 20000));
+        for (const int cell : {0, 1, 2, 3})
+            QVERIFY(stage.board().seatShown(cell));
+    }
+
+    void aFixedStudentWithoutAFittingSeatStillEndsTheSpin()
+    {
+        // A fixed boy on a girls' seat and a fixed girl on the only boys' seat: revealed in
+        // reverse, the girl takes the boys' seat first and no free boys' seat is left for the
+        // boy's spin, which then spins over his own seat.
+        Runner runner;
+        runner.open(classroom({{"1", "가", "남자"}, {"2", "나", "여자"}}, {{0, 1, 1, true}, {2, 0, 2, true}}));
+        setMethod(runner, SeatingSettings::AutoRandom, 1);
+        QVERIFY(runner.start());
+        QVERIFY(runner.waitForCompletion());
+        const SeatRun& run = runner.stage().run();
+        QCOMPARE(run.name(2), std::string("가"));
+        QCOMPARE(run.grid.student[0], 2);
+        QCOMPARE(run.grid.student[2], 1);
+        QCOMPARE(runner.stage().autoRandomPanel()->seatNumberText(), QStringLiteral("1"));
+    }
+
+    void aFixedStudentOnAnInactiveCellIsRevealedWithoutASeat()
+    {
+        // Student 3 is fixed on a cell that is not a seat: the engine gives him no seat, and
+        // the reveal names no cell for him.
+        auto document =
+            classroom({{"1", "가", "남자"}, {"2", "나", "여자"}, {"3", "다", "남자"}}, {{0, 0, 1}, {1, 1, 2}, {2, 0}});
+        document.grid.student[40] = 3;
+        document.grid.fixed[40] = 1;
+        for (const int method : {SeatingSettings::AutoRandom, SeatingSettings::LotDrawing}) {
+            Runner runner;
+            runner.open(document);
+            setMethod(runner, method);
+            QVERIFY(runner.start());
+            if (method == SeatingSettings::LotDrawing) {
+                LotsPanel* lots = runner.stage().lotsPanel();
+                for (int student = 1; student <= 3; ++student) {
+                    QVERIFY(QTest::qWaitFor([&] { return lots->isVisible() && lots->isEnabled(); }, 20000));
+                    QTest::mouseClick(lots->lot(1), Qt::LeftButton);
+                }
+            }
+            QVERIFY(runner.waitForCompletion());
+            const SeatRun& run = runner.stage().run();
+            QCOMPARE(SeatEngine::seatOf(run.newSeating, 3), -1);
+            QCOMPARE(run.grid.student[40], 0);
+            RevealPanel* panel =
+                method == SeatingSettings::AutoRandom ? runner.stage().autoRandomPanel() : runner.stage().lotPanel();
+            QCOMPARE(panel->seatNumberText(), QStringLiteral("(고정)"));
+        }
+    }
+
+    void soundsPlayAtTheirMomentsAndMissingOnesAreSkipped()
+    {
+        Runner runner(false, true);
+        runner.open(smallClass());
+        setMethod(runner, SeatingSettings::AutoRandom);
+        QVERIFY(runner.start());
+        QVERIFY(runner.waitForCompletion());
+        const QStringList& log = runner.soundLog;
+        QCOMPARE(log.count(QStringLiteral("play autorand_ok.wav")), 6);
+        QCOMPARE(log.count(QStringLiteral("play end.mp3")), 1);
+        QCOMPARE(log.count(QStringLiteral("play winopen.wav")), 1);
+        QVERIFY(log.indexOf(QStringLiteral("play start.wav")) < log.indexOf(QStringLiteral("play autorand_ok.wav")));
+
+        // No media beside the program: nothing plays and no repeat is armed.
+        Runner bare(false, false);
+        bare.open(smallClass());
+        setMethod(bare, SeatingSettings::AutoShuffle);
+        QVERIFY(bare.start());
+        QVERIFY(QTest::qWaitFor([&] { return bare.stage().shufflePanel()->isVisible(); }, 20000));
+        QVERIFY(!bare.stage().sounds().repeating());
+        QTest::mouseClick(bare.stage().shufflePanel()->shuffleButton(), Qt::LeftButton);
+        QVERIFY(!bare.stage().shuffleStyle()->soundRepeating());
+        QVERIFY(bare.soundLog.filter(QStringLiteral("play ")).isEmpty());
+    }
+};
+
+QTEST_MAIN(PresentationRunTest)
+#include "PresentationRunTest.moc"
