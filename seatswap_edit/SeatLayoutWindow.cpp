@@ -5,16 +5,18 @@
 #include "seatswap_edit/SeatEditorTexts.h"
 #include "seatswap_edit/SeatExportSaver.h"
 #include "seatswap_edit/SeatLayoutSidePanel.h"
+#include "seatswap_edit/SeatLayoutSizing.h"
 #include "seatswap_edit/SeatLayoutToolbar.h"
 #include "seatswap_edit/SeatPrintBar.h"
+#include "seatswap_edit/SeatPrintMode.h"
 #include "seatswap_edit/SeatSizeGroup.h"
 #include "seatswap_edit/SeatStudentPicker.h"
 #include "seatswap_edit/SeatThemePanel.h"
-#include "seatswap_edit/SeatTitlePanel.h"
 #include "seatswap_edit/SeatToolsPanel.h"
 #include "seatswap_edit/engine/SeatCounts.h"
 #include "seatswap_edit/engine/SeatEditorExports.h"
 #include "seatswap_edit/engine/SeatLayoutRules.h"
+#include "seatswap_edit/engine/SeatScreenFields.h"
 #include "seatswap_edit/engine/SeatThemes.h"
 
 #include "core/FileIo.h"
@@ -25,16 +27,12 @@
 #include "ui/SeatGridView.h"
 #include "ui/SeatSettingsPanel.h"
 
-#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -86,21 +84,10 @@ SeatLayoutWindow::~SeatLayoutWindow() = default;
 void SeatLayoutWindow::createPanels(const QString&)
 {
     toolbar_ = new SeatLayoutToolbar(this);
-    titleBar_ = new QLabel(text(DefaultPrintTitle), this);
-    titleBar_->setObjectName(QStringLiteral("printTitleBar"));
-    titleBar_->setTextFormat(Qt::PlainText);
-    titleBar_->setAlignment(Qt::AlignCenter);
-    titleBar_->setFixedHeight(TitleBarHeight);
-    QFont titleFont = titleBar_->font();
-    titleFont.setBold(true);
-    titleFont.setPixelSize(20);
-    titleBar_->setFont(titleFont);
-    titleBar_->setAutoFillBackground(true);
-    titleBar_->hide();
+    print_ = new SeatPrintMode(dialogs_, this);
     area_ = new SeatArea(this);
     side_ = new SeatLayoutSidePanel(this);
-    printBar_ = new SeatPrintBar(this);
-    printBar_->hide();
+    print_->setNormalControls({toolbar_, side_});
 
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
@@ -110,12 +97,10 @@ void SeatLayoutWindow::createPanels(const QString&)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(toolbar_);
-    layout->addWidget(titleBar_);
+    layout->addWidget(print_->titleBar());
     layout->addLayout(body, 1);
-    layout->addWidget(printBar_);
+    layout->addWidget(print_->printBar());
 
-    titlePanel_ = new SeatTitlePanel(this);
-    titlePanel_->hide();
     themePanel_ = new SeatThemePanel(this);
     themePanel_->move(FloatingPanelPlace);
     themePanel_->hide();
@@ -155,13 +140,9 @@ void SeatLayoutWindow::connectToolbar()
     connect(settingsPanel_, &SeatSettingsPanel::accepted, this, &SeatLayoutWindow::writeScreenSettings);
     connect(toolsPanel_, &SeatToolsPanel::toolChosen, this, &SeatLayoutWindow::runTool);
 
-    connect(printBar_->zoomIn(), &QPushButton::clicked, this, &SeatLayoutWindow::zoomIn);
-    connect(printBar_->zoomOut(), &QPushButton::clicked, this, &SeatLayoutWindow::zoomOut);
-    connect(printBar_->blackAndWhite(), &QCheckBox::toggled, this, &SeatLayoutWindow::redraw);
-    connect(printBar_, &SeatPrintBar::printRequested, this, &SeatLayoutWindow::print);
-    connect(printBar_, &SeatPrintBar::closeRequested, this, &SeatLayoutWindow::leavePrintMode);
-    connect(printBar_, &SeatPrintBar::titleChangeRequested, this, [this] { titlePanel_->showFor(titleBar_->text()); });
-    connect(titlePanel_, &SeatTitlePanel::titleChanged, titleBar_, &QLabel::setText);
+    connect(print_->printBar()->zoomIn(), &QPushButton::clicked, this, &SeatLayoutWindow::zoomIn);
+    connect(print_->printBar()->zoomOut(), &QPushButton::clicked, this, &SeatLayoutWindow::zoomOut);
+    connect(print_, &SeatPrintMode::paletteChanged, this, &SeatLayoutWindow::redraw);
 }
 
 void SeatLayoutWindow::connectSidePanel()
@@ -174,14 +155,14 @@ void SeatLayoutWindow::connectSidePanel()
     });
     connect(side_, &SeatLayoutSidePanel::fixRequested, this, &SeatLayoutWindow::fixSelected);
     connect(side_, &SeatLayoutSidePanel::closeRequested, this, &QWidget::hide);
-    connect(side_->themeButton(), &QPushButton::clicked, this, [this] { openThemePanel(true); });
-    connect(themePanel_, &SeatThemePanel::cancelled, this, [this] { openThemePanel(false); });
-    connect(themePanel_, &SeatThemePanel::accepted, this, &SeatLayoutWindow::acceptTheme);
-
-    SeatSizeGroup& size = side_->sizeGroup();
-    connect(&size, &SeatSizeGroup::unlockRequested, this, &SeatLayoutWindow::unlockSize);
-    connect(&size, &SeatSizeGroup::directSizeChosen, this, &SeatLayoutWindow::chooseDirectSize);
-    connect(&size, &SeatSizeGroup::themeChosen, this, &SeatLayoutWindow::chooseThemeMode);
+    sizing_ = new SeatLayoutSizing(dialogs_, grid_, side_->sizeGroup(), *themePanel_, this);
+    sizing_->setLockedWhileChoosing({area_, side_});
+    connect(side_->themeButton(), &QPushButton::clicked, this, [this] { sizing_->openThemePanel(true); });
+    connect(sizing_, &SeatLayoutSizing::gridChanged, this, [this] {
+        layOut();
+        refreshStudentCopy();
+        changed();
+    });
 
     SeatStudentPicker& picker = side_->picker();
     connect(&picker, &SeatStudentPicker::studentChosen, this, &SeatLayoutWindow::placeStudent);
@@ -207,7 +188,7 @@ void SeatLayoutWindow::showGrid(const SeatGrid& grid)
     size.showValues(grid_.sizeMode, std::clamp(grid_.directWidth, 1, SeatGrid::Columns),
                     std::clamp(grid_.directHeight, 1, SeatGrid::Rows), grid_.themeFlag != 0,
                     size.description()->text());
-    showThemeDescription();
+    sizing_->showDescription();
     setEditMode(EditMode::Active);
     layOut();
     redraw();
@@ -241,11 +222,10 @@ void SeatLayoutWindow::changed()
 
 void SeatLayoutWindow::redraw()
 {
-    const bool print = inPrintMode() && printBar_->blackAndWhite()->isChecked();
-    const auto palette = print ? SeatCellStyle::Palette::Print : SeatCellStyle::Palette::Screen;
+    const auto palette = print_->blackAndWhite() ? SeatCellStyle::Palette::Print : SeatCellStyle::Palette::Screen;
     SeatGridView& view = area_->view();
     area_->setBackground(SeatCellStyle::background(screen_, palette));
-    titleBar_->setPalette(area_->palette());
+    print_->titleBar()->setPalette(area_->palette());
     SeatGridView::Cells previous;
     for (int cell = 0; cell < SeatGrid::CellCount; ++cell)
         previous[static_cast<std::size_t>(cell)] = view.cell(cell);
@@ -271,9 +251,9 @@ void SeatLayoutWindow::layOut()
                      custom > 0 ? custom : SeatGridGeometry::seatFontSize(zoom, numberAndName));
     view.setFrontLabel(QString::fromStdString(screen_.frontLabelText), ColourValue::toColor(screen_.frontLabelColour),
                        SeatCellStyle::fontFamily(screen_), SeatGridGeometry::frontLabelFontSize(zoom));
-    for (QPushButton* in : {toolbar_->button(SeatLayoutToolbar::ZoomIn), printBar_->zoomIn()})
+    for (QPushButton* in : {toolbar_->button(SeatLayoutToolbar::ZoomIn), print_->printBar()->zoomIn()})
         in->setEnabled(zoom < SeatGridGeometry::MaxZoom);
-    for (QPushButton* out : {toolbar_->button(SeatLayoutToolbar::ZoomOut), printBar_->zoomOut()})
+    for (QPushButton* out : {toolbar_->button(SeatLayoutToolbar::ZoomOut), print_->printBar()->zoomOut()})
         out->setEnabled(zoom > SeatGridGeometry::MinZoom);
 }
 
@@ -424,85 +404,6 @@ void SeatLayoutWindow::fixSelected(bool fixed)
         changed();
 }
 
-void SeatLayoutWindow::unlockSize()
-{
-    SeatSizeGroup& size = side_->sizeGroup();
-    if (size.isEnabled()) {
-        size.setEnabled(false);
-        size.unlockButton()->setText(QStringLiteral("활성화"));
-        return;
-    }
-    if (!askYesNo(
-            QStringLiteral("자리 방식 변경시 현재 자리 데이터가 변형될 수 있습니다.\n데이터 손실 방지를 위해 자리 "
-                           "방식 변경 후\n자리 방식을 비활성화 시켜 주세요.\n\n계속하시겠습니까?")))
-        return;
-    size.setEnabled(true);
-    size.unlockButton()->setText(QStringLiteral("비활성화"));
-}
-
-void SeatLayoutWindow::chooseDirectSize(int width, int height)
-{
-    grid_.directWidth = width;
-    grid_.directHeight = height;
-    grid_.sizeMode = SeatGrid::DirectSizeMode;
-    SeatThemes::applyDirectSize(grid_);
-    layOut();
-    changed();
-}
-
-void SeatLayoutWindow::chooseThemeMode()
-{
-    if (!askYesNo(QStringLiteral("현재 자리 데이터를 덮어씌웁니다.\n계속하시겠습니까?"))) {
-        side_->sizeGroup().showThemeMode(grid_.sizeMode == SeatGrid::ThemeSizeMode);
-        return;
-    }
-    grid_.sizeMode = SeatGrid::ThemeSizeMode;
-    SeatThemes::applyTheme(grid_);
-    showThemeDescription();
-    layOut();
-    refreshStudentCopy();
-    changed();
-}
-
-void SeatLayoutWindow::openThemePanel(bool open)
-{
-    themePanel_->setVisible(open);
-    if (open)
-        themePanel_->raise();
-    area_->setEnabled(!open);
-    side_->setEnabled(!open);
-}
-
-void SeatLayoutWindow::acceptTheme()
-{
-    if (themePanel_->theme() < 0) {
-        openThemePanel(false);
-        return;
-    }
-    if (!askYesNo(QStringLiteral("현재 자리 데이터를 덮어씌웁니다.\n계속하시겠습니까?")))
-        return;
-    openThemePanel(false);
-    grid_.themeIndex = themePanel_->theme();
-    grid_.seatsPerGroupRow = themePanel_->seatsPerGroupRow();
-    grid_.themeRows = themePanel_->rows();
-    grid_.frontBlankRow = themePanel_->frontBlankRow();
-    grid_.sizeMode = SeatGrid::ThemeSizeMode;
-    SeatThemes::applyTheme(grid_);
-    grid_.themeFlag = 1;
-    side_->sizeGroup().setThemeAvailable(true);
-    side_->sizeGroup().showThemeMode(true);
-    showThemeDescription();
-    layOut();
-    refreshStudentCopy();
-    changed();
-}
-
-void SeatLayoutWindow::showThemeDescription()
-{
-    if (const auto description = SeatThemes::description(grid_.themeIndex, grid_.seatsPerGroupRow, grid_.themeRows))
-        side_->sizeGroup().setDescription(QString::fromStdString(*description));
-}
-
 void SeatLayoutWindow::zoomIn()
 {
     ++grid_.zoom;
@@ -578,63 +479,28 @@ void SeatLayoutWindow::openSeatPlan()
 
 bool SeatLayoutWindow::inPrintMode() const
 {
-    return printBar_->isVisibleTo(this);
+    return print_->isActive();
 }
 
 QString SeatLayoutWindow::printTitle() const
 {
-    return titleBar_->text();
+    return print_->title();
 }
 
 void SeatLayoutWindow::enterPrintMode()
 {
     setEditMode(EditMode::Active);
-    toolbar_->hide();
-    side_->hide();
-    titleBar_->show();
-    printBar_->show();
-    redraw();
+    print_->enter();
 }
 
 void SeatLayoutWindow::leavePrintMode()
 {
-    toolbar_->show();
-    side_->show();
-    titleBar_->hide();
-    printBar_->hide();
-    titlePanel_->hide();
-    {
-        const QSignalBlocker blocker(printBar_->blackAndWhite());
-        printBar_->blackAndWhite()->setChecked(false);
-    }
-    redraw();
-}
-
-void SeatLayoutWindow::print()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printTo(printer);
+    print_->leave();
 }
 
 bool SeatLayoutWindow::printTo(QPrinter& printer)
 {
-    printBar_->hide();
-    titlePanel_->hide();
-    printer.setDocName(QStringLiteral("Kelvora 배치결과"));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    const bool accepted = dialogs_.printerSetup(this, printer);
-    if (accepted) {
-        // What the teacher framed on screen: the title bar and the seat area above the bar.
-        const QPixmap image = grab();
-        QPainter painter(&printer);
-        const QRect page = painter.viewport();
-        const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-        painter.setViewport(page.x(), page.y(), size.width(), size.height());
-        painter.setWindow(image.rect());
-        painter.drawPixmap(0, 0, image);
-    }
-    printBar_->show();
-    return accepted;
+    return print_->printTo(printer);
 }
 
 void SeatLayoutWindow::readScreenSettings()
@@ -647,16 +513,8 @@ void SeatLayoutWindow::writeScreenSettings()
 {
     // The runner may have written its own fields since this window read the file: only the
     // fields edited here replace what the file holds now.
-    const SeatScreenSettings edited = settingsPanel_->settings();
-    SeatScreenSettings stored = SeatScreenSettings::load(localPath(settingsPath_));
-    stored.backgroundColour = edited.backgroundColour;
-    stored.frontLabelColour = edited.frontLabelColour;
-    stored.boySeatColour = edited.boySeatColour;
-    stored.girlSeatColour = edited.girlSeatColour;
-    stored.fixedSeatColour = edited.fixedSeatColour;
-    stored.seatTextColour = edited.seatTextColour;
-    stored.fontName = edited.fontName;
-    stored.frontLabelText = edited.frontLabelText;
+    const SeatScreenSettings stored = SeatScreenFields::withEditorFields(
+        SeatScreenSettings::load(localPath(settingsPath_)), settingsPanel_->settings());
     stored.save(localPath(settingsPath_));
     screen_ = stored;
     layOut();

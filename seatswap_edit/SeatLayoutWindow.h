@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QWidget>
 
-class QLabel;
 class QPrinter;
 
 namespace kelvora {
@@ -20,11 +19,11 @@ class PageOpener;
 class SeatArea;
 class SeatExportSaver;
 class SeatLayoutSidePanel;
+class SeatLayoutSizing;
 class SeatLayoutToolbar;
-class SeatPrintBar;
+class SeatPrintMode;
 class SeatSettingsPanel;
 class SeatThemePanel;
-class SeatTitlePanel;
 class SeatToolsPanel;
 
 // "자리 편집하기": the seat grid of the open document, drawn as 288 seats before the front
@@ -42,8 +41,6 @@ public:
     static constexpr int Height = 750;
     static constexpr int CheckMs = 300;
     static constexpr int BlinkMs = 200;
-    static constexpr int TitleBarHeight = 39;
-    static constexpr const char* DefaultPrintTitle = "우리반 자리바꾸기";
 
     // programFolder: where "setup_seat.vtd" is read and written.
     SeatLayoutWindow(Dialogs& dialogs, PageOpener& opener, const QString& programFolder, QWidget* parent = nullptr);
@@ -90,8 +87,6 @@ public slots:
     void openSeatPlan();
     void enterPrintMode();
     void leavePrintMode();
-    // "인쇄": the printer dialog, then the title bar and the seat area on a landscape page.
-    void print();
 
 signals:
     // The grid changed in a way a save writes.
@@ -114,15 +109,9 @@ private:
     void check();
     void blink();
     void refreshStudentCopy();
-    void showThemeDescription();
     void chooseEditMode(int mode);
     void runTool(int tool);
     void fixSelected(bool fixed);
-    void unlockSize();
-    void chooseDirectSize(int width, int height);
-    void chooseThemeMode();
-    void acceptTheme();
-    void openThemePanel(bool open);
     void readScreenSettings();
     void writeScreenSettings();
     bool askYesNo(const QString& question);
@@ -143,11 +132,10 @@ private:
     QTimer blinkTimer_;
     SeatExportSaver* exports_ = nullptr;
     SeatLayoutToolbar* toolbar_ = nullptr;
-    QLabel* titleBar_ = nullptr;
     SeatArea* area_ = nullptr;
     SeatLayoutSidePanel* side_ = nullptr;
-    SeatPrintBar* printBar_ = nullptr;
-    SeatTitlePanel* titlePanel_ = nullptr;
+    SeatPrintMode* print_ = nullptr;
+    SeatLayoutSizing* sizing_ = nullptr;
     SeatThemePanel* themePanel_ = nullptr;
     SeatToolsPanel* toolsPanel_ = nullptr;
     SeatSettingsPanel* settingsPanel_ = nullptr;

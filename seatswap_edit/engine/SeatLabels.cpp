@@ -1,19 +1,19 @@
 #include "seatswap_edit/engine/SeatLabels.h"
 
+#include "core/SeatCaptions.h"
+
 namespace kelvora::SeatLabels {
 namespace {
 
-std::string studentText(const StudentList& students, int student, Mode mode)
+SeatCaptions::StudentLabel studentLabel(Mode mode)
 {
-    const std::string& number = students.cell(student, StudentList::Number);
-    const std::string& name = students.cell(student, StudentList::Name);
     switch (mode) {
     case Mode::Number:
-        return number + "번";
+        return SeatCaptions::StudentLabel::Number;
     case Mode::NumberAndName:
-        return number + "." + name;
+        return SeatCaptions::StudentLabel::NumberAndName;
     default:
-        return name;
+        return SeatCaptions::StudentLabel::Name;
     }
 }
 
@@ -21,17 +21,17 @@ std::string studentText(const StudentList& students, int student, Mode mode)
 
 Texts texts(const SeatGrid& grid, const StudentList& students, Mode mode)
 {
+    // Seat numbers and student labels read as the runner's do.
+    const SeatGrid::Cells numbers = SeatCaptions::seatNumbers(grid.active);
     Texts texts;
-    int seatNumber = 0;
     for (int cell = 0; cell < SeatGrid::CellCount; ++cell) {
-        if (!grid.active[cell])
+        const auto index = static_cast<std::size_t>(cell);
+        if (!grid.active[index])
             continue;
-        ++seatNumber;
-        const int student = grid.student[cell];
         if (mode == Mode::SeatNumber)
-            texts[cell] = std::to_string(seatNumber);
-        else if (student > 0 && student <= students.studentCount())
-            texts[cell] = studentText(students, student, mode);
+            texts[index] = std::to_string(numbers[index]);
+        else
+            texts[index] = SeatCaptions::studentCaption(students, grid.student[index], studentLabel(mode));
     }
     return texts;
 }
