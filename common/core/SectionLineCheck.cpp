@@ -40,17 +40,20 @@ bool isMarker(std::string_view line)
 
 std::optional<SectionLineCheck::OverlongLine> SectionLineCheck::firstOverlongLine(std::string_view fileBytes)
 {
+    // Readers end a line at every LF, with or without its CR.
     std::string_view marker;
     while (!fileBytes.empty()) {
-        const std::size_t end = fileBytes.find("\r\n");
-        const std::string_view line = fileBytes.substr(0, end);
+        const std::size_t end = fileBytes.find('\n');
+        std::string_view line = fileBytes.substr(0, end);
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         if (line.size() > MaxContentBytes)
-            return OverlongLine {std::string(marker), line.size()};
+            return OverlongLine{std::string(marker), line.size()};
         if (isMarker(line))
             marker = line;
         if (end == std::string_view::npos)
             break;
-        fileBytes.remove_prefix(end + 2);
+        fileBytes.remove_prefix(end + 1);
     }
     return std::nullopt;
 }

@@ -27,8 +27,8 @@ struct OverlongLine {
     std::size_t bytes = 0;
 };
 
-// The first line of `fileBytes` (CR LF line ends) longer than MaxContentBytes; nullopt
-// when every line fits.
+// The first line of `fileBytes` (CR LF or LF line ends) longer than MaxContentBytes;
+// nullopt when every line fits.
 std::optional<OverlongLine> firstOverlongLine(std::string_view fileBytes);
 
 // What the teacher reads when such a file is not saved: which part is too long, by how

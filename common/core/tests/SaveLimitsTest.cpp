@@ -124,6 +124,8 @@ TEST(SectionLineCheck, FindsTheFirstLineItsReadersWouldSplit)
          "@studentlist@", 14000},
         {"before any marker", repeat("c", 14500) + "\r\n@end@", "", 14500},
         {"a block file without line ends", repeat("d", 13000), std::nullopt, 0},
+        {"a bare line feed ends a line too", head + repeat("e", 9000) + "\n" + repeat("e", 9000) + "\r\n@end@",
+         std::nullopt, 0},
     };
     for (const Case& c : cases) {
         const auto found = SectionLineCheck::firstOverlongLine(c.bytes);
