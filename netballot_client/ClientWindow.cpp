@@ -1,0 +1,306 @@
+#include "netballot_client/ClientWindow.h"
+
+#include "netballot_client/AdminPanel.h"
+#include "netballot_client/ClientTexts.h"
+#include "netballot_client/ConnectPanel.h"
+#include "netballot_client/NoticePanel.h"
+#include "netballot_client/VotingPanel.h"
+#include "netballot_client/engine/AddressCheck.h"
+#include "ui/PageOpener.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTcpSocket>
+#include <QVBoxLayout>
+
+namespace kelvora {
+namespace {
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+ClientWindow::ClientWindow(Dialogs& dialogs, PageOpener& pages, const QUrl& updatePage, QWidget* parent)
+    : QWidget(parent)
+    , dialogs_(dialogs)
+    , pages_(pages)
+    , updatePage_(updatePage)
+    , session_(std::make_unique<ClientSession>())
+    , socket_(new QTcpSocket(this))
+{
+    setWindowTitle(text(clientTexts::Title));
+    setFixedSize(Width, Height);
+
+    auto* logo = new QLabel(QStringLiteral("Kelvora"), this);
+    QFont logoFont = logo->font();
+    logoFont.setPointSize(24);
+    logoFont.setBold(true);
+    logo->setFont(logoFont);
+    logo->setStyleSheet(QStringLiteral("color: #2060c0;"));
+    panels_ = new QStackedWidget(this);
+    panels_->setFrameShape(QFrame::StyledPanel);
+    connect_ = new ConnectPanel(panels_);
+    voting_ = new VotingPanel(panels_);
+    thanks_ = new NoticePanel(
+        QStringLiteral("투표에 참여해 주셔서 감사합니다"),
+        QStringLiteral("아직 다른 사람들이 투표 중입니다.\r\n\r\n투표가 모두 끝날 때까지 조금만 기다려 주세요."), {},
+        panels_);
+    end_ = new NoticePanel(QStringLiteral("투표가 모두 끝났습니다"),
+                           QStringLiteral("투표가 성공적으로 끝났습니다.\r\n\r\n이용해 주셔서 감사합니다."),
+                           QStringLiteral("종료"), panels_);
+    end_->button()->setObjectName(QStringLiteral("finishButton"));
+    for (QWidget* panel : {static_cast<QWidget*>(connect_), static_cast<QWidget*>(voting_),
+                           static_cast<QWidget*>(thanks_), static_cast<QWidget*>(end_)})
+        panels_->addWidget(panel);
+
+    auto* version = new QLabel(text(clientTexts::Version), this);
+    auto* adminButton = new QPushButton(QStringLiteral("관리 도구"), this);
+    adminButton->setObjectName(QStringLiteral("adminButton"));
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(version, 1);
+    bottom->addWidget(adminButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 8, 10, 8);
+    layout->addWidget(logo);
+    layout->addWidget(panels_, 1);
+    layout->addLayout(bottom);
+
+    admin_ = new AdminPanel(this);
+    admin_->setGeometry(rect().adjusted(40, 60, -40, -60));
+    admin_->hide();
+
+    connectDelay_.setSingleShot(true);
+    connectDelay_.setInterval(ConnectDelayMs);
+    sendDelay_.setSingleShot(true);
+    sendDelay_.setInterval(SendDelayMs);
+    connect(&connectDelay_, &QTimer::timeout, this, &ClientWindow::openConnection);
+    connect(&sendDelay_, &QTimer::timeout, this, &ClientWindow::sendVote);
+    connect(connect_, &ConnectPanel::connectRequested, this, &ClientWindow::requestConnection);
+    connect(voting_, &VotingPanel::nextRequested, this, &ClientWindow::nextItem);
+    connect(end_->button(), &QPushButton::clicked, this, &ClientWindow::finish);
+    connect(adminButton, &QPushButton::clicked, this, [this] {
+        admin_->show();
+        admin_->raise();
+    });
+    connect(admin_, &AdminPanel::updateRequested, this, &ClientWindow::update);
+    connect(socket_, &QTcpSocket::connected, this, &ClientWindow::connected);
+    connect(socket_, &QTcpSocket::errorOccurred, this, &ClientWindow::failed);
+    connect(socket_, &QTcpSocket::disconnected, this, &ClientWindow::disconnected);
+    connect(socket_, &QTcpSocket::readyRead, this, &ClientWindow::readHost);
+
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+}
+
+ClientWindow::~ClientWindow()
+{
+    leaving_ = true;
+    socket_->disconnect(this);
+}
+
+QString ClientWindow::errorText(QAbstractSocket::SocketError error)
+{
+    QString meaning;
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        meaning =
+            QStringLiteral("선생님 컴퓨터가 접속을 받지 않습니다.\n선생님이 [시작하기]를 눌렀는지, 포트 번호가 맞는지 "
+                           "확인해 주세요.");
+        break;
+    case QAbstractSocket::HostNotFoundError:
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::SocketTimeoutError:
+        meaning = QStringLiteral("선생님 컴퓨터에 닿을 수 없습니다.\nIP 주소가 맞는지, 이 컴퓨터가 네트워크에 연결되어 "
+                                 "있는지 확인해 주세요.");
+        break;
+    default:
+        meaning = QStringLiteral("선생님 컴퓨터에 접속하지 못했습니다.\nIP 주소와 포트 번호를 확인해 주세요.");
+        break;
+    }
+    return QStringLiteral("접속 오류! - ErrorCode:%1\n").arg(static_cast<int>(error)) + meaning;
+}
+
+QWidget* ClientWindow::currentPanel() const
+{
+    return panels_->currentWidget();
+}
+
+void ClientWindow::requestConnection()
+{
+    const std::string address = connect_->address().toStdString();
+    if (!AddressCheck::isValidAddress(address) || !AddressCheck::port(connect_->port().toStdString())) {
+        connect_->startBlink();
+        return;
+    }
+    connect_->setInputsEnabled(false);
+    connect_->showStatus(QStringLiteral("접속중입니다..."));
+    connectDelay_.start();
+}
+
+void ClientWindow::openConnection()
+{
+    session_ = std::make_unique<ClientSession>();
+    const auto port = AddressCheck::port(connect_->port().toStdString());
+    socket_->abort();
+    socket_->connectToHost(connect_->address(), static_cast<quint16>(port.value_or(0)));
+}
+
+void ClientWindow::connected()
+{
+    connected_ = true;
+    connect_->showStatus(QStringLiteral("접속되었습니다. 다른 학생들이 모두 접속할 때까지 대기합니다."));
+}
+
+void ClientWindow::failed(QAbstractSocket::SocketError error)
+{
+    // A connection that was up ends in disconnected(), which reports it.
+    if (connected_ || leaving_)
+        return;
+    connect_->showStatus(errorText(error));
+    connect_->startBlink();
+}
+
+void ClientWindow::disconnected()
+{
+    if (!connected_ || leaving_)
+        return;
+    connected_ = false;
+    dialogs_.message(this, text(clientTexts::Caption), QStringLiteral("서버와 접속이 끊겼습니다."),
+                     Dialogs::Icon::Warning);
+    // Before the vote the student may connect again.
+    if (currentPanel() == connect_) {
+        session_ = std::make_unique<ClientSession>();
+        connect_->hideStatus();
+        connect_->setInputsEnabled(true);
+    }
+}
+
+void ClientWindow::readHost()
+{
+    const QByteArray bytes = socket_->readAll();
+    std::vector<ClientSession::Event> texts;
+    for (const auto& event : session_->receive(std::string_view(bytes.constData(), bytes.size()))) {
+        if (event.kind == ClientSession::Event::Kind::Text)
+            texts.push_back(event);
+        else
+            handle(event);
+    }
+    // A message box waits for the student; what arrived with it is handled first.
+    for (const auto& event : texts)
+        showText(QString::fromStdString(event.text));
+}
+
+void ClientWindow::handle(const ClientSession::Event& event)
+{
+    using Kind = ClientSession::Event::Kind;
+    switch (event.kind) {
+    case Kind::ContentStored:
+        connect_->showStatus(QStringLiteral("곧 투표를 시작합니다. (투표 개수 : %1개)").arg(event.count));
+        return;
+    case Kind::ContentRefused:
+        connect_->showStatus(
+            QStringLiteral("받은 투표 내용이 올바르지 않아 투표할 수 없습니다.\n선생님께 알려 주세요."));
+        return;
+    case Kind::VoteStarted:
+        voting_->showItem(session_->votes(), session_->item());
+        panels_->setCurrentWidget(voting_);
+        return;
+    case Kind::VoteEnded:
+        sendDelay_.stop();
+        panels_->setCurrentWidget(end_);
+        return;
+    case Kind::Text:
+        return;
+    }
+}
+
+void ClientWindow::showText(const QString& shown)
+{
+    // One box at a time: texts that come while it is open are not stacked on it.
+    if (showingText_)
+        return;
+    showingText_ = true;
+    dialogs_.message(this, text(clientTexts::Caption), shown, Dialogs::Icon::Information);
+    showingText_ = false;
+}
+
+void ClientWindow::nextItem()
+{
+    const int answer = voting_->checkedAnswer();
+    if (answer < 0)
+        return;
+    if (!session_->next(answer)) {
+        if (session_->state() == ClientSession::State::Voting)
+            voting_->showItem(session_->votes(), session_->item());
+        return;
+    }
+    voting_->showSendingBox(QStringLiteral("투표 결과 전송중..."));
+    sendDelay_.start();
+}
+
+void ClientWindow::sendVote()
+{
+    const QByteArray vote = QByteArray::fromStdString(session_->voteMessage());
+    const bool sent = socket_->state() == QAbstractSocket::ConnectedState && socket_->write(vote) == vote.size();
+    if (!sent) {
+        voting_->showSendingBox(QStringLiteral("투표 결과를 보내지 못했습니다.\n선생님 컴퓨터와의 접속이 끊겼습니다. "
+                                               "선생님께 알려 주세요."));
+        return;
+    }
+    socket_->flush();
+    session_->markSent();
+    panels_->setCurrentWidget(thanks_);
+}
+
+bool ClientWindow::askToQuit()
+{
+    if (currentPanel() == end_)
+        return true;
+    return dialogs_.message(this, text(clientTexts::Caption),
+                            QStringLiteral("아직 투표가 끝나지 않았습니다.\n정말로 종료하시겠습니까?"),
+                            Dialogs::Icon::Question, Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes;
+}
+
+void ClientWindow::quitOnPurpose()
+{
+    // Closed on purpose: not a lost connection.
+    leaving_ = true;
+    socket_->abort();
+    close();
+}
+
+void ClientWindow::update()
+{
+    if (!askToQuit())
+        return;
+    pages_.open(updatePage_);
+    quitOnPurpose();
+}
+
+void ClientWindow::finish()
+{
+    leaving_ = true;
+    socket_->disconnectFromHost();
+    close();
+}
+
+void ClientWindow::closeEvent(QCloseEvent* event)
+{
+    if (leaving_ || askToQuit()) {
+        leaving_ = true;
+        if (socket_->state() != QAbstractSocket::UnconnectedState)
+            socket_->disconnectFromHost();
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+} // namespace kelvora

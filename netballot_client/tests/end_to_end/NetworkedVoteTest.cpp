@@ -1,0 +1,115 @@
+#include "netballot_client/ClientWindow.h"
+#include "netballot_client/ConnectPanel.h"
+#include "netballot_client/NoticePanel.h"
+#include "netballot_client/VotingPanel.h"
+#include "netballot_host/tests/support/HostTestSupport.h"
+
+#include "core/VoteResultFile.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace kelvora;
+using namespace kelvora::test;
+
+namespace {
+
+// One student's PC: the real client window.
+class Student {
+public:
+    Student() : window(dialogs, pages, QUrl(QStringLiteral("http://site.invalid/kelvora2/netballot_client")))
+    {
+        window.show();
+    }
+
+    template <typename T = QWidget> T* child(const QString& name)
+    {
+        auto* found = window.findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    void connectTo(quint16 port)
+    {
+        child<QLineEdit>(QStringLiteral("addressBox"))->setText(QStringLiteral("127.0.0.1"));
+        child<QLineEdit>(QStringLiteral("portBox"))->setText(QString::number(port));
+        child<QPushButton>(QStringLiteral("connectButton"))->click();
+    }
+    QString status() { return child<QLabel>(QStringLiteral("statusBox"))->text(); }
+
+    // Answers every item with the given answers (1-based), as a student clicks.
+    void vote(const std::vector<int>& answers)
+    {
+        for (const int answer : answers) {
+            QTest::mouseClick(child<QRadioButton>(QStringLiteral("answerRadio%1").arg(answer)), Qt::LeftButton);
+            child<QPushButton>(QStringLiteral("nextButton"))->click();
+        }
+    }
+
+    ScriptedDialogs dialogs;
+    RecordingPages pages;
+    ClientWindow window;
+};
+
+} // namespace
+
+class NetworkedVoteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hostAndClientsRunTheWholeVote();
+};
+
+void NetworkedVoteTest::hostAndClientsRunTheWholeVote()
+{
+    HostFixture host;
+    HostPresentation* presentation = host.start(3);
+    QVERIFY(presentation);
+    std::vector<std::unique_ptr<Student>> students;
+    for (int i = 0; i < 3; ++i) {
+        students.push_back(std::make_unique<Student>());
+        students.back()->connectTo(presentation->port());
+    }
+    for (auto& student : students)
+        QVERIFY(HostFixture::waitFor([&] { return student->status().startsWith(QStringLiteral("접속되었습니다.")); }));
+    QCOMPARE(presentation->session().connectedCount(), 3);
+
+    host.next()->click();
+    for (auto& student : students)
+        QVERIFY(HostFixture::waitFor(
+            [&] { return student->status() == QStringLiteral("곧 투표를 시작합니다. (투표 개수 : 2개)"); }));
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+
+    host.next()->click();
+    for (auto& student : students)
+        QVERIFY(HostFixture::waitFor([&] { return student->window.currentPanel() == student->window.votingPanel(); }));
+    const std::vector<std::vector<int>> choices = {{3, 2}, {1, 1}, {3, 2}};
+    for (std::size_t i = 0; i < students.size(); ++i)
+        students[i]->vote(choices[i]);
+    for (auto& student : students)
+        QVERIFY(HostFixture::waitFor([&] { return student->window.currentPanel() == student->window.thanksPanel(); }));
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+
+    host.next()->click();
+    for (auto& student : students)
+        QVERIFY(HostFixture::waitFor([&] { return student->window.currentPanel() == student->window.endPanel(); }));
+
+    const QString path = host.dir.filePath(QStringLiteral("class.kvr"));
+    host.dialogs.queuePath(path);
+    presentation->stageWidget()->findChild<QPushButton*>(QStringLiteral("saveResultButton"))->click();
+    QCOMPARE(host.dialogs.messages(), QStringList {QStringLiteral("저장 성공!")});
+    VoteResult saved;
+    QVERIFY(VoteResultFile::load(QFile::encodeName(path).toStdString(), saved).opened);
+    VoteTallies expected;
+    for (const auto& choice : choices)
+        for (std::size_t item = 0; item < choice.size(); ++item)
+            ++expected.at(static_cast<int>(item), choice[item] - 1);
+    QVERIFY(saved.tallies == expected);
+    QVERIFY(saved.votes == picnicVote());
+    for (auto& student : students)
+        QVERIFY(student->dialogs.shown().isEmpty());
+}
+
+QTEST_MAIN(NetworkedVoteTest)
+#include "NetworkedVoteTest.moc"

@@ -1,0 +1,294 @@
+#include "netballot_host/HostPresentation.h"
+
+#include "netballot_host/ContentScreen.h"
+#include "netballot_host/HostEndPanel.h"
+#include "netballot_host/HostTexts.h"
+#include "netballot_host/JoinScreen.h"
+#include "netballot_host/PresentationStage.h"
+#include "netballot_host/StatusPanel.h"
+#include "netballot_host/VoteServer.h"
+#include "netballot_host/VotingScreen.h"
+#include "protocol/VoteMessages.h"
+#include "ui/PresentationDisplay.h"
+#include "ui/RunnerSounds.h"
+
+#include "core/Cp949.h"
+#include "core/VoteResultFile.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QPushButton>
+
+namespace kelvora {
+namespace {
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// Received bytes as one line of the log: decoded, control characters shown as "?".
+QString shownText(const std::string& bytes)
+{
+    QString shown = QString::fromStdString(cp949::toUtf8(bytes));
+    for (QChar& c : shown) {
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    }
+    return shown;
+}
+
+} // namespace
+
+HostPresentation::HostPresentation(Dialogs& dialogs, const DateSource& dates, SoundPlayerFactory sounds,
+                                   QObject* parent)
+    : QObject(parent)
+    , dialogs_(dialogs)
+    , dates_(dates)
+    , random_(static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()))
+    , sounds_(new RunnerSounds(RunnerSounds::Runner::NetworkedVote, std::move(sounds), this))
+    , stage_(new PresentationStage)
+    , display_(std::make_unique<PresentationDisplay>(stage_))
+{
+    display_->setWindowTitle(text(hostTexts::Title));
+    contentDelay_.setSingleShot(true);
+    contentDelay_.setInterval(ContentDelayMs);
+    contentTimer_.setInterval(ContentIntervalMs);
+    connect(&contentDelay_, &QTimer::timeout, this, &HostPresentation::beginSending);
+    connect(&contentTimer_, &QTimer::timeout, this, &HostPresentation::sendNextContent);
+    connect(stage_->status()->nextButton(), &QPushButton::clicked, this, &HostPresentation::next);
+    connect(stage_->quitButton(), &QPushButton::clicked, display_.get(), &QWidget::close);
+    connect(display_.get(), &PresentationDisplay::closed, this, &HostPresentation::closed);
+    connect(stage_->endPanel(), &HostEndPanel::saveRequested, this, &HostPresentation::saveResult);
+    connect(stage_->endPanel(), &HostEndPanel::revealRequested, this,
+            [this] { emit revealRequested(stage_->endPanel()->revealMode()); });
+}
+
+HostPresentation::~HostPresentation()
+{
+    // The server's sockets report to the session; both go before the display.
+    delete server_;
+    server_ = nullptr;
+}
+
+bool HostPresentation::start(const HostSetup& setup, QString& failure)
+{
+    auto session = std::make_unique<VoteSession>(setup.votes);
+    auto* server = new VoteServer(*session, this);
+    if (!server->listen(setup.port)) {
+        failure = QStringLiteral("포트 %1번으로 서버를 열 수 없습니다.\n"
+                                 "다른 프로그램이 이 포트를 쓰고 있거나 쓸 수 없는 번호입니다.\n"
+                                 "[포트 번호]를 다른 번호로 바꾼 뒤 다시 [시작하기]를 눌러 주세요.\n\n(%2)")
+                      .arg(setup.port)
+                      .arg(server->errorString());
+        delete server;
+        return false;
+    }
+    delete server_;
+    setup_ = setup;
+    session_ = std::move(session);
+    server_ = server;
+    connect(server_, &VoteServer::joined, this, &HostPresentation::joined);
+    connect(server_, &VoteServer::left, this, &HostPresentation::left);
+    connect(server_, &VoteServer::received, this, &HostPresentation::received);
+    connect(server_, &VoteServer::full, this, [this] {
+        log(QStringLiteral("접속이 너무 많아 새 접속을 끊었습니다. (최대 %1명)").arg(VoteSession::MaxConnections));
+    });
+    connect(server_, &VoteServer::flooded, this,
+            [this] { log(QStringLiteral("너무 많은 데이터를 보낸 접속을 끊었습니다.")); });
+
+    stage_->showStage(1);
+    stage_->status()->setConnected(0);
+    stage_->joinScreen()->setAddress(setup.shownAddress, setup.shownPort);
+    stage_->status()->clearLog();
+    log(QStringLiteral("==========Kelvora 인터넷 연동 투표=========="));
+    log(QStringLiteral("서버가 활성화 되었습니다."));
+    return true;
+}
+
+quint16 HostPresentation::port() const
+{
+    return server_ ? server_->port() : 0;
+}
+
+void HostPresentation::show()
+{
+    random_.seed(static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()));
+    sounds_->prepare(setup_.music, setup_.startFolder, random_, setup_.soundsOff);
+    sounds_->startMusic();
+    display_->enter(PresentationStage::DesignSize, false);
+}
+
+void HostPresentation::setSoundsOff(bool soundsOff)
+{
+    sounds_->setSoundsOff(soundsOff);
+}
+
+void HostPresentation::next()
+{
+    switch (session_->stage()) {
+    case VoteSession::Stage::Joining:
+        goToContent();
+        return;
+    case VoteSession::Stage::Content:
+        goToVoting();
+        return;
+    case VoteSession::Stage::Voting:
+        goToEnd();
+        return;
+    case VoteSession::Stage::Ended:
+        return;
+    }
+}
+
+void HostPresentation::goToContent()
+{
+    const int connected = session_->connectedCount();
+    if (connected != setup_.expectedStudents &&
+        dialogs_.message(display_.get(), text(hostTexts::Caption),
+                         QStringLiteral("현재 접속한 학생 수와 초기에 설정한 학생수가 같지 않습니다.\n"
+                                        "그래도 계속하시겠습니까?"),
+                         Dialogs::Icon::Question, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
+        return;
+    log(QStringLiteral("2단계로 이동하기 위해 준비중입니다..."));
+    session_->startContent();
+    stage_->contentScreen()->showProgress(0, session_->contentTargetCount());
+    stage_->showStage(2);
+    log(QStringLiteral("2단계로 이동되었습니다."));
+    log(QStringLiteral("투표 내용을 전송합니다..."));
+    stage_->status()->nextButton()->setEnabled(false);
+    contentDelay_.start();
+}
+
+void HostPresentation::beginSending()
+{
+    content_ = QByteArray::fromStdString(VoteMessages::content(session_->votes()));
+    contentTimer_.start();
+}
+
+void HostPresentation::sendNextContent()
+{
+    if (const auto target = session_->nextContentTarget()) {
+        server_->send(*target, content_);
+        stage_->contentScreen()->showProgress(session_->contentSentCount(), session_->contentTargetCount());
+        return;
+    }
+    contentTimer_.stop();
+    stage_->contentScreen()->showDone();
+    log(QStringLiteral("투표 내용을 전송 완료"));
+    stage_->status()->nextButton()->setEnabled(true);
+}
+
+void HostPresentation::goToVoting()
+{
+    log(QStringLiteral("3단계로 이동하기 위해 준비중입니다..."));
+    const auto voters = session_->startVoting();
+    stage_->votingScreen()->showVotes(0);
+    stage_->votingScreen()->hideLines();
+    server_->send(voters, QByteArray(VoteMessages::Start));
+    stage_->showStage(3);
+    log(QStringLiteral("3단계로 이동되었습니다."));
+    stage_->status()->nextButton()->setEnabled(false);
+    log(QStringLiteral("투표 결과를 수신 중입니다..."));
+    updateVoting();
+}
+
+void HostPresentation::updateVoting()
+{
+    if (session_->stage() != VoteSession::Stage::Voting)
+        return;
+    VotingScreen* screen = stage_->votingScreen();
+    screen->showVotes(session_->receivedVotes());
+    if (session_->allVoted()) {
+        screen->showAllVoted();
+        stage_->status()->nextButton()->setEnabled(true);
+    } else if (session_->noVoteOutstanding()) {
+        // Students whose PCs were lost can no longer vote; the class need not wait for them.
+        screen->showLostVoters(session_->lostVoters());
+        stage_->status()->nextButton()->setEnabled(true);
+    }
+}
+
+void HostPresentation::goToEnd()
+{
+    log(QStringLiteral("4단계로 이동하기 위해 준비중입니다..."));
+    server_->send(session_->end(), QByteArray(VoteMessages::End));
+    stage_->showStage(4);
+    log(QStringLiteral("4단계로 이동되었습니다."));
+    stage_->status()->nextButton()->setEnabled(false);
+}
+
+void HostPresentation::joined()
+{
+    stage_->status()->setConnected(session_->connectedCount());
+    log(QStringLiteral("한명이 접속했습니다. - 현재 %1명").arg(session_->connectedCount()));
+    playEffect(QStringLiteral("connect.wav"));
+}
+
+void HostPresentation::left(bool lostVoter)
+{
+    stage_->status()->setConnected(session_->connectedCount());
+    log(QStringLiteral("한명이 접속을 끊었습니다. - 현재 %1명").arg(session_->connectedCount()));
+    if (session_->stage() == VoteSession::Stage::Content && !contentDelay_.isActive())
+        stage_->contentScreen()->showProgress(session_->contentSentCount(), session_->contentTargetCount());
+    if (lostVoter) {
+        log(QStringLiteral("투표하지 않은 학생의 접속이 끊겼습니다."));
+        updateVoting();
+    }
+}
+
+void HostPresentation::received(const VoteSession::Receipt& receipt)
+{
+    using Kind = VoteSession::Receipt::Kind;
+    switch (receipt.kind) {
+    case Kind::Counted:
+        playEffect(QStringLiteral("elect_ok.wav"));
+        updateVoting();
+        return;
+    case Kind::Refused:
+        log(QStringLiteral("올바르지 않은 투표를 받아 세지 않았습니다: ") + shownText(receipt.text));
+        return;
+    case Kind::Ignored:
+        log(QStringLiteral("투표 시간이 아닐 때 받은 메시지를 무시했습니다: ") + shownText(receipt.text));
+        return;
+    case Kind::Pending:
+    case Kind::Flooded:
+        return;
+    }
+}
+
+void HostPresentation::saveResult()
+{
+    Dialogs::FileRequest request;
+    request.filter = text(VoteResultFile::Filter);
+    request.defaultExtension = text(VoteResultFile::Extension);
+    request.promptOverwrite = true;
+    const QString path = dialogs_.saveFile(display_.get(), request);
+    if (path.isEmpty())
+        return;
+    const CivilDate today = dates_.today();
+    VoteResult result;
+    result.date = today.stored();
+    result.votes = session_->votes();
+    result.tallies = session_->tallies();
+    const SaveResult saved = VoteResultFile::save(QFile::encodeName(path).toStdString(), result, today);
+    if (saved)
+        dialogs_.message(display_.get(), text(hostTexts::ResultCaption), QStringLiteral("저장 성공!"),
+                         Dialogs::Icon::Information);
+    else
+        dialogs_.message(display_.get(), text(hostTexts::ResultCaption), QString::fromStdString(saved.message),
+                         Dialogs::Icon::Error);
+}
+
+void HostPresentation::log(const QString& line)
+{
+    stage_->status()->log(line);
+}
+
+void HostPresentation::playEffect(const QString& fileName)
+{
+    if (!sounds_->soundsOff())
+        sounds_->playEffect(fileName);
+}
+
+} // namespace kelvora

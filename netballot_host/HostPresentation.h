@@ -1,0 +1,101 @@
+#pragma once
+
+#include "netballot_host/engine/VoteSession.h"
+#include "ui/Dialogs.h"
+#include "ui/SoundPlayer.h"
+
+#include "core/DateSource.h"
+#include "core/MediaChoice.h"
+#include "core/RunnerRandom.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+namespace kelvora {
+
+class PresentationDisplay;
+class PresentationStage;
+class RunnerSounds;
+class VoteServer;
+
+// What the start window hands to the presentation.
+struct HostSetup {
+    VoteList votes;
+    // E: the students the teacher expects.
+    int expectedStudents = 30;
+    quint16 port = 0;
+    // Shown to the students as typed.
+    QString shownAddress;
+    QString shownPort;
+    MediaChoice music;
+    bool soundsOff = false;
+    QString startFolder;
+};
+
+// The networked vote in front of the class: the server, the four stages led by "NEXT ▷",
+// the log and the end panel with the results. Lives from "시작하기" to the program's end.
+class HostPresentation : public QObject {
+    Q_OBJECT
+
+public:
+    // The pacing of the vote content.
+    static constexpr int ContentDelayMs = 600;
+    static constexpr int ContentIntervalMs = 80;
+
+    HostPresentation(Dialogs& dialogs, const DateSource& dates, SoundPlayerFactory sounds, QObject* parent = nullptr);
+    ~HostPresentation() override;
+
+    // Starts listening. On failure nothing is shown and `failure` says why, in words a
+    // teacher understands.
+    bool start(const HostSetup& setup, QString& failure);
+    // Shows the presentation full screen, stage 1, and starts the music.
+    void show();
+
+    int stage() const { return static_cast<int>(session_->stage()); }
+    const VoteSession& session() const { return *session_; }
+    quint16 port() const;
+    PresentationStage* stageWidget() const { return stage_; }
+    PresentationDisplay* display() const { return display_.get(); }
+    void setSoundsOff(bool soundsOff);
+
+public slots:
+    void next();
+    void saveResult();
+
+signals:
+    // The presentation window was closed or "종료" pressed: the program ends.
+    void closed();
+    // The teacher asked for the result screen, in the mode chosen (0 quick, 1 suspense).
+    void revealRequested(int mode);
+
+private:
+    void goToContent();
+    void beginSending();
+    void sendNextContent();
+    void goToVoting();
+    void goToEnd();
+    void updateVoting();
+
+    void joined();
+    void left(bool lostVoter);
+    void received(const VoteSession::Receipt& receipt);
+    void log(const QString& line);
+    void playEffect(const QString& fileName);
+
+    Dialogs& dialogs_;
+    const DateSource& dates_;
+    HostSetup setup_;
+    RunnerRandom random_;
+    std::unique_ptr<VoteSession> session_;
+    VoteServer* server_ = nullptr;
+    RunnerSounds* sounds_;
+    PresentationStage* stage_;
+    std::unique_ptr<PresentationDisplay> display_;
+    QTimer contentDelay_;
+    QTimer contentTimer_;
+    QByteArray content_;
+};
+
+} // namespace kelvora

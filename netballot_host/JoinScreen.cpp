@@ -1,0 +1,71 @@
+#include "netballot_host/JoinScreen.h"
+
+#include "netballot_host/HostTexts.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kelvora {
+namespace {
+
+QLabel* bigLabel(const QString& text, int pointSize, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+JoinScreen::JoinScreen(QWidget* parent) : QWidget(parent)
+{
+    auto* title = bigLabel(QStringLiteral("인터넷 연동 투표를 시작합니다"), 20, this);
+    auto* versionHint =
+        new QLabel(QStringLiteral("시작하기 전에 프로그램 버전을 확인하시고,\r\n아래 버전과 일치하지 않다면\r\n"
+                                  "[관리자 도구]->[업데이트]에서 해당 버전을\r\n다운로드 받아 설치해 주세요!"),
+                   this);
+    versionHint->setAlignment(Qt::AlignCenter);
+    auto* versionBox = new QGroupBox(QStringLiteral("버전"), this);
+    auto* versionLayout = new QVBoxLayout(versionBox);
+    versionLayout->addWidget(bigLabel(QString::fromUtf8(hostTexts::ProtocolVersion), 16, versionBox));
+
+    auto* connectHint = new QLabel(QStringLiteral("아래와 같이 입력한 후 [접속하기]를 눌러주세요!"), this);
+    connectHint->setAlignment(Qt::AlignCenter);
+    auto* addressBox = new QGroupBox(this);
+    address_ = bigLabel(QString(), 18, addressBox);
+    address_->setObjectName(QStringLiteral("addressLabel"));
+    address_->setTextFormat(Qt::PlainText);
+    port_ = bigLabel(QString(), 18, addressBox);
+    port_->setObjectName(QStringLiteral("portLabel"));
+    port_->setTextFormat(Qt::PlainText);
+    auto* addressLayout = new QHBoxLayout(addressBox);
+    addressLayout->addWidget(new QLabel(QStringLiteral("IP 주소"), addressBox));
+    addressLayout->addWidget(address_, 1);
+    addressLayout->addSpacing(20);
+    addressLayout->addWidget(new QLabel(QStringLiteral("포트 번호"), addressBox));
+    addressLayout->addWidget(port_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(60, 10, 60, 10);
+    layout->addWidget(title);
+    layout->addWidget(versionHint);
+    layout->addWidget(versionBox);
+    layout->addStretch(1);
+    layout->addWidget(connectHint);
+    layout->addWidget(addressBox);
+    layout->addStretch(1);
+}
+
+void JoinScreen::setAddress(const QString& address, const QString& port)
+{
+    address_->setText(address);
+    port_->setText(port);
+}
+
+} // namespace kelvora

@@ -1,0 +1,272 @@
+#include "netballot_host/StartWindow.h"
+
+#include "netballot_host/HelpPanel.h"
+#include "netballot_host/HostPresentation.h"
+#include "netballot_host/HostTexts.h"
+#include "netballot_host/LocalAddress.h"
+#include "netballot_host/engine/StartCheck.h"
+#include "ui/MediaChoiceGroup.h"
+#include "ui/ModuleStarter.h"
+
+#include "core/VoteFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace kelvora {
+namespace {
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QLabel* hint(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: #505050;"));
+    return label;
+}
+
+} // namespace
+
+StartWindow::StartWindow(const HostServices& services, const HostFolders& folders, QWidget* parent)
+    : QWidget(parent)
+    , services_(services)
+    , folders_(folders)
+{
+    setWindowTitle(text(hostTexts::Title));
+    setFixedSize(Width, Height);
+
+    auto* version = new QLabel(QStringLiteral("Kelvora 2 인터넷 연동 투표 모듈 v ") + text(hostTexts::Version), this);
+    QFont versionFont = version->font();
+    versionFont.setPointSize(15);
+    versionFont.setBold(true);
+    version->setFont(versionFont);
+    auto* helpButton = new QPushButton(QStringLiteral("인터넷 연동 투표?"), this);
+    helpButton->setObjectName(QStringLiteral("helpButton"));
+    auto* quit = new QPushButton(QStringLiteral("종료"), this);
+    quit->setObjectName(QStringLiteral("quitButton"));
+    auto* top = new QHBoxLayout;
+    top->addWidget(version, 1);
+    top->addWidget(helpButton);
+    top->addWidget(quit);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(createFileGroup());
+    left->addWidget(createSummaryGroup(), 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(createBasicGroup());
+    right->addWidget(createAdvancedGroup());
+    auto* groups = new QHBoxLayout;
+    groups->addLayout(left, 1);
+    groups->addLayout(right, 1);
+
+    start_ = new QPushButton(QStringLiteral("시작하기"), this);
+    start_->setObjectName(QStringLiteral("startButton"));
+    start_->setMinimumHeight(40);
+    start_->setEnabled(false);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(hint(QStringLiteral("이 프로그램은 Kelvora2 프로그램 패키지의 일부입니다."), this), 1);
+    bottom->addWidget(start_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 8, 10, 8);
+    layout->addLayout(top);
+    layout->addLayout(groups, 1);
+    layout->addLayout(bottom);
+
+    help_ = new HelpPanel(services_.pages, folders_.helpPage, folders_.program, this);
+    help_->setGeometry(rect().adjusted(20, 20, -20, -20));
+    help_->hide();
+
+    connect(helpButton, &QPushButton::clicked, this, [this] {
+        help_->show();
+        help_->raise();
+    });
+    connect(quit, &QPushButton::clicked, this, &StartWindow::quitRequested);
+    connect(start_, &QPushButton::clicked, this, &StartWindow::startVote);
+
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+}
+
+StartWindow::~StartWindow()
+{
+    delete presentation_;
+}
+
+QWidget* StartWindow::createFileGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("Kelvora 투표하기 파일 열기"), this);
+    path_ = new QLineEdit(text(MediaChoice::NoPath), group);
+    path_->setObjectName(QStringLiteral("filePathBox"));
+    path_->setReadOnly(true);
+    auto* browse = new QPushButton(QStringLiteral("찾아보기"), group);
+    browse->setObjectName(QStringLiteral("openFileButton"));
+    auto* editor = new QPushButton(QStringLiteral("투표 편집기 실행"), group);
+    editor->setObjectName(QStringLiteral("editorButton"));
+    auto* layout = new QGridLayout(group);
+    layout->addWidget(path_, 0, 0);
+    layout->addWidget(browse, 0, 1);
+    layout->addWidget(hint(QStringLiteral("투표하기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"), group), 1, 0);
+    layout->addWidget(editor, 1, 1);
+    connect(browse, &QPushButton::clicked, this, &StartWindow::openFile);
+    connect(editor, &QPushButton::clicked, this, &StartWindow::startEditor);
+    return group;
+}
+
+QWidget* StartWindow::createSummaryGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("파일 요약 정보"), this);
+    date_ = new QLabel(QStringLiteral("2008-01-01"), group);
+    date_->setObjectName(QStringLiteral("dateLabel"));
+    date_->setTextFormat(Qt::PlainText);
+    description_ = new QLineEdit(group);
+    description_->setObjectName(QStringLiteral("descriptionBox"));
+    description_->setReadOnly(true);
+    itemCount_ = new QLabel(QStringLiteral("전체 0개"), group);
+    itemCount_->setObjectName(QStringLiteral("itemCountLabel"));
+    auto* layout = new QFormLayout(group);
+    layout->addRow(QStringLiteral("최종 수정 날짜"), date_);
+    layout->addRow(QStringLiteral("설명"), description_);
+    layout->addRow(QStringLiteral("투표 개수"), itemCount_);
+    return group;
+}
+
+QWidget* StartWindow::createBasicGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("인터넷 연동 투표 기본설정"), this);
+    students_ = new QSpinBox(group);
+    students_->setObjectName(QStringLiteral("studentsBox"));
+    students_->setRange(1, 100);
+    students_->setValue(30);
+    auto* method = new QComboBox(group);
+    method->addItem(QStringLiteral("한 PC당 한명 투표"));
+    music_ = new MediaChoiceGroup(MediaChoice::Kind::Music, services_.dialogs, group);
+    music_->setObjectName(QStringLiteral("musicGroup"));
+    music_->setMessageCaption(text(hostTexts::Caption));
+    soundsOff_ = new QCheckBox(QStringLiteral("배경음/효과음 사용안함"), group);
+    soundsOff_->setObjectName(QStringLiteral("soundsOffBox"));
+    auto* layout = new QFormLayout(group);
+    layout->addRow(QStringLiteral("학생수"), students_);
+    layout->addRow(QStringLiteral("투표 방법"), method);
+    layout->addRow(QStringLiteral("배경 음악"), music_);
+    layout->addRow(soundsOff_);
+    return group;
+}
+
+QWidget* StartWindow::createAdvancedGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("인터넷 연동 투표 고급설정"), this);
+    port_ = new QLineEdit(text(hostTexts::DefaultPort), group);
+    port_->setObjectName(QStringLiteral("portBox"));
+    port_->setMaxLength(5);
+    address_ = new QLineEdit(LocalAddress::find(), group);
+    address_->setObjectName(QStringLiteral("addressBox"));
+    address_->setMaxLength(64);
+    auto* layout = new QFormLayout(group);
+    layout->addRow(QStringLiteral("포트 번호"), port_);
+    layout->addRow(
+        hint(QStringLiteral("포트 번호가 다른 프로그램과 충돌할 경우 \r\n다른 포트 번호로 바꾸어보세요."), group));
+    layout->addRow(QStringLiteral("내 IP 주소"), address_);
+    layout->addRow(
+        hint(QStringLiteral("화면에 띄울 IP 주소를 입력하세요.\r\nKelvora이 자동으로 확인한 주소가 다를 경우\r\n"
+                            "정확한 IP 주소로 바꾸어 주세요."),
+             group));
+    return group;
+}
+
+void StartWindow::openFile()
+{
+    Dialogs::FileRequest request;
+    request.filter = text(VoteFile::Filter);
+    request.defaultExtension = text(VoteFile::Extension);
+    request.promptOverwrite = false;
+    const QString path = services_.dialogs.openFile(this, request);
+    if (path.isEmpty())
+        return;
+    // The reader leaves what a file lacks as it was.
+    VoteDocument read = document_;
+    read.music = music_->choice();
+    const SectionReadResult result =
+        VoteFile::load(QFile::encodeName(path).toStdString(), read, VoteFile::Reader::Host);
+    for (const std::string& message : result.messages)
+        showMessage(QString::fromStdString(message), result.opened ? Dialogs::Icon::Warning : Dialogs::Icon::Error);
+    // A file that could not be opened leaves the path, the data and "시작하기" as they were.
+    if (!result.opened)
+        return;
+    document_ = read;
+    showDocument(path);
+}
+
+void StartWindow::showDocument(const QString& path)
+{
+    path_->setText(path);
+    date_->setText(QString::fromStdString(document_.lastModified));
+    description_->setText(QString::fromStdString(document_.description));
+    itemCount_->setText(QStringLiteral("전체 %1개").arg(document_.votes.count));
+    music_->setChoice(document_.music);
+    start_->setEnabled(true);
+}
+
+void StartWindow::startEditor()
+{
+    const QString program = QDir(folders_.program).filePath(QStringLiteral("ballot_edit"));
+    if (!services_.starter.start(program, folders_.start)) {
+        showMessage(ModuleStarter::failureText(program), Dialogs::Icon::Error);
+        return;
+    }
+    emit quitRequested();
+}
+
+void StartWindow::startVote()
+{
+    const std::string portText = port_->text().toStdString();
+    if (const auto problem = StartCheck::problem(document_.votes, portText)) {
+        showMessage(QString::fromStdString(*problem), Dialogs::Icon::Warning);
+        return;
+    }
+    HostSetup setup;
+    setup.votes = document_.votes;
+    setup.expectedStudents = students_->value();
+    setup.port = static_cast<quint16>(*StartCheck::port(portText));
+    setup.shownAddress = address_->text();
+    setup.shownPort = port_->text();
+    setup.music = music_->choice();
+    setup.soundsOff = soundsOff_->isChecked();
+    setup.startFolder = folders_.start;
+
+    auto* presentation = new HostPresentation(services_.dialogs, services_.dates, services_.sounds);
+    QString failure;
+    if (!presentation->start(setup, failure)) {
+        delete presentation;
+        showMessage(failure, Dialogs::Icon::Error);
+        return;
+    }
+    presentation_ = presentation;
+    connect(presentation_, &HostPresentation::closed, this, &StartWindow::quitRequested);
+    hide();
+    presentation_->show();
+    // A random pick of the music shows in the list, as the runners do.
+    music_->setChoice(setup.music);
+}
+
+void StartWindow::showMessage(const QString& message, Dialogs::Icon icon)
+{
+    services_.dialogs.message(this, text(hostTexts::Caption), message, icon);
+}
+
+} // namespace kelvora

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+#include "ui/SoundPlayer.h"
+
+#include "core/DateSource.h"
+#include "core/VoteDocument.h"
+
+#include <QUrl>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace kelvora {
+
+class HelpPanel;
+class HostPresentation;
+class MediaChoiceGroup;
+class ModuleStarter;
+class PageOpener;
+
+// The services the host's windows use; the program passes real ones, tests stand-ins.
+struct HostServices {
+    Dialogs& dialogs;
+    const DateSource& dates;
+    ModuleStarter& starter;
+    PageOpener& pages;
+    SoundPlayerFactory sounds;
+};
+
+// Where the host finds things.
+struct HostFolders {
+    // Built-in media and the working directory of the vote editor.
+    QString start;
+    // The programs: the vote editor and the client the help panel points to.
+    QString program;
+    QUrl helpPage;
+};
+
+// The host's start window: the vote file, the expected students, the music, the port and
+// the address shown to the students; "시작하기" starts the server and the presentation.
+class StartWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int Width = 798;
+    static constexpr int Height = 534;
+
+    StartWindow(const HostServices& services, const HostFolders& folders, QWidget* parent = nullptr);
+    ~StartWindow() override;
+
+    // The presentation once "시작하기" succeeded; null before.
+    HostPresentation* presentation() const { return presentation_; }
+
+public slots:
+    void openFile();
+    void startEditor();
+    void startVote();
+
+signals:
+    // The program is to end: "종료", the editor was started, or the presentation closed.
+    void quitRequested();
+
+private:
+    QWidget* createFileGroup();
+    QWidget* createSummaryGroup();
+    QWidget* createBasicGroup();
+    QWidget* createAdvancedGroup();
+    void showDocument(const QString& path);
+    void showMessage(const QString& text, Dialogs::Icon icon);
+
+    HostServices services_;
+    HostFolders folders_;
+    VoteDocument document_;
+    HostPresentation* presentation_ = nullptr;
+
+    QLineEdit* path_ = nullptr;
+    QLabel* date_ = nullptr;
+    QLineEdit* description_ = nullptr;
+    QLabel* itemCount_ = nullptr;
+    QSpinBox* students_ = nullptr;
+    MediaChoiceGroup* music_ = nullptr;
+    QCheckBox* soundsOff_ = nullptr;
+    QLineEdit* port_ = nullptr;
+    QLineEdit* address_ = nullptr;
+    QPushButton* start_ = nullptr;
+    HelpPanel* help_ = nullptr;
+};
+
+} // namespace kelvora

@@ -1,0 +1,71 @@
+#include "netballot_host/VotingScreen.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kelvora {
+
+VotingScreen::VotingScreen(QWidget* parent) : QWidget(parent)
+{
+    auto* title = new QLabel(QStringLiteral("투표 시작!"), this);
+    QFont titleFont = title->font();
+    titleFont.setPointSize(24);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+    auto* text = new QLabel(QStringLiteral("투표가 시작되었습니다.\r\n\r\n투표가 끝났어도 다른 사람들이\r\n"
+                                           "투표가 모두 끝날 때까지 조금만 기다려 주세요."),
+                            this);
+    QFont textFont = text->font();
+    textFont.setPointSize(14);
+    text->setFont(textFont);
+    text->setAlignment(Qt::AlignCenter);
+    voteLabel_ = new QLabel(this);
+    voteLabel_->setObjectName(QStringLiteral("voteLabel"));
+    QFont voteFont = voteLabel_->font();
+    voteFont.setPointSize(18);
+    voteFont.setBold(true);
+    voteLabel_->setFont(voteFont);
+    voteLabel_->setAlignment(Qt::AlignCenter);
+    allVotedLine_ = new QLabel(this);
+    allVotedLine_->setObjectName(QStringLiteral("allVotedLine"));
+    allVotedLine_->setAlignment(Qt::AlignCenter);
+    allVotedLine_->setWordWrap(true);
+    allVotedLine_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(60, 20, 60, 20);
+    layout->addWidget(title);
+    layout->addWidget(text, 1);
+    layout->addWidget(voteLabel_);
+    layout->addWidget(allVotedLine_);
+    showVotes(0);
+    hideLines();
+}
+
+void VotingScreen::showVotes(int received)
+{
+    voteLabel_->setText(QStringLiteral("%1명 투표 완료").arg(received));
+}
+
+void VotingScreen::showAllVoted()
+{
+    allVotedLine_->setText(QStringLiteral("모든 사람이 투표하였습니다. \"NEXT ▷\"를 클릭해 주세요."));
+    allVotedLine_->show();
+}
+
+void VotingScreen::showLostVoters(int lost)
+{
+    allVotedLine_->setText(
+        QStringLiteral("투표하기 전에 접속이 끊긴 학생이 %1명 있습니다. 남은 학생은 모두 투표하였습니다.\n"
+                       "\"NEXT ▷\"를 클릭하면 지금까지의 투표로 마칩니다.")
+            .arg(lost));
+    allVotedLine_->show();
+}
+
+void VotingScreen::hideLines()
+{
+    allVotedLine_->hide();
+}
+
+} // namespace kelvora

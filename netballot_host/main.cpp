@@ -1,0 +1,35 @@
+#include "kelvora/engine/SiteSettings.h"
+#include "netballot_host/HostTexts.h"
+#include "netballot_host/StartWindow.h"
+#include "ui/ApplicationSetup.h"
+#include "ui/DesktopPageOpener.h"
+#include "ui/MediaPlayer.h"
+#include "ui/ProcessModuleStarter.h"
+#include "ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    kelvora::setUpApplication(app);
+    // The name and not the display name: a display name is appended to every caption.
+    QApplication::setApplicationName(QString::fromUtf8(kelvora::hostTexts::Title));
+
+    kelvora::QtDialogs dialogs;
+    kelvora::SystemDateSource dates;
+    kelvora::ProcessModuleStarter starter;
+    kelvora::DesktopPageOpener pages;
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const auto site = kelvora::SiteSettings::load(QFile::encodeName(programFolder).toStdString());
+
+    kelvora::HostFolders folders;
+    folders.start = QDir::currentPath();
+    folders.program = programFolder;
+    folders.helpPage = QUrl(QString::fromStdString(site.pageUrl(kelvora::hostTexts::HelpPath)));
+    kelvora::StartWindow window({dialogs, dates, starter, pages, kelvora::MediaPlayer::factory()}, folders);
+    QObject::connect(&window, &kelvora::StartWindow::quitRequested, &app, &QApplication::quit);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,336 @@
+#include "netballot_host/ContentScreen.h"
+#include "netballot_host/HostPresentation.h"
+#include "netballot_host/PresentationStage.h"
+#include "netballot_host/StatusPanel.h"
+#include "netballot_host/VotingScreen.h"
+#include "netballot_host/tests/support/HostTestSupport.h"
+#include "protocol/VoteMessages.h"
+
+#include "core/FileMessages.h"
+#include "core/VoteResultFile.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+
+using namespace kelvora;
+using namespace kelvora::test;
+
+namespace {
+
+QByteArray contentBytes(const VoteList& votes = picnicVote())
+{
+    return QByteArray::fromStdString(VoteMessages::content(votes));
+}
+
+bool allReceived(const std::vector<std::unique_ptr<TestPeer>>& peers, const QByteArray& bytes)
+{
+    for (const auto& peer : peers) {
+        if (!peer->received.endsWith(bytes))
+            return false;
+    }
+    return true;
+}
+
+QLabel* label(const HostFixture& host, const char* name)
+{
+    return host.window.presentation()->stageWidget()->findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class HostVoteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeVoteIsCountedAndSaved();
+    void askedWhenFewerJoinedThanExpected();
+    void contentGoesToThoseLeftWhenOneDrops();
+    void lostVoterNoLongerHoldsTheClassInStageThree();
+    void strayBytesAndFloodsAreNotCounted();
+    void busyPortKeepsTheStartWindow();
+    void unsoundVoteOrPortIsRefused();
+    void unreadableFileKeepsWhatWasOpen();
+    void editorAndHelpPanel();
+    void logKeepsItsLastLines();
+};
+
+void HostVoteTest::wholeVoteIsCountedAndSaved()
+{
+    HostFixture host;
+    HostPresentation* presentation = host.start(3);
+    QVERIFY(presentation);
+    QVERIFY(!host.window.isVisible());
+    QCOMPARE(presentation->stage(), 1);
+    auto peers = host.connectPeers(3);
+    QCOMPARE(label(host, "connectedLabel")->text(), QStringLiteral("3명 접속됨"));
+
+    host.next()->click();
+    QVERIFY(host.dialogs.messages().isEmpty());
+    QCOMPARE(presentation->stage(), 2);
+    QVERIFY(!host.next()->isEnabled());
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    QVERIFY(HostFixture::waitFor([&] { return allReceived(peers, contentBytes()); }));
+    for (const auto& peer : peers)
+        QCOMPARE(peer->received, contentBytes());
+    QCOMPARE(label(host, "sendLabel")->text(), QStringLiteral("투표 내용 전송 완료"));
+
+    host.next()->click();
+    QCOMPARE(presentation->stage(), 3);
+    QVERIFY(HostFixture::waitFor([&] { return allReceived(peers, "#02"); }));
+    QVERIFY(!host.next()->isEnabled());
+    // First item answers 3, 1, 2; second item answers 2, 1, 2.
+    const QByteArray votes[] = {"21", "00", "11"};
+    for (std::size_t i = 0; i < peers.size(); ++i)
+        peers[i]->send(votes[i]);
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    QCOMPARE(label(host, "voteLabel")->text(), QStringLiteral("3명 투표 완료"));
+    QVERIFY(label(host, "allVotedLine")->isVisible());
+
+    host.next()->click();
+    QCOMPARE(presentation->stage(), 4);
+    QVERIFY(!host.next()->isEnabled());
+    QVERIFY(HostFixture::waitFor([&] { return allReceived(peers, "#03"); }));
+
+    const QString path = host.dir.filePath(QStringLiteral("result.kvr"));
+    host.dialogs.queuePath(path);
+    presentation->stageWidget()->findChild<QPushButton*>(QStringLiteral("saveResultButton"))->click();
+    QCOMPARE(host.dialogs.messages(), QStringList {QStringLiteral("저장 성공!")});
+    QCOMPARE(host.dialogs.shown().last().caption, QStringLiteral("투표하기"));
+    VoteResult saved;
+    QVERIFY(VoteResultFile::load(QFile::encodeName(path).toStdString(), saved).opened);
+    QCOMPARE(saved.date, std::string("2026-12-15"));
+    QVERIFY(saved.votes == picnicVote());
+    const int expected[2][3] = {{1, 1, 1}, {1, 2, 0}};
+    for (int item = 0; item < 2; ++item)
+        for (int answer = 0; answer < 3; ++answer)
+            QCOMPARE(saved.tallies.at(item, answer), expected[item][answer]);
+}
+
+void HostVoteTest::askedWhenFewerJoinedThanExpected()
+{
+    HostFixture host;
+    HostPresentation* presentation = host.start(30);
+    auto peers = host.connectPeers(1);
+    host.dialogs.queueAnswer(Dialogs::Answer::No);
+    host.next()->click();
+    QCOMPARE(presentation->stage(), 1);
+    QCOMPARE(host.dialogs.shown().last().text,
+             QStringLiteral("현재 접속한 학생 수와 초기에 설정한 학생수가 같지 않습니다.\n그래도 계속하시겠습니까?"));
+    QCOMPARE(host.dialogs.shown().last().caption, QStringLiteral("인터넷 연동 투표"));
+    host.dialogs.queueAnswer(Dialogs::Answer::Yes);
+    host.next()->click();
+    QCOMPARE(presentation->stage(), 2);
+}
+
+// A client leaving before its turn must not make another one miss the content, and one
+// arriving after the sending started is not asked to vote.
+void HostVoteTest::contentGoesToThoseLeftWhenOneDrops()
+{
+    HostFixture host;
+    HostPresentation* presentation = host.start(4);
+    auto peers = host.connectPeers(4);
+    host.next()->click();
+    peers[0]->socket.abort();
+    QVERIFY(HostFixture::waitFor([&] { return presentation->session().connectedCount() == 3; }));
+    auto late = host.connectPeers(1);
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    for (std::size_t i = 1; i < peers.size(); ++i)
+        QVERIFY(HostFixture::waitFor([&] { return peers[i]->received == contentBytes(); }));
+    QCOMPARE(label(host, "sendLabel")->text(), QStringLiteral("투표 내용 전송 완료"));
+    QVERIFY(host.log().contains(QStringLiteral("한명이 접속을 끊었습니다. - 현재 3명")));
+
+    host.next()->click();
+    QCOMPARE(presentation->session().expectedVotes(), 3);
+    QVERIFY(HostFixture::waitFor([&] { return peers[3]->received.endsWith("#02"); }));
+    late[0]->send("00");
+    for (std::size_t i = 1; i < peers.size(); ++i)
+        peers[i]->send("10");
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    QCOMPARE(presentation->session().receivedVotes(), 3);
+    QCOMPARE(presentation->session().tallies().at(0, 1), 3);
+    QCOMPARE(presentation->session().tallies().at(0, 0), 0);
+    QVERIFY(late[0]->received.isEmpty());
+}
+
+void HostVoteTest::lostVoterNoLongerHoldsTheClassInStageThree()
+{
+    HostFixture host;
+    HostPresentation* presentation = host.start(3);
+    auto peers = host.connectPeers(3);
+    host.next()->click();
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    host.next()->click();
+    QVERIFY(HostFixture::waitFor([&] { return allReceived(peers, "#02"); }));
+    peers[0]->send("00");
+    QVERIFY(HostFixture::waitFor([&] { return presentation->session().receivedVotes() == 1; }));
+    peers[1]->socket.abort();
+    QVERIFY(HostFixture::waitFor([&] { return presentation->session().connectedCount() == 2; }));
+    // Someone who can still vote has not: the teacher waits.
+    QVERIFY(!host.next()->isEnabled());
+    peers[2]->send("11");
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    QVERIFY(label(host, "allVotedLine")->text().contains(QStringLiteral("접속이 끊긴 학생이 1명")));
+    host.next()->click();
+    QCOMPARE(presentation->stage(), 4);
+    QVERIFY(
+        HostFixture::waitFor([&] { return peers[0]->received.endsWith("#03") && peers[2]->received.endsWith("#03"); }));
+
+    // The same way out when the last one missing leaves after the others voted.
+    HostFixture second;
+    second.start(2);
+    auto pair = second.connectPeers(2);
+    second.next()->click();
+    QVERIFY(HostFixture::waitFor([&] { return second.next()->isEnabled(); }));
+    second.next()->click();
+    QVERIFY(HostFixture::waitFor([&] { return allReceived(pair, "#02"); }));
+    pair[0]->send("20");
+    QVERIFY(HostFixture::waitFor([&] { return second.window.presentation()->session().receivedVotes() == 1; }));
+    QVERIFY(!second.next()->isEnabled());
+    pair[1]->socket.disconnectFromHost();
+    QVERIFY(HostFixture::waitFor([&] { return second.next()->isEnabled(); }));
+}
+
+void HostVoteTest::strayBytesAndFloodsAreNotCounted()
+{
+    HostFixture host;
+    HostPresentation* presentation = host.start(4);
+    auto peers = host.connectPeers(4);
+    peers[0]->send("22");
+    host.next()->click();
+    peers[1]->send("1");
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    host.next()->click();
+    QVERIFY(HostFixture::waitFor([&] { return allReceived(peers, "#02"); }));
+    auto late = host.connectPeers(1);
+    late[0]->send("00");
+    // Refused, then a real vote.
+    peers[0]->send("x1");
+    QVERIFY(HostFixture::waitFor([&] { return host.log().contains(QStringLiteral("세지 않았습니다: x1")); }));
+    peers[0]->send("01");
+    // The "1" sent before the start is not part of this vote.
+    peers[1]->send("10");
+    // Twice from one connection.
+    peers[2]->send("20");
+    QVERIFY(HostFixture::waitFor([&] { return presentation->session().receivedVotes() == 3; }));
+    peers[2]->send("20");
+    // A flood is closed, whatever it holds.
+    peers[3]->send(QByteArray(200000, '0'));
+    QVERIFY(HostFixture::waitFor([&] { return peers[3]->socket.state() == QAbstractSocket::UnconnectedState; }));
+    QVERIFY(host.log().contains(QStringLiteral("너무 많은 데이터를 보낸 접속을 끊었습니다.")));
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    QCOMPARE(presentation->session().receivedVotes(), 3);
+    const auto& tallies = presentation->session().tallies();
+    QCOMPARE(tallies.at(0, 0), 1);
+    QCOMPARE(tallies.at(0, 1), 1);
+    QCOMPARE(tallies.at(0, 2), 1);
+    QCOMPARE(tallies.at(1, 0), 2);
+    QCOMPARE(tallies.at(1, 1), 1);
+    QCOMPARE(presentation->session().lostVoters(), 1);
+}
+
+void HostVoteTest::busyPortKeepsTheStartWindow()
+{
+    QTcpServer busy;
+    QVERIFY(busy.listen(QHostAddress::Any, 0));
+    HostFixture host;
+    host.open(host.writeVote(picnicVote()));
+    host.child<QLineEdit>("portBox")->setText(QString::number(busy.serverPort()));
+    host.child<QPushButton>("startButton")->click();
+    QVERIFY(!host.window.presentation());
+    QVERIFY(host.window.isVisible());
+    QCOMPARE(host.dialogs.messages().size(), 1);
+    QVERIFY(host.dialogs.messages().first().startsWith(
+        QStringLiteral("포트 %1번으로 서버를 열 수 없습니다.").arg(busy.serverPort())));
+
+    host.child<QLineEdit>("portBox")->setText(QString::number(freePort()));
+    host.child<QPushButton>("startButton")->click();
+    QVERIFY(host.window.presentation());
+    QCOMPARE(host.window.presentation()->stage(), 1);
+}
+
+void HostVoteTest::unsoundVoteOrPortIsRefused()
+{
+    VoteList noAnswers = picnicVote();
+    noAnswers.items[1].answerCount = 0;
+    VoteList sixItems = picnicVote();
+    sixItems.count = 6;
+    const struct {
+        VoteList votes;
+        QString port;
+    } cases[] = {{noAnswers, QStringLiteral("17001")},
+                 {sixItems, QStringLiteral("17001")},
+                 {picnicVote(), QStringLiteral("0")},
+                 {picnicVote(), QStringLiteral("70000")}};
+    for (const auto& c : cases) {
+        HostFixture host;
+        host.open(host.writeVote(c.votes));
+        host.dialogs.clear();
+        host.child<QLineEdit>("portBox")->setText(c.port);
+        host.child<QPushButton>("startButton")->click();
+        QVERIFY(!host.window.presentation());
+        QCOMPARE(host.dialogs.messages().size(), 1);
+        QVERIFY(host.window.isVisible());
+    }
+}
+
+void HostVoteTest::unreadableFileKeepsWhatWasOpen()
+{
+    HostFixture host;
+    auto* start = host.child<QPushButton>("startButton");
+    QVERIFY(!start->isEnabled());
+    host.open(host.dir.filePath(QStringLiteral("missing.kve")));
+    QCOMPARE(host.dialogs.messages(), QStringList {QString::fromUtf8(messages::OpenError)});
+    QCOMPARE(host.dialogs.shown().last().caption, QStringLiteral("인터넷 연동 투표"));
+    QVERIFY(!start->isEnabled());
+    QCOMPARE(host.child<QLineEdit>("filePathBox")->text(), QStringLiteral("(열어주세요)"));
+
+    const QString path = host.writeVote(picnicVote());
+    host.open(path);
+    QCOMPARE(host.child<QLabel>("itemCountLabel")->text(), QStringLiteral("전체 2개"));
+    QCOMPARE(host.child<QLabel>("dateLabel")->text(), QStringLiteral("2026-03-05"));
+    QVERIFY(start->isEnabled());
+    host.open(host.dir.filePath(QStringLiteral("gone.kve")));
+    QCOMPARE(host.child<QLineEdit>("filePathBox")->text(), path);
+    QCOMPARE(host.child<QLabel>("itemCountLabel")->text(), QStringLiteral("전체 2개"));
+    QVERIFY(start->isEnabled());
+}
+
+void HostVoteTest::editorAndHelpPanel()
+{
+    HostFixture host;
+    QSignalSpy quit(&host.window, &StartWindow::quitRequested);
+    host.starter.succeeds = false;
+    host.child<QPushButton>("editorButton")->click();
+    QCOMPARE(quit.count(), 0);
+    QCOMPARE(host.dialogs.messages(),
+             QStringList {ModuleStarter::failureText(host.dir.filePath(QStringLiteral("ballot_edit")))});
+    host.starter.succeeds = true;
+    host.child<QPushButton>("editorButton")->click();
+    QCOMPARE(quit.count(), 1);
+    QCOMPARE(host.starter.started.last(),
+             host.dir.filePath(QStringLiteral("ballot_edit")) + QStringLiteral(" in ") + host.dir.path());
+
+    host.child<QPushButton>("helpButton")->click();
+    QVERIFY(host.child("helpPanel")->isVisible());
+    host.child<QPushButton>("helpPageButton")->click();
+    host.child<QPushButton>("programFolderButton")->click();
+    QCOMPARE(host.pages.opened,
+             (QList<QUrl> {QUrl(QStringLiteral("http://site.invalid/kelvora2/help")),
+                           QUrl::fromLocalFile(host.dir.path())}));
+    QCOMPARE(host.child<QPushButton>("helpPageButton")->text(),
+             QStringLiteral("페이지로 이동(http://site.invalid/kelvora2/help)"));
+    host.child<QPushButton>("closeHelpButton")->click();
+    QVERIFY(!host.child("helpPanel")->isVisible());
+}
+
+void HostVoteTest::logKeepsItsLastLines()
+{
+    StatusPanel panel;
+    for (int line = 0; line < StatusPanel::LogLines + 100; ++line)
+        panel.log(QStringLiteral("<b>%1</b>").arg(line));
+    QCOMPARE(panel.logView()->blockCount(), StatusPanel::LogLines);
+    QVERIFY(panel.logView()->toPlainText().endsWith(QStringLiteral("<b>%1</b>").arg(StatusPanel::LogLines + 99)));
+}
+
+QTEST_MAIN(HostVoteTest)
+#include "HostVoteTest.moc"
