@@ -110,7 +110,7 @@ QGroupBox* SeatLayoutSidePanel::createLabels()
         auto* button = new QRadioButton(QString::fromUtf8(LabelModes[id]), group);
         button->setObjectName(QStringLiteral("label%1").arg(id));
         labels_->addButton(button, id);
-        layout->addWidget(button, id / 2, id % 2);
+        layout->addWidget(button, id, 0);
     }
     labels_->button(0)->setChecked(true);
     connect(labels_, &QButtonGroup::idClicked, this, &SeatLayoutSidePanel::labelModeChosen);

@@ -74,8 +74,8 @@ SeatingSettingsPanel::SeatingSettingsPanel(Dialogs& dialogs, const QString& prog
     checks->setVerticalSpacing(2);
     checks->addWidget(noGenderSeparation_, 0, 0);
     checks->addWidget(showNote_, 0, 1);
-    checks->addWidget(notNextToDeskmate_, 1, 0);
-    checks->addWidget(notSameSeat_, 1, 1);
+    checks->addWidget(notSameSeat_, 1, 0);
+    checks->addWidget(notNextToDeskmate_, 1, 1);
     checks->addWidget(hidePrevious_, 2, 0, 1, 2);
 
     auto* note = new QLabel(QStringLiteral("자리바꾸기 설정은 배치하기 전에도 바꿀수 있습니다."), this);
@@ -84,6 +84,7 @@ SeatingSettingsPanel::SeatingSettingsPanel(Dialogs& dialogs, const QString& prog
     layout->addWidget(note);
     layout->addLayout(grid);
     layout->addLayout(checks);
+    layout->addStretch(1);
 
     // The picture preview stands over the media controls while it shows a picture.
     previewPanel_ = new PicturePreview(this);
@@ -100,6 +101,7 @@ QWidget* SeatingSettingsPanel::createMediaRow(MediaChoiceGroup*& group, MediaPre
                                               MediaChoice::Kind kind, const char* name)
 {
     auto* row = new QWidget(this);
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     group = new MediaChoiceGroup(kind, dialogs_, row);
     group->setObjectName(QString::fromLatin1(name) + QStringLiteral("Choice"));
     group->setMessageCaption(QString::fromUtf8(seatEditorTexts::Caption));
@@ -124,6 +126,14 @@ QCheckBox* SeatingSettingsPanel::createCheckBox(const QString& text, const char*
     box->setObjectName(QString::fromLatin1(name));
     connect(box, &QCheckBox::clicked, this, &SeatingSettingsPanel::changed);
     return box;
+}
+
+void SeatingSettingsPanel::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    // Over the media controls, beside the preview buttons.
+    const QSize size = previewPanel_->sizeHint();
+    previewPanel_->setGeometry(width() - size.width() - 48, 70, size.width(), size.height());
 }
 
 void SeatingSettingsPanel::changed()

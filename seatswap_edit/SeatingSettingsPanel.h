@@ -42,6 +42,9 @@ public:
 signals:
     void edited();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QWidget* createMediaRow(MediaChoiceGroup*& group, MediaPreviewButton*& preview, MediaChoice::Kind kind,
                             const char* name);
