@@ -93,7 +93,6 @@ void VotePresentation::createTopBar()
     bar->setGeometry(0, 0, Width, 32);
     bar->setAutoFillBackground(true);
     colour(bar, QPalette::Window, QColor(40, 60, 100));
-    colour(bar, QPalette::WindowText, Qt::white);
     date_ = new DateLabel(bar);
     date_->setGeometry(10, 4, 200, 24);
     auto* name = label(QString::fromUtf8(voteRunnerTexts::Title), bar, QRect(250, 4, 300, 24), 15, true);
@@ -103,6 +102,8 @@ void VotePresentation::createTopBar()
     auto* quit = new QPushButton(QStringLiteral("종료"), bar);
     quit->setFocusPolicy(Qt::NoFocus);
     quit->setGeometry(Width - 80, 3, 72, 26);
+    for (QLabel* shown : {static_cast<QLabel*>(date_), name, static_cast<QLabel*>(clock)})
+        colour(shown, QPalette::WindowText, Qt::white);
     connect(quit, &QPushButton::clicked, this, &VotePresentation::quitRequested);
 }
 
@@ -121,7 +122,8 @@ void VotePresentation::createStage()
     label(QStringLiteral("학생 목록"), stage_, QRect(12, 62, 200, 22), 15, true);
     students_ = new QTableView(stage_);
     students_->setObjectName(QStringLiteral("studentTable"));
-    students_->setGeometry(10, 86, 350, 380);
+    students_->setGeometry(10, 86, 366, 380);
+    students_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     students_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     students_->setSelectionBehavior(QAbstractItemView::SelectRows);
     students_->setFocusPolicy(Qt::NoFocus);
@@ -133,16 +135,16 @@ void VotePresentation::createStage()
         students_->setColumnWidth(column, widths[column]);
 
     voting_ = new VotingPanel(stage_);
-    voting_->setGeometry(372, 62, 418, 400);
+    voting_->setGeometry(388, 62, 402, 400);
 
     progress_ = new QProgressBar(stage_);
     progress_->setObjectName(QStringLiteral("voterProgress"));
     progress_->setTextVisible(false);
-    progress_->setGeometry(372, 470, 418, 18);
-    status_ = label(QString(), stage_, QRect(372, 490, 418, 20), 14, true);
+    progress_->setGeometry(388, 470, 402, 18);
+    status_ = label(QString(), stage_, QRect(388, 490, 402, 20), 14, true);
     status_->setObjectName(QStringLiteral("statusLabel"));
     status_->setAlignment(Qt::AlignCenter);
-    hint_ = label(QStringLiteral("키보드의 숫자 버튼을 이용해 주세요!"), stage_, QRect(10, 474, 350, 40), 15, true);
+    hint_ = label(QStringLiteral("키보드의 숫자 버튼을 이용해 주세요!"), stage_, QRect(10, 474, 366, 40), 15, true);
     hint_->setObjectName(QStringLiteral("hintLabel"));
 
     thanks_ = new QFrame(this);

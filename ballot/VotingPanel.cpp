@@ -9,10 +9,10 @@ VotingPanel::VotingPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("votingPanel"));
     setFocusPolicy(Qt::StrongFocus);
-    resize(420, 400);
+    resize(402, 400);
     itemLabel_ = new QLabel(this);
     itemLabel_->setObjectName(QStringLiteral("itemLabel"));
-    itemLabel_->setGeometry(0, 0, 420, 24);
+    itemLabel_->setGeometry(0, 0, 402, 24);
     itemLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont itemFont = itemLabel_->font();
     itemFont.setPixelSize(16);
@@ -23,7 +23,7 @@ VotingPanel::VotingPanel(QWidget* parent) : QWidget(parent)
     question_->setObjectName(QStringLiteral("questionLabel"));
     question_->setTextFormat(Qt::PlainText);
     question_->setWordWrap(true);
-    question_->setGeometry(0, 28, 420, 64);
+    question_->setGeometry(0, 28, 402, 64);
     QFont questionFont = question_->font();
     questionFont.setPixelSize(22);
     questionFont.setBold(true);
@@ -36,7 +36,7 @@ VotingPanel::VotingPanel(QWidget* parent) : QWidget(parent)
         answer->setObjectName(QStringLiteral("answer%1").arg(j + 1));
         answer->setTextFormat(Qt::PlainText);
         answer->setFont(answerFont);
-        answer->setGeometry(20, 100 + j * 29, 400, 27);
+        answer->setGeometry(20, 100 + j * 29, 382, 27);
         answers_[static_cast<std::size_t>(j)] = answer;
     }
 }
