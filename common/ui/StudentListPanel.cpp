@@ -9,6 +9,8 @@
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
 #include "ui/StorableTextValidator.h"
+#include "ui/StudentCsvExport.h"
+#include "ui/StudentCsvImport.h"
 #include "core/SectionLineCheck.h"
 #include "core/StudentListBlock.h"
 #include "ui/StudentTableModel.h"
@@ -105,6 +107,7 @@ StudentListPanel::StudentListPanel(Dialogs& dialogs, Settings settings, QWidget*
     layout->addWidget(createEditRow());
     layout->addWidget(hintLabel_);
     layout->addWidget(createCounterRow());
+    layout->addWidget(createCsvRow());
 
     connect(addButton, &QPushButton::clicked, this, &StudentListPanel::addStudent);
     connect(deleteButton, &QPushButton::clicked, this, &StudentListPanel::deleteSelectedStudent);
@@ -235,6 +238,21 @@ QWidget* StudentListPanel::createCounterRow()
     return row;
 }
 
+QWidget* StudentListPanel::createCsvRow()
+{
+    auto* row = new QWidget(this);
+    auto* importButton = new QPushButton(QStringLiteral("CSV 가져오기"), row);
+    auto* exportButton = new QPushButton(QStringLiteral("CSV 내보내기"), row);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    layout->addWidget(importButton);
+    layout->addWidget(exportButton);
+    connect(importButton, &QPushButton::clicked, this, &StudentListPanel::importCsv);
+    connect(exportButton, &QPushButton::clicked, this, &StudentListPanel::exportCsv);
+    return row;
+}
+
 void StudentListPanel::setList(StudentList list)
 {
     showList(std::move(list), 1);
@@ -326,6 +344,22 @@ bool StudentListPanel::saveFile()
         return false;
     }
     return true;
+}
+
+void StudentListPanel::importCsv()
+{
+    auto imported = StudentCsvImport(dialogs_, settings_.caption, settings_.loadQuestion).run(this);
+    if (!imported)
+        return;
+    showList(std::move(*imported), 1);
+    emit edited();
+    emit studentCountChanged();
+    emit namesChanged();
+}
+
+bool StudentListPanel::exportCsv()
+{
+    return StudentCsvExport(dialogs_, settings_.caption).run(this, list_);
 }
 
 bool StudentListPanel::eventFilter(QObject* watched, QEvent* event)
@@ -488,6 +522,7 @@ void StudentListPanel::onRowDragged(int, int oldVisualIndex, int newVisualIndex)
         model_->moveStudent(oldVisualIndex + 1, newVisualIndex + 1);
     }
     moveSelection(newVisualIndex + 1);
+    emit studentMoved(oldVisualIndex + 1, newVisualIndex + 1);
     emit namesChanged();
 }
 

@@ -71,6 +71,11 @@ public slots:
     void loadFile();
     // "저장하기": the save dialog, then the list is written; false when nothing was written.
     bool saveFile();
+    // "CSV 가져오기": the optional question, the file and what it gives; a confirmed import
+    // replaces the list and counts as an edit.
+    void importCsv();
+    // "CSV 내보내기": the list as a CSV file for spreadsheets; false when nothing was written.
+    bool exportCsv();
 
 signals:
     // Every change that sets the owning document's dirty flag.
@@ -79,6 +84,9 @@ signals:
     void studentCountChanged();
     // Names or their order changed: a name edit, add, delete, a dragged row, a loaded file.
     void namesChanged();
+    // A dragged row moved student `from` to list position `to`, before namesChanged(), so an
+    // owner that stores list positions can move them along.
+    void studentMoved(int from, int to);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +95,7 @@ private:
     QTableView* createGrid();
     QWidget* createEditRow();
     QWidget* createCounterRow();
+    QWidget* createCsvRow();
 
     void showList(StudentList list, int row);
     void normalize(StudentList& list) const;

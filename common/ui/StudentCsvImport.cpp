@@ -1,0 +1,125 @@
+#include "ui/StudentCsvImport.h"
+
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
+#include "ui/GuiTools.h"
+
+#include <QStringList>
+
+namespace kelvora {
+namespace {
+
+QString formatLine(const StudentCsvReader::Result& result)
+{
+    const QString encoding =
+        result.encoding == StudentCsvReader::Encoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("CP949");
+    QString separator = QStringLiteral("쉼표");
+    if (result.separator == ';')
+        separator = QStringLiteral("세미콜론");
+    else if (result.separator == '\t')
+        separator = QStringLiteral("탭");
+    const QString header = result.hasHeader ? QStringLiteral("첫 줄은 머리글")
+                                            : QStringLiteral("머리글 없음(번호, 이름, 성별, 비고 순서)");
+    return QStringLiteral("파일: %1, %2로 구분, %3").arg(encoding, separator, header);
+}
+
+QString studentLine(const StudentList& list, int row)
+{
+    const auto cell = [&list, row](StudentList::Column column) {
+        return QString::fromStdString(list.cell(row, column));
+    };
+    QString line = cell(StudentList::Number) + QStringLiteral(". ") + cell(StudentList::Name);
+    if (!cell(StudentList::Gender).isEmpty())
+        line += QStringLiteral(" (") + cell(StudentList::Gender) + QStringLiteral(")");
+    if (!cell(StudentList::Note).isEmpty())
+        line += QStringLiteral(" - ") + cell(StudentList::Note);
+    return line;
+}
+
+} // namespace
+
+StudentCsvImport::StudentCsvImport(Dialogs& dialogs, QString caption, QString question)
+    : dialogs_(dialogs)
+    , caption_(std::move(caption))
+    , question_(std::move(question))
+{
+}
+
+std::optional<StudentList> StudentCsvImport::run(QWidget* parent)
+{
+    if (!question_.isEmpty() &&
+        dialogs_.message(parent, caption_, question_, Dialogs::Icon::Question, Dialogs::Buttons::YesNo) !=
+            Dialogs::Answer::Yes)
+        return std::nullopt;
+    Dialogs::FileRequest request;
+    request.filter = gui::fromUtf8(StudentCsvReader::Filter);
+    request.promptOverwrite = false;
+    const QString path = dialogs_.openFile(parent, request);
+    if (path.isEmpty())
+        return std::nullopt;
+    // One byte beyond the limit is enough for the reader to refuse a file that is too big.
+    const auto bytes = readFileBytes(gui::localPath(path), StudentCsvReader::MaxBytes + 1);
+    if (!bytes) {
+        dialogs_.message(parent, caption_, gui::fromUtf8(messages::OpenError), Dialogs::Icon::Error);
+        return std::nullopt;
+    }
+    StudentCsvReader::Result result = StudentCsvReader::read(*bytes);
+    if (result.list.studentCount() == 0) {
+        dialogs_.message(parent, caption_, nothingText(result), Dialogs::Icon::Warning);
+        return std::nullopt;
+    }
+    if (dialogs_.message(parent, caption_, previewText(result), Dialogs::Icon::Question, Dialogs::Buttons::YesNo) !=
+        Dialogs::Answer::Yes)
+        return std::nullopt;
+    return std::move(result.list);
+}
+
+QString StudentCsvImport::previewText(const StudentCsvReader::Result& result)
+{
+    const StudentList& list = result.list;
+    const StudentList::Counts counts = list.counts();
+    QStringList lines;
+    lines << QStringLiteral("학생 %1명(남자 %2명, 여자 %3명)을 가져옵니다.")
+                 .arg(counts.students)
+                 .arg(counts.boys)
+                 .arg(counts.girls)
+          << formatLine(result) << QString();
+    for (int row = 1; row <= std::min(PreviewRows, counts.students); ++row)
+        lines << studentLine(list, row);
+    if (counts.students > PreviewRows)
+        lines << QStringLiteral("… 외 %1명").arg(counts.students - PreviewRows);
+    if (result.refusedRows > 0)
+        lines << QString() << refusalLines(result) << QString()
+              << QStringLiteral("가져올 수 없는 줄을 빼고 학생 목록을 바꾸시겠습니까?");
+    else
+        lines << QString() << QStringLiteral("지금 학생 목록을 이 학생들로 바꾸시겠습니까?");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString StudentCsvImport::nothingText(const StudentCsvReader::Result& result)
+{
+    QString text = QStringLiteral("가져올 수 있는 학생이 없습니다.");
+    if (result.refusedRows > 0)
+        text += QStringLiteral("\n\n") + refusalLines(result);
+    return text;
+}
+
+QString StudentCsvImport::refusalLines(const StudentCsvReader::Result& result)
+{
+    // A file refused whole has no lines to name.
+    if (!result.refusals.empty() && result.refusals.front().line == 0)
+        return QString::fromStdString(StudentCsvReader::problemText(result.refusals.front().problem));
+    QStringList lines {QStringLiteral("가져올 수 없는 줄 %1개:").arg(result.refusedRows)};
+    int shown = 0;
+    for (const StudentCsvReader::Refusal& refusal : result.refusals) {
+        if (shown++ == ShownRefusals)
+            break;
+        const QString why = QString::fromStdString(StudentCsvReader::problemText(refusal.problem));
+        lines << (refusal.line > 0 ? QStringLiteral("%1번째 줄: %2").arg(refusal.line).arg(why) : why);
+    }
+    if (result.refusedRows > ShownRefusals)
+        lines << QStringLiteral("… 외 %1줄").arg(result.refusedRows - ShownRefusals);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace kelvora
