@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
   fonts-nanum xvfb xauth
+  # The printing tests read the PDFs they print with pdfinfo and pdftotext.
+  poppler-utils
   # kvfile reads and writes JSON with nlohmann-json.
   nlohmann-json3-dev
   # The fuzz step of test.sh: clang with libFuzzer and the sanitizer runtimes.

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/DutyDrawDocument.h"
+#include "ui/Dialogs.h"
+#include "ui/DocumentController.h"
+
+#include <QPoint>
+#include <QPrinter>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+
+namespace kelvora {
+
+class DateSource;
+class DutyFileInfoPanel;
+class DutyOptionsPanel;
+class DutyPanel;
+class DutyPrintPanel;
+class EditorAboutPanel;
+class PicturePreview;
+class StudentListPanel;
+
+// The duty draw editor: the student list, the file information, the duties and the
+// options of one duty draw file, with new, open, save and save as, each guarded by the
+// question whether to save the modified document first, and the printed duty list.
+class DutyEditorWindow : public QWidget, private EditableDocument {
+    Q_OBJECT
+
+public:
+    static constexpr int Width = 834;
+    static constexpr int Height = 566;
+    // Where the menu button opens the menu, from the window's top left corner.
+    static constexpr QPoint MenuPosition {40, 50};
+
+    // startFolder: where the built-in media of the previews are found.
+    DutyEditorWindow(Dialogs& dialogs, const DateSource& dates, const QString& startFolder, QWidget* parent = nullptr);
+
+    bool isModified() const { return controller_->isModified(); }
+    // The file the document is saved to; empty while it has never been saved.
+    QString filePath() const { return controller_->filePath(); }
+    // The document as a save writes it.
+    DutyDrawDocument document() const;
+    // The report's printer, set up by "인쇄설정".
+    QPrinter& printer() { return printer_; }
+
+public slots:
+    void newDocument() { controller_->newDocument(); }
+    void openDocument() { controller_->openDocument(); }
+    // False when nothing was written: the dialog was cancelled or the save failed.
+    bool save() { return controller_->save(); }
+    bool saveAs() { return controller_->saveAs(); }
+    void showMenu();
+    void showAbout();
+    void showPrintPanel();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* createStudentGroup();
+    QWidget* createDutyGroup(const QString& startFolder);
+    void createMenu();
+    void connectEdits();
+    void centreOnScreen();
+    void printReport();
+
+    void startNew() override;
+    SectionReadResult load(const std::string& path) override;
+    SaveResult save(const std::string& path) override;
+    void showDocument(const DutyDrawDocument& document);
+
+    Dialogs& dialogs_;
+    const DateSource& dates_;
+    DocumentController* controller_ = nullptr;
+    QPrinter printer_;
+
+    StudentListPanel* students_ = nullptr;
+    DutyFileInfoPanel* fileInfo_ = nullptr;
+    DutyPanel* duties_ = nullptr;
+    DutyOptionsPanel* options_ = nullptr;
+    PicturePreview* preview_ = nullptr;
+    DutyPrintPanel* print_ = nullptr;
+    EditorAboutPanel* about_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+};
+
+} // namespace kelvora

@@ -1,0 +1,25 @@
+#include "dutydraw_edit/DutyEditorTexts.h"
+#include "dutydraw_edit/DutyEditorWindow.h"
+
+#include "core/DateSource.h"
+#include "ui/ApplicationSetup.h"
+#include "ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    kelvora::setUpApplication(app);
+    // The name and not the display name: a display name is appended to the caption of
+    // every window, the message boxes included.
+    QApplication::setApplicationName(QString::fromUtf8(kelvora::dutyEditorTexts::Title));
+
+    kelvora::QtDialogs dialogs;
+    const kelvora::SystemDateSource dates;
+    // The built-in media of the previews are found under the folder the program starts in.
+    kelvora::DutyEditorWindow window(dialogs, dates, QDir::currentPath());
+    window.show();
+    return app.exec();
+}
