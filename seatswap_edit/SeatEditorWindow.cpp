@@ -85,7 +85,12 @@ SeatEditorWindow::SeatEditorWindow(Dialogs& dialogs, const DateSource& dates, Pa
     controller_->startNew();
 }
 
-SeatEditorWindow::~SeatEditorWindow() = default;
+SeatEditorWindow::~SeatEditorWindow()
+{
+    // The seat layout window is hidden while it is destroyed with this window; this window
+    // must not be shown again then.
+    layout_->disconnect(this);
+}
 
 QWidget* SeatEditorWindow::createToolbar()
 {

@@ -7,6 +7,7 @@
 #include "seatswap_edit/SeatLayoutSidePanel.h"
 #include "seatswap_edit/SeatLayoutSizing.h"
 #include "seatswap_edit/SeatLayoutToolbar.h"
+#include "seatswap_edit/SeatPlanDialogs.h"
 #include "seatswap_edit/SeatPrintBar.h"
 #include "seatswap_edit/SeatPrintMode.h"
 #include "seatswap_edit/SeatSizeGroup.h"
@@ -19,10 +20,7 @@
 #include "seatswap_edit/engine/SeatScreenFields.h"
 #include "seatswap_edit/engine/SeatThemes.h"
 
-#include "core/FileIo.h"
-#include "core/FileMessages.h"
 #include "core/SeatGridGeometry.h"
-#include "core/SeatListBlock.h"
 #include "ui/ColourValue.h"
 #include "ui/SeatGridView.h"
 #include "ui/SeatSettingsPanel.h"
@@ -42,7 +40,6 @@ namespace rules = SeatLayoutRules;
 namespace {
 
 constexpr QPoint FloatingPanelPlace {16, 49};
-constexpr int SeatFileVersion = 208;
 
 QString text(const char* utf8)
 {
@@ -445,36 +442,15 @@ void SeatLayoutWindow::exportCsv()
 
 void SeatLayoutWindow::saveSeatPlan()
 {
-    Dialogs::FileRequest request {text(SeatPlanFile::SaveFilter), text(SeatPlanFile::Extension), {}};
-    const QString path = dialogs_.saveFile(this, request);
-    if (path.isEmpty())
-        return;
-    if (!SeatPlanFile::save(localPath(path), grid_, SeatFileVersion))
-        showMessage(text(messages::SaveError), Dialogs::Icon::Error);
-    else
-        showMessage(text(SeatPlanFile::SavedReminder), Dialogs::Icon::Information);
+    SeatPlanDialogs(dialogs_, this).save(grid_);
 }
 
 void SeatLayoutWindow::openSeatPlan()
 {
-    Dialogs::FileRequest request {text(SeatPlanFile::OpenFilter), text(SeatPlanFile::Extension), {}};
-    const QString path = dialogs_.openFile(this, request);
-    if (path.isEmpty())
-        return;
-    const auto bytes = readFileBytes(localPath(path));
-    if (!bytes) {
-        showMessage(text(messages::OpenError), Dialogs::Icon::Error);
-        return;
+    if (const auto read = SeatPlanDialogs(dialogs_, this).open(grid_)) {
+        showGrid(*read);
+        emit edited();
     }
-    if (rules::firstActiveCell(grid_, true) != rules::NoCell &&
-        !askYesNo(QStringLiteral("자리 데이터를 열면 배치된 학생과 고정석이 모두 지워집니다.\n계속하시겠습니까?")))
-        return;
-    SeatGrid read = grid_;
-    const auto result = SeatListBlock::read(*bytes, SeatFileVersion, read);
-    showGrid(read);
-    emit edited();
-    for (const std::string& message : result.messages)
-        showMessage(QString::fromStdString(message));
 }
 
 bool SeatLayoutWindow::inPrintMode() const

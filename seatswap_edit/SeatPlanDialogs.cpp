@@ -1,0 +1,70 @@
+#include "seatswap_edit/SeatPlanDialogs.h"
+
+#include "seatswap_edit/SeatEditorTexts.h"
+#include "seatswap_edit/engine/SeatLayoutRules.h"
+
+#include "core/FileIo.h"
+#include "core/FileMessages.h"
+#include "core/SeatListBlock.h"
+
+#include <QFile>
+
+namespace kelvora {
+namespace {
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+std::string localPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+SeatPlanDialogs::SeatPlanDialogs(Dialogs& dialogs, QWidget* parent) : dialogs_(dialogs), parent_(parent) { }
+
+void SeatPlanDialogs::save(const SeatGrid& grid)
+{
+    const QString path =
+        dialogs_.saveFile(parent_, {text(SeatPlanFile::SaveFilter), text(SeatPlanFile::Extension), {}});
+    if (path.isEmpty())
+        return;
+    if (SeatPlanFile::save(localPath(path), grid, Version))
+        show(text(SeatPlanFile::SavedReminder), Dialogs::Icon::Information);
+    else
+        show(text(messages::SaveError), Dialogs::Icon::Error);
+}
+
+std::optional<SeatGrid> SeatPlanDialogs::open(const SeatGrid& current)
+{
+    const QString path =
+        dialogs_.openFile(parent_, {text(SeatPlanFile::OpenFilter), text(SeatPlanFile::Extension), {}});
+    if (path.isEmpty())
+        return std::nullopt;
+    const auto bytes = readFileBytes(localPath(path));
+    if (!bytes) {
+        show(text(messages::OpenError), Dialogs::Icon::Error);
+        return std::nullopt;
+    }
+    if (SeatLayoutRules::firstActiveCell(current, true) != SeatLayoutRules::NoCell &&
+        dialogs_.message(
+            parent_, text(seatEditorTexts::Caption),
+            QStringLiteral("자리 데이터를 열면 배치된 학생과 고정석이 모두 지워집니다.\n계속하시겠습니까?"),
+            Dialogs::Icon::Question, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
+        return std::nullopt;
+    SeatGrid read = current;
+    const auto result = SeatListBlock::read(*bytes, Version, read);
+    for (const std::string& message : result.messages)
+        show(QString::fromStdString(message), Dialogs::Icon::Warning);
+    return read;
+}
+
+void SeatPlanDialogs::show(const QString& message, Dialogs::Icon icon)
+{
+    dialogs_.message(parent_, text(seatEditorTexts::Caption), message, icon);
+}
+
+} // namespace kelvora
