@@ -5,6 +5,7 @@
 #include "ballot/engine/VoteSession.h"
 #include "ballot/engine/VoterRoll.h"
 
+#include "core/VoteBounds.h"
 #include "core/VoteFile.h"
 #include "ui/MediaChoiceGroup.h"
 #include "ui/PresentationDisplay.h"
@@ -220,7 +221,7 @@ void VoteStartWindow::showSummary()
     leftOut_->setText(roll.leftOut > 0
                           ? QStringLiteral("성별이 남자나 여자가 아닌 %1명은 투표하지 않습니다.").arg(roll.leftOut)
                           : QString());
-    itemCount_->setText(QStringLiteral("전체 %1개").arg(document_.votes.count));
+    itemCount_->setText(QStringLiteral("전체 %1개").arg(VoteBounds::itemCount(document_.votes)));
 }
 
 void VoteStartWindow::startEditor()

@@ -143,6 +143,7 @@ public:
     void startVote()
     {
         QTest::mouseClick(child<QPushButton>("startVote"), Qt::LeftButton);
+        QVERIFY(child("loadingPanel")->isVisible() || window->presentation());
         QTRY_VERIFY(window->presentation() != nullptr);
         QTRY_COMPARE(window->presentation()->phase(), VotePresentation::Phase::Intro);
     }
@@ -322,6 +323,11 @@ private slots:
             } else {
                 QCOMPARE(runner.stageText("nextName"), QStringLiteral("마지막 투표 입니다."));
                 QVERIFY(!runner.stageChild<QLabel>("nextNote")->isVisible());
+            }
+            // A stray click elsewhere does not keep the keys away from the call panel.
+            if (k == 1) {
+                runner.stageChild("studentTable")->setFocus();
+                QTRY_VERIFY(runner.stageChild("voterCallPanel")->hasFocus());
             }
             // Number keys before Enter vote for nothing.
             runner.type('1');

@@ -185,6 +185,27 @@ private slots:
         QCOMPARE(viewer.window.currentItem(), 1);
     }
 
+    // A file the vote runner saved after a class vote (two students and the test fill).
+    void showsAResultTheRunnerSaved()
+    {
+        Viewer viewer;
+        viewer.open(QStringLiteral(KELVORA_TEST_DATA "/tests/data/runner_saved.kvr"));
+        QCOMPARE(viewer.dialogs.messages(), QStringList());
+        QCOMPARE(viewer.labelText("pageLabel"), QStringLiteral("1 / 3"));
+        QCOMPARE(viewer.labelText("questionLabel"), QStringLiteral("2학기 반장 선거"));
+        QCOMPARE(viewer.labelText("votersLabel"), QStringLiteral("302명"));
+        QCOMPARE(viewer.labelText("dateLabel"), QStringLiteral("2026-12-15"));
+        const QStringList counts = {"68", "78", "83", "73"};
+        for (int j = 0; j < counts.size(); ++j)
+            QCOMPARE(viewer.labelText(QStringLiteral("Res_panel%1").arg(j + 1)), counts[j]);
+        QCOMPARE(viewer.ranks(), (QStringList {"4th", "2nd", "1st", "3rd"}));
+        viewer.window.showNext();
+        viewer.window.showNext();
+        QCOMPARE(viewer.labelText("questionLabel"), QStringLiteral("학급 티셔츠 색깔은?"));
+        QCOMPARE(viewer.labelText("Results_ans5"), QStringLiteral("⑤ 흰색"));
+        QCOMPARE(viewer.ranks(), (QStringList {"4th", "2nd", "5th", "1st", "3rd"}));
+    }
+
     void anUnreadableFileIsReportedAndChangesNothing()
     {
         Viewer viewer;
