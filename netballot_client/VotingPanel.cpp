@@ -37,6 +37,9 @@ VotingPanel::VotingPanel(QWidget* parent) : QWidget(parent)
         label->setObjectName(QStringLiteral("answerLabel%1").arg(row + 1));
         label->setTextFormat(Qt::PlainText);
         label->setBuddy(radio);
+        QFont answerFont = label->font();
+        answerFont.setPointSize(13);
+        label->setFont(answerFont);
         group_->addButton(radio, row);
         radios_[static_cast<std::size_t>(row)] = radio;
         answers_[static_cast<std::size_t>(row)] = label;
@@ -47,7 +50,7 @@ VotingPanel::VotingPanel(QWidget* parent) : QWidget(parent)
     rows->setColumnStretch(3, 1);
     next_ = new QPushButton(QStringLiteral("다음 ▷"), this);
     next_->setObjectName(QStringLiteral("nextButton"));
-    next_->setMinimumHeight(36);
+    next_->setMinimumSize(110, 40);
 
     auto* head = new QHBoxLayout;
     head->addWidget(title, 1);

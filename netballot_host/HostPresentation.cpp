@@ -11,6 +11,7 @@
 #include "protocol/VoteMessages.h"
 #include "ui/PresentationDisplay.h"
 #include "ui/RunnerSounds.h"
+#include "ui/VoteResultScreen.h"
 
 #include "core/Cp949.h"
 #include "core/VoteResultFile.h"
@@ -41,13 +42,14 @@ QString shownText(const std::string& bytes)
 } // namespace
 
 HostPresentation::HostPresentation(Dialogs& dialogs, const DateSource& dates, SoundPlayerFactory sounds,
-                                   QObject* parent)
+                                   VoteRevealTiming revealTiming, QObject* parent)
     : QObject(parent)
     , dialogs_(dialogs)
     , dates_(dates)
     , random_(static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()))
     , sounds_(new RunnerSounds(RunnerSounds::Runner::NetworkedVote, std::move(sounds), this))
     , stage_(new PresentationStage)
+    , result_(new VoteResultScreen(stage_, revealTiming))
     , display_(std::make_unique<PresentationDisplay>(stage_))
 {
     display_->setWindowTitle(text(hostTexts::Title));
@@ -60,8 +62,7 @@ HostPresentation::HostPresentation(Dialogs& dialogs, const DateSource& dates, So
     connect(stage_->quitButton(), &QPushButton::clicked, display_.get(), &QWidget::close);
     connect(display_.get(), &PresentationDisplay::closed, this, &HostPresentation::closed);
     connect(stage_->endPanel(), &HostEndPanel::saveRequested, this, &HostPresentation::saveResult);
-    connect(stage_->endPanel(), &HostEndPanel::revealRequested, this,
-            [this] { emit revealRequested(stage_->endPanel()->revealMode()); });
+    connect(stage_->endPanel(), &HostEndPanel::revealRequested, this, &HostPresentation::revealResult);
 }
 
 HostPresentation::~HostPresentation()
@@ -117,11 +118,6 @@ void HostPresentation::show()
     sounds_->prepare(setup_.music, setup_.startFolder, random_, setup_.soundsOff);
     sounds_->startMusic();
     display_->enter(PresentationStage::DesignSize, false);
-}
-
-void HostPresentation::setSoundsOff(bool soundsOff)
-{
-    sounds_->setSoundsOff(soundsOff);
 }
 
 void HostPresentation::next()
@@ -255,6 +251,16 @@ void HostPresentation::received(const VoteSession::Receipt& receipt)
     case Kind::Flooded:
         return;
     }
+}
+
+void HostPresentation::revealResult()
+{
+    VoteResultScreen::Content content;
+    content.votes = session_->votes();
+    content.tallies = session_->tallies();
+    content.barMaximum = session_->receivedVotes();
+    result_->open(content, VoteResultScreen::modeOfListIndex(stage_->endPanel()->revealMode()),
+                  VoteResultScreen::Sounds::of(*sounds_), sounds_->soundsOff());
 }
 
 void HostPresentation::saveResult()

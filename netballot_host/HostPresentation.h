@@ -7,6 +7,7 @@
 #include "core/DateSource.h"
 #include "core/MediaChoice.h"
 #include "core/RunnerRandom.h"
+#include "core/VoteRevealTiming.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -18,6 +19,7 @@ namespace kelvora {
 class PresentationDisplay;
 class PresentationStage;
 class RunnerSounds;
+class VoteResultScreen;
 class VoteServer;
 
 // What the start window hands to the presentation.
@@ -44,7 +46,9 @@ public:
     static constexpr int ContentDelayMs = 600;
     static constexpr int ContentIntervalMs = 80;
 
-    HostPresentation(Dialogs& dialogs, const DateSource& dates, SoundPlayerFactory sounds, QObject* parent = nullptr);
+    // revealTiming: the result screen's intervals; tests pass shorter ones.
+    HostPresentation(Dialogs& dialogs, const DateSource& dates, SoundPlayerFactory sounds,
+                     VoteRevealTiming revealTiming = {}, QObject* parent = nullptr);
     ~HostPresentation() override;
 
     // Starts listening. On failure nothing is shown and `failure` says why, in words a
@@ -58,17 +62,17 @@ public:
     quint16 port() const;
     PresentationStage* stageWidget() const { return stage_; }
     PresentationDisplay* display() const { return display_.get(); }
-    void setSoundsOff(bool soundsOff);
+    VoteResultScreen* resultScreen() const { return result_; }
 
 public slots:
     void next();
+    // "투표 결과 확인하기!": the result screen from the first item, bars up to the votes counted.
+    void revealResult();
     void saveResult();
 
 signals:
     // The presentation window was closed or "종료" pressed: the program ends.
     void closed();
-    // The teacher asked for the result screen, in the mode chosen (0 quick, 1 suspense).
-    void revealRequested(int mode);
 
 private:
     void goToContent();
@@ -92,6 +96,7 @@ private:
     VoteServer* server_ = nullptr;
     RunnerSounds* sounds_;
     PresentationStage* stage_;
+    VoteResultScreen* result_;
     std::unique_ptr<PresentationDisplay> display_;
     QTimer contentDelay_;
     QTimer contentTimer_;

@@ -249,7 +249,8 @@ void StartWindow::startVote()
     setup.soundsOff = soundsOff_->isChecked();
     setup.startFolder = folders_.start;
 
-    auto* presentation = new HostPresentation(services_.dialogs, services_.dates, services_.sounds);
+    auto* presentation =
+        new HostPresentation(services_.dialogs, services_.dates, services_.sounds, services_.revealTiming);
     QString failure;
     if (!presentation->start(setup, failure)) {
         delete presentation;

@@ -5,6 +5,7 @@
 
 #include "core/DateSource.h"
 #include "core/VoteDocument.h"
+#include "core/VoteRevealTiming.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -30,6 +31,8 @@ struct HostServices {
     ModuleStarter& starter;
     PageOpener& pages;
     SoundPlayerFactory sounds;
+    // The result screen's intervals; tests pass shorter ones.
+    VoteRevealTiming revealTiming = {};
 };
 
 // Where the host finds things.

@@ -5,9 +5,12 @@
 #include "netballot_host/VotingScreen.h"
 #include "netballot_host/tests/support/HostTestSupport.h"
 #include "protocol/VoteMessages.h"
+#include "ui/VoteResultScreen.h"
 
 #include "core/FileMessages.h"
 #include "core/VoteResultFile.h"
+
+#include "core/VoteRevealRules.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -90,6 +93,19 @@ void HostVoteTest::wholeVoteIsCountedAndSaved()
     QCOMPARE(presentation->stage(), 4);
     QVERIFY(!host.next()->isEnabled());
     QVERIFY(HostFixture::waitFor([&] { return allReceived(peers, "#03"); }));
+
+    // The result screen over the end panel: bars up to the three votes counted.
+    VoteResultScreen* result = presentation->resultScreen();
+    QVERIFY(!result->isVisible());
+    presentation->stageWidget()->findChild<QPushButton*>(QStringLiteral("revealButton"))->click();
+    QVERIFY(result->isVisible());
+    QCOMPARE(result->currentItem(), 0);
+    QCOMPARE(result->itemCount(), 2);
+    QCOMPARE(result->reveal().barScale(), 3);
+    result->startButton()->click();
+    QVERIFY(HostFixture::waitFor([&] { return result->nextButton()->isVisible(); }));
+    result->closeButton()->click();
+    QVERIFY(!result->isVisible());
 
     const QString path = host.dir.filePath(QStringLiteral("result.kvr"));
     host.dialogs.queuePath(path);

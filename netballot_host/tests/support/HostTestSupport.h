@@ -93,7 +93,8 @@ class HostFixture {
 public:
     HostFixture()
         : dates(CivilDate {2026, 12, 15})
-        , window({dialogs, dates, starter, pages, RecordingPlayer::factory(soundLog, 1000)},
+        , window({dialogs, dates, starter, pages, RecordingPlayer::factory(soundLog, 1000),
+                  VoteRevealTiming().dividedBy(10)},
                  {dir.path(), dir.path(), QUrl(QStringLiteral("http://site.invalid/kelvora2/help"))})
     {
         window.show();
