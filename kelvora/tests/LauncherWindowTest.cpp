@@ -137,6 +137,8 @@ private slots:
     void startsModulesFromTheProgramFolder();
     void hidesOnModuleStartOnlyWithTheTray_data();
     void hidesOnModuleStartOnlyWithTheTray();
+    void reportsAProgramThatCannotBeStarted_data();
+    void reportsAProgramThatCannotBeStarted();
     void settingsPanelWritesOnlyOnOk();
     void opensThePagesOfTheSite();
     void endsByButtonAndTrayMenu();
@@ -422,6 +424,40 @@ void LauncherWindowTest::hidesOnModuleStartOnlyWithTheTray()
         QVERIFY(launcher.window->isVisible());
         QVERIFY(launcher.tray()->active());
     }
+}
+
+void LauncherWindowTest::reportsAProgramThatCannotBeStarted_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("trayItem");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("button") << "투표하기 편집기" << QString() << "ballot_edit";
+    QTest::newRow("tray menu") << QString() << "자리바꾸기(&S)" << "seatswap";
+}
+
+void LauncherWindowTest::reportsAProgramThatCannotBeStarted()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, trayItem);
+    QFETCH(QString, program);
+    // With the tray set to take over, a started program would hide the launcher.
+    writeSettings("1111");
+    Launcher launcher(TestHttpServer::refusingSite());
+    launcher.modules.startSucceeds = false;
+
+    if (!button.isEmpty())
+        launcher.click(button);
+    else
+        launcher.triggerTrayItem(trayItem);
+
+    QCOMPARE(launcher.modules.starts.size(), 1);
+    QCOMPARE(launcher.dialogs.shown().size(), 1);
+    const ScriptedDialogs::Shown& shown = launcher.dialogs.shown()[0];
+    QCOMPARE(shown.caption, QStringLiteral("Kelvora 2"));
+    QCOMPARE(shown.icon, Dialogs::Icon::Error);
+    QCOMPARE(shown.text, kelvora::ModuleStarter::failureText(programPath(qPrintable(program))));
+    QVERIFY(shown.text.contains(program));
+    QVERIFY(launcher.window->isVisible());
 }
 
 void LauncherWindowTest::settingsPanelWritesOnlyOnOk()
