@@ -135,7 +135,10 @@ QWidget* SeatEditorWindow::createLeftPanel()
     auto* panel = new QGroupBox(QStringLiteral("자리바꾸기 준비하기"), this);
     panel->setFixedWidth(LeftPanelWidth);
     auto* studentGroup = new QGroupBox(QStringLiteral("학생 목록 편집"), panel);
-    students_ = new StudentListPanel(dialogs_, StudentListPanel::Settings::seatChangeEditor(), studentGroup);
+    // Seats follow a dragged student, so "No." can follow it too and always names the row.
+    StudentListPanel::Settings studentSettings = StudentListPanel::Settings::seatChangeEditor();
+    studentSettings.renumberAfterDrag = true;
+    students_ = new StudentListPanel(dialogs_, studentSettings, studentGroup);
     auto* studentLayout = new QVBoxLayout(studentGroup);
     studentLayout->setContentsMargins(4, 4, 4, 4);
     studentLayout->addWidget(students_);
@@ -191,6 +194,7 @@ void SeatEditorWindow::connectDocument()
         checks_->setRaised(SeatCheckPanel::StudentCountChanged, true);
     });
     students_->setDeleteFixUp([this](int row) { layout_->studentDeleted(row); });
+    connect(students_, &StudentListPanel::studentMoved, layout_, &SeatLayoutWindow::studentMoved);
 
     connect(settings_, &SeatingSettingsPanel::edited, this, modified);
     connect(fileInfo_, &SeatFileInfoPanel::edited, this, modified);

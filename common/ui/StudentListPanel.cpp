@@ -520,6 +520,8 @@ void StudentListPanel::onRowDragged(int, int oldVisualIndex, int newVisualIndex)
     {
         const QScopedValueRollback filling(filling_, true);
         model_->moveStudent(oldVisualIndex + 1, newVisualIndex + 1);
+        if (settings_.renumberAfterDrag)
+            model_->renumber();
     }
     moveSelection(newVisualIndex + 1);
     emit studentMoved(oldVisualIndex + 1, newVisualIndex + 1);

@@ -36,6 +36,9 @@ public:
         QString caption;
         // Asked with Yes/No before loading a .kvl; empty: loading asks nothing.
         QString loadQuestion;
+        // "No." follows a dragged row at once, for an owner that moves its stored list
+        // positions along with studentMoved().
+        bool renumberAfterDrag = false;
 
         static Settings seatChangeEditor();
         static Settings dutyDrawEditor();

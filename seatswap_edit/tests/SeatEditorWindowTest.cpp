@@ -19,10 +19,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -274,6 +276,31 @@ private slots:
         QCOMPARE(grid.student[3], 3);
         QCOMPARE(grid.student[18], 4);
         QVERIFY(editor.checks()->isRaised(SeatCheckPanel::StudentCountChanged));
+    }
+
+    void draggingAStudentRowKeepsEverySeatWithItsStudent()
+    {
+        Editor editor;
+        editor.open(editor.writeFile("class.kvc", classOfFive()));
+        const auto seatedNames = [&editor] {
+            QStringList names;
+            const StudentList& list = editor.window.document().students;
+            for (const int student : editor.window.layoutWindow().grid().student)
+                if (student != 0)
+                    names << QString::fromStdString(list.cell(student, StudentList::Name));
+            return names;
+        };
+        const QStringList before = seatedNames();
+        auto* grid = editor.students()->findChild<QTableView*>();
+        QVERIFY(grid);
+        grid->verticalHeader()->moveSection(0, 3);
+        const StudentList list = editor.window.document().students;
+        QCOMPARE(list.cell(4, StudentList::Name), std::string("가람"));
+        for (int row = 1; row <= 5; ++row)
+            QCOMPARE(list.cell(row, StudentList::Position), std::to_string(row));
+        QCOMPARE(seatedNames(), before);
+        QCOMPARE(editor.window.layoutWindow().grid().student[0], 4);
+        QVERIFY(editor.window.documentController().isModified());
     }
 
     void checkItemOneFollowsThePlacement()
