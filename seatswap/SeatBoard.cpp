@@ -29,7 +29,8 @@ void SeatBoard::applyScreenSettings(const SeatScreenSettings& screen)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, background);
     setPalette(colours);
-    panel_->setPanelColour(background);
+    // The viewport paints the background; the panel only its seats, so no edge shows.
+    panel_->setPanelColour(QColor());
 }
 
 void SeatBoard::layOut()

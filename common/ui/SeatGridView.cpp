@@ -64,6 +64,7 @@ void SeatGridView::setFrontLabelVisible(bool visible)
 void SeatGridView::setPanelColour(const QColor& colour)
 {
     panelColour_ = colour;
+    setAttribute(Qt::WA_OpaquePaintEvent, colour.isValid());
     update();
 }
 
@@ -145,7 +146,8 @@ void SeatGridView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.fillRect(area, panelColour_);
+    if (panelColour_.isValid())
+        painter.fillRect(area, panelColour_);
     for (int i = 0; i < SeatGrid::CellCount; ++i) {
         DrawnCell& drawn = cells_[static_cast<std::size_t>(i)];
         if (drawn.data.visible && area.intersects(cellRect(i)))

@@ -54,7 +54,9 @@ public:
     QString frontLabelText() const { return frontText_; }
     QColor frontLabelColour() const { return frontColour_; }
     void setFrontLabelVisible(bool visible);
-    // The panel's own background, behind and between the cells.
+    // The panel's own background, behind and between the cells. An invalid colour (QColor())
+    // leaves the panel transparent, so the parent's background shows without a seam at the
+    // panel's edge when the stage is scaled.
     void setPanelColour(const QColor& colour);
     QColor panelColour() const { return panelColour_; }
 
