@@ -21,7 +21,8 @@ namespace kelvora {
 // mouse event is mapped back to the cell, so clicks and numbers follow the view.
 //
 // Mouse: a press and release on the same cell without moving further than the platform's
-// drag distance emits cellClicked; a double click on a cell emits cellDoubleClicked; moving
+// drag distance emits cellClicked; a double click on a cell emits cellDoubleClicked and, as
+// on a button, counts as two clicks (cellClicked after each release); moving
 // with a button held emits dragged() with the movement in the parent's coordinates (the
 // owner moves the panel; the widget never moves itself). Presses outside the cells only
 // drag.
