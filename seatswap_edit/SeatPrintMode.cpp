@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QSignalBlocker>
@@ -88,6 +89,9 @@ bool SeatPrintMode::printTo(QPrinter& printer)
     const bool barShown = printBar_->isVisible();
     printBar_->hide();
     titlePanel_->hide();
+    // The seat area takes the bar's place before the window's image is taken.
+    if (window_->layout())
+        window_->layout()->activate();
     printer.setDocName(QString::fromUtf8(JobTitle));
     printer.setPageOrientation(QPageLayout::Landscape);
     const bool accepted = dialogs_.printerSetup(window_, printer);

@@ -22,6 +22,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -241,6 +243,33 @@ private slots:
         QCOMPARE(layout.view().cell(1).background, QColor(174, 87, 0));
     }
 
+    void theSelectedSeatBlinksAndTheCountersFollow()
+    {
+        Layout layout(3);
+        for (const int cell : {0, 1, 2, 3})
+            layout.window.clickCell(cell);
+        layout.mode("modeGender");
+        layout.window.clickCell(3);
+        QTRY_COMPARE_WITH_TIMEOUT(layout.child<QLabel>("count0")->text(), QStringLiteral("4개"), 1000);
+        QCOMPARE(layout.child<QLabel>("countLine0")->text(), QStringLiteral("(남자 3명, 여자 1명)"));
+        QCOMPARE(layout.child<QLabel>("count1")->text(), QStringLiteral("3명"));
+        QCOMPARE(layout.child<QLabel>("countLine1")->text(), QStringLiteral("(남자 2명, 여자 1명)"));
+        QCOMPARE(layout.child<QLabel>("count2")->text(), QStringLiteral("0명"));
+
+        QSignalSpy checked(&layout.window, &SeatLayoutWindow::placementChecked);
+        layout.mode("modePlace");
+        QCOMPARE(layout.window.selectedSeat(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(layout.view().isMarked(0), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!layout.view().isMarked(0), 1000);
+        layout.child<QPushButton>("autoPlace")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(layout.child<QLabel>("count2")->text(), QStringLiteral("3명"), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!checked.isEmpty() && checked.last().at(0).toBool(), 1000);
+        // Leaving the mode ends the blinking.
+        layout.mode("modeActive");
+        QTest::qWait(2 * SeatLayoutWindow::BlinkMs);
+        QVERIFY(!layout.view().isMarked(layout.window.selectedSeat() < 0 ? 0 : layout.window.selectedSeat()));
+    }
+
     void placementModesNeedSeats()
     {
         Layout layout;
@@ -386,6 +415,9 @@ private slots:
         QVERIFY(bytes.has_value());
         const QByteArray pdfBytes = QByteArray::fromStdString(*bytes);
         QCOMPARE(pdfBytes.count("/Type /Page") - pdfBytes.count("/Type /Pages"), 1);
+        // An A4 page on its side: 842 by 595 points.
+        const QRegularExpression landscapeA4(QStringLiteral("/MediaBox \\[0 0 842(\\.0+)? 595(\\.0+)?\\]"));
+        QVERIFY(landscapeA4.match(QString::fromLatin1(pdfBytes)).hasMatch());
         QVERIFY(bytes->find("/Image") != std::string::npos);
         QVERIFY(layout.child<QWidget>("printBar")->isVisible());
 
