@@ -11,6 +11,7 @@
 #include "ui/BuiltInMedia.h"
 #include "ui/DateLabel.h"
 #include "ui/Dialogs.h"
+#include "ui/GuiTools.h"
 #include "ui/PresentationDisplay.h"
 #include "ui/RunnerSounds.h"
 
@@ -321,8 +322,7 @@ void DutyPresentation::save()
     const QString path = context_.dialogs.saveFile(display_, request);
     if (path.isEmpty())
         return;
-    const SaveResult result =
-        DutyDrawFile::save(QFile::encodeName(path).toStdString(), run_.document, context_.dates.today());
+    const SaveResult result = DutyDrawFile::save(gui::localPath(path), run_.document, context_.dates.today());
     if (result)
         context_.dialogs.message(display_, caption(), QStringLiteral("저장 성공!"), Dialogs::Icon::Information);
     else

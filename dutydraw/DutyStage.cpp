@@ -6,6 +6,7 @@
 #include "ui/BuiltInMedia.h"
 #include "ui/ClockLabel.h"
 #include "ui/DateLabel.h"
+#include "ui/GuiTools.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,13 +26,6 @@ constexpr int GridTop = 8;
 constexpr int SideLeft = 392;
 constexpr int SideWidth = 384;
 constexpr int StudentColumnWidths[StudentList::Columns] = {27, 27, 55, 27, 150};
-
-QLabel* plainLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 QFont pixelFont(const QFont& base, int pixels, bool bold)
 {
@@ -62,7 +56,7 @@ DutyStage::DutyStage(const QString& mediaFolder, QWidget* parent) : QWidget(pare
     createDonePanel();
     createStudentPanel();
 
-    restartBanner_ = plainLabel(QStringLiteral("다시 시작하는중..."), this);
+    restartBanner_ = gui::plainLabel(QStringLiteral("다시 시작하는중..."), this);
     restartBanner_->setObjectName(QStringLiteral("restartBanner"));
     restartBanner_->setAlignment(Qt::AlignCenter);
     restartBanner_->setFont(pixelFont(font(), 24, true));
@@ -129,14 +123,14 @@ QWidget* DutyStage::createOneByOnePanel(QWidget* parent)
     panel->setObjectName(QStringLiteral("oneByOnePanel"));
     panel->setGeometry(SideLeft, GridTop, SideWidth, DutyStageMotion::GridHeight);
 
-    dutyName_ = plainLabel({}, panel);
+    dutyName_ = gui::plainLabel({}, panel);
     dutyName_->setObjectName(QStringLiteral("Dang_dangname"));
     dutyName_->setFont(pixelFont(font(), 27, true));
     dutyName_->setStyleSheet(QStringLiteral("color: red;"));
     dutyName_->setAlignment(Qt::AlignCenter);
-    auto* arrow = plainLabel(QStringLiteral("해당 학생은 ▶▶"), panel);
+    auto* arrow = gui::plainLabel(QStringLiteral("해당 학생은 ▶▶"), panel);
     arrow->setFont(pixelFont(font(), 18, true));
-    result_ = plainLabel({}, panel);
+    result_ = gui::plainLabel({}, panel);
     result_->setObjectName(QStringLiteral("Dang_result"));
     result_->setFont(pixelFont(font(), 40, true));
     result_->setStyleSheet(QStringLiteral("color: navy;"));
@@ -144,7 +138,7 @@ QWidget* DutyStage::createOneByOnePanel(QWidget* parent)
     progress_ = new QProgressBar(panel);
     progress_->setObjectName(QStringLiteral("Dang_progress"));
     progress_->setTextVisible(false);
-    status_ = plainLabel({}, panel);
+    status_ = gui::plainLabel({}, panel);
     status_->setObjectName(QStringLiteral("Dang_status"));
     status_->setAlignment(Qt::AlignCenter);
     status_->setFont(pixelFont(font(), 15, true));
@@ -186,7 +180,7 @@ void DutyStage::createLogoPanel()
     logoPanel_ = raisedPanel(this);
     logoPanel_->setObjectName(QStringLiteral("logoPanel"));
     logoPanel_->resize(420, 200);
-    auto* title = plainLabel(QStringLiteral("Kelvora 당번정하기"), logoPanel_);
+    auto* title = gui::plainLabel(QStringLiteral("Kelvora 당번정하기"), logoPanel_);
     title->setAlignment(Qt::AlignCenter);
     title->setFont(pixelFont(font(), 32, true));
     auto* layout = new QVBoxLayout(logoPanel_);
@@ -200,9 +194,9 @@ void DutyStage::createDonePanel()
     donePanel_ = raisedPanel(this);
     donePanel_->setObjectName(QStringLiteral("donePanel"));
     donePanel_->setGeometry(GridLeft, 508, MainPanelWidth, 86);
-    auto* title = plainLabel(QStringLiteral("당번정하기 완료!"), donePanel_);
+    auto* title = gui::plainLabel(QStringLiteral("당번정하기 완료!"), donePanel_);
     title->setFont(pixelFont(font(), 20, true));
-    auto* note = plainLabel(
+    auto* note = gui::plainLabel(
         QStringLiteral("* 배치결과 편집, 인쇄 등의 기능은 저장 후 Kelvora 당번정하기 편집기에서 하실 수 있습니다."),
         donePanel_);
     saveButton_ = new QPushButton(QStringLiteral("저장하기!"), donePanel_);
@@ -224,7 +218,7 @@ void DutyStage::createStudentPanel()
     studentPanel_ = new DraggablePanel(this);
     studentPanel_->setObjectName(QStringLiteral("studentPanel"));
     studentPanel_->setGeometry(20, 50, 330, 380);
-    auto* title = plainLabel(QStringLiteral("학생 목록"), studentPanel_);
+    auto* title = gui::plainLabel(QStringLiteral("학생 목록"), studentPanel_);
     title->setFont(pixelFont(font(), 15, true));
     studentTable_ = new QTableWidget(studentPanel_);
     studentTable_->setObjectName(QStringLiteral("studentTable"));

@@ -10,6 +10,7 @@
 #include "core/DutyDrawFile.h"
 #include "ui/BuiltInMedia.h"
 #include "ui/Dialogs.h"
+#include "ui/GuiTools.h"
 #include "ui/MediaChoiceGroup.h"
 #include "ui/ModuleStarter.h"
 #include "ui/PresentationDisplay.h"
@@ -31,18 +32,6 @@
 namespace kelvora {
 namespace {
 
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-QLabel* plainLabel(const QString& caption, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 // Whether the teacher's own file can be read.
 bool readable(const MediaChoice& choice)
 {
@@ -62,7 +51,7 @@ DutyStartWindow::DutyStartWindow(const DutyRunnerContext& context, QWidget* pare
     , context_(context)
     , random_(clockSeed())
 {
-    setWindowTitle(text(dutyDrawTexts::StartWindowTitle));
+    setWindowTitle(gui::fromUtf8(dutyDrawTexts::StartWindowTitle));
     setFixedSize(Width, Height);
     loaded_.lastModified = "2008-01-01";
 
@@ -79,8 +68,8 @@ DutyStartWindow::DutyStartWindow(const DutyRunnerContext& context, QWidget* pare
     left->addWidget(createFileGroup());
     left->addWidget(summary_, 1);
     auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addWidget(options_, 1);
+    columns->addLayout(left, 2);
+    columns->addWidget(options_, 3);
     auto* layout = new QVBoxLayout(main_);
     layout->setContentsMargins(8, 6, 8, 8);
     layout->addWidget(createTopBar());
@@ -99,7 +88,7 @@ DutyStartWindow::~DutyStartWindow() = default;
 
 QString DutyStartWindow::settingsFile() const
 {
-    return BuiltInMedia::join(context_.startFolder, text(RunnerSettings::DutyDrawFileName));
+    return BuiltInMedia::join(context_.startFolder, gui::fromUtf8(RunnerSettings::DutyDrawFileName));
 }
 
 QWidget* DutyStartWindow::createTopBar()
@@ -107,13 +96,14 @@ QWidget* DutyStartWindow::createTopBar()
     auto* bar = new QWidget(main_);
     auto* settings = new QPushButton(QStringLiteral("설정"), bar);
     auto* quit = new QPushButton(QStringLiteral("종료"), bar);
-    auto* version = plainLabel(QStringLiteral("Kelvora 2 당번정하기 모듈 v ") + text(dutyDrawTexts::Version), bar);
+    auto* version =
+        gui::plainLabel(QStringLiteral("Kelvora 2 당번정하기 모듈 v ") + gui::fromUtf8(dutyDrawTexts::Version), bar);
     version->setObjectName(QStringLiteral("versionLabel"));
     QFont bold = version->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 3);
     version->setFont(bold);
-    auto* package = plainLabel(QStringLiteral("이 프로그램은 Kelvora2 프로그램 패키지의 일부입니다."), bar);
+    auto* package = gui::plainLabel(QStringLiteral("이 프로그램은 Kelvora2 프로그램 패키지의 일부입니다."), bar);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(0);
     titles->addWidget(version, 0, Qt::AlignCenter);
@@ -146,8 +136,10 @@ QWidget* DutyStartWindow::createFileGroup()
     fileRow->addWidget(browse);
     auto* layout = new QVBoxLayout(group);
     layout->addLayout(fileRow);
-    layout->addWidget(
-        plainLabel(QStringLiteral("당번정하기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"), group));
+    auto* hint =
+        gui::plainLabel(QStringLiteral("당번정하기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"), group);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
     layout->addWidget(editor, 0, Qt::AlignRight);
     connect(browse, &QPushButton::clicked, this, &DutyStartWindow::openFile);
     connect(editor, &QPushButton::clicked, this, &DutyStartWindow::startEditor);
@@ -156,10 +148,10 @@ QWidget* DutyStartWindow::createFileGroup()
 
 void DutyStartWindow::createOverlays()
 {
-    settings_ = new RunnerSettingsPanel(text(dutyDrawTexts::SettingsTitle), this);
+    settings_ = new RunnerSettingsPanel(gui::fromUtf8(dutyDrawTexts::SettingsTitle), this);
     settings_->setObjectName(QStringLiteral("settingsPanel"));
     settings_->setSettingsFile(settingsFile());
-    settings_->load(RunnerSettings::load(QFile::encodeName(settingsFile()).toStdString()));
+    settings_->load(RunnerSettings::load(gui::localPath(settingsFile())));
     settings_->move(12, 44);
     settings_->hide();
 
@@ -180,7 +172,7 @@ void DutyStartWindow::createOverlays()
                              QByteArray(), animation);
     animation->setMovie(movie);
     auto* layout = new QVBoxLayout(loading_);
-    layout->addWidget(plainLabel(QStringLiteral("당번정하기를 시작하기 위해 파일을 로드중입니다..!"), loading_), 0,
+    layout->addWidget(gui::plainLabel(QStringLiteral("당번정하기를 시작하기 위해 파일을 로드중입니다..!"), loading_), 0,
                       Qt::AlignCenter);
     layout->addWidget(animation, 1);
     loading_->hide();
@@ -200,8 +192,8 @@ void DutyStartWindow::setMainEnabled(bool enabled)
 void DutyStartWindow::openFile()
 {
     Dialogs::FileRequest request;
-    request.filter = text(DutyDrawFile::Filter);
-    request.defaultExtension = text(DutyDrawFile::Extension);
+    request.filter = gui::fromUtf8(DutyDrawFile::Filter);
+    request.defaultExtension = gui::fromUtf8(DutyDrawFile::Extension);
     request.promptOverwrite = false;
     const QString path = context_.dialogs.openFile(this, request);
     if (path.isEmpty())
@@ -210,10 +202,9 @@ void DutyStartWindow::openFile()
     DutyDrawDocument document = loaded_;
     options_->applyTo(document);
     summary_->applyTo(document);
-    const SectionReadResult result =
-        DutyDrawFile::load(QFile::encodeName(path).toStdString(), document, DutyDrawFile::Reader::Runner);
+    const SectionReadResult result = DutyDrawFile::load(gui::localPath(path), document, DutyDrawFile::Reader::Runner);
     for (const std::string& message : result.messages)
-        context_.dialogs.message(this, text(dutyDrawTexts::Caption), QString::fromStdString(message),
+        context_.dialogs.message(this, gui::fromUtf8(dutyDrawTexts::Caption), QString::fromStdString(message),
                                  result.opened ? Dialogs::Icon::Warning : Dialogs::Icon::Error);
     // A file that could not be opened leaves the path, the data and the start button of the
     // file opened before, so the start goes on with what the window shows.
@@ -229,12 +220,12 @@ void DutyStartWindow::openFile()
 
 void DutyStartWindow::startEditor()
 {
-    const QString program = BuiltInMedia::join(context_.programFolder, text(dutyDrawTexts::EditorProgram));
+    const QString program = BuiltInMedia::join(context_.programFolder, gui::fromUtf8(dutyDrawTexts::EditorProgram));
     if (context_.modules.start(program, context_.startFolder)) {
         emit quitRequested();
         return;
     }
-    context_.dialogs.message(this, text(dutyDrawTexts::Caption), ModuleStarter::failureText(program),
+    context_.dialogs.message(this, gui::fromUtf8(dutyDrawTexts::Caption), ModuleStarter::failureText(program),
                              Dialogs::Icon::Error);
 }
 

@@ -3,6 +3,7 @@
 #include "dutydraw/engine/DutyAssignmentEngine.h"
 
 #include "core/ByteReader.h"
+#include "ui/GuiTools.h"
 #include "ui/HintLabel.h"
 #include "ui/LineTextValidator.h"
 
@@ -18,8 +19,7 @@ constexpr std::size_t DescriptionByteLimit = ByteReader::MaxLineBytes - 2;
 
 QLabel* plainLabel(const QString& text, QWidget* parent, const char* name = nullptr)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = gui::plainLabel(text, parent);
     if (name)
         label->setObjectName(QString::fromLatin1(name));
     return label;

@@ -102,6 +102,7 @@ QWidget* DutyPanel::createEditRow()
     assignment_ = new QComboBox(row);
     assignment_->setObjectName(QStringLiteral("assignmentList"));
     assignment_->setMaxVisibleItems(20);
+    assignment_->setMinimumContentsLength(5);
 
     auto* layout = new QGridLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -29,8 +29,7 @@ public:
     };
 
     static constexpr int RejectionsBeforeRestart = 5000;
-    static constexpr const char* TooFewStudentsMessage =
-        "학생 수가 당번 개수보다 적어서 모든 당번을 정할 수 없습니다.";
+    static constexpr const char* TooFewStudentsMessage = "학생 수가 당번 개수보다 적어서 모든 당번을 정할 수 없습니다.";
     static constexpr const char* NoRepeatImpossibleMessage =
         "모든 당번이 같은 학생에게 있었기 때문에, 똑같은 당번일을 또 하지 않게 정할 수 있는 경우가 없습니다.\n"
         "'똑같은 당번일 또 안하게 정하기'를 해제하고 다시 시도해 보세요.";

@@ -34,7 +34,7 @@ OneByOneDutyDraw::Roll OneByOneDutyDraw::roll(const StudentList& students, int c
     int row = random.pick(candidates) + 1;
     while (taken(students.cell(row, StudentList::Name), duties))
         row = random.pick(candidates) + 1;
-    Roll result{students.cell(row, StudentList::Name), tick_ >= RollsPerDuty, false};
+    Roll result {students.cell(row, StudentList::Name), tick_ >= RollsPerDuty, false};
     if (result.finished) {
         duties.setCell(duty_, DutyList::Student, result.name);
         duties.setCell(duty_, DutyList::StudentNo, std::to_string(row));

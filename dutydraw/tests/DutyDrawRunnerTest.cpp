@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -339,6 +340,14 @@ void DutyDrawRunnerTest::oneByOneDrawEndsInTheDonePanel()
     QVERIFY(runner.presentation()->display()->windowMode() == false);
 
     QCOMPARE(runner.child<QLabel>("Dang_dangname")->text(), QStringLiteral("당번정하기!!!"));
+    // "학생 목록" shows the file's students over the stage; "확인" hides them again.
+    runner.clickOnStage(QStringLiteral("학생 목록"));
+    QWidget* students = runner.child("studentPanel");
+    QVERIFY(students->isVisible());
+    QCOMPARE(runner.child<QTableWidget>("studentTable")->rowCount(), 5);
+    QCOMPARE(runner.child<QTableWidget>("studentTable")->item(2, 2)->text(), QStringLiteral("다"));
+    runner.button(students, QStringLiteral("확인"))->click();
+    QVERIFY(!students->isVisible());
     QCOMPARE(runner.child<QLabel>("Dang_status")->text(), QStringLiteral("0 / 3 진행중"));
     QCOMPARE(runner.child<QProgressBar>("Dang_progress")->maximum(), 3);
     QVERIFY(runner.waitForDraw());

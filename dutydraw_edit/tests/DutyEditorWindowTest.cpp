@@ -6,6 +6,8 @@
 #include "core/StudentListBlock.h"
 #include "ui/ApplicationSetup.h"
 #include "ui/MediaChoiceGroup.h"
+#include "ui/MediaPreviewButton.h"
+#include "ui/PicturePreview.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/TitleStrip.h"
 #include "ui/tests/support/KeyboardTyping.h"
@@ -14,8 +16,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -200,6 +204,8 @@ private slots:
     void closeQuestionStopsOnCancelledOrFailedSave();
     void printsTheReportOnA4_data();
     void printsTheReportOnA4();
+    void picturePreviewShowsAndHides();
+    void menuAndAboutPanel();
 };
 
 void DutyEditorWindowTest::initTestCase()
@@ -511,6 +517,48 @@ void DutyEditorWindowTest::printsTheReportOnA4()
         });
         QVERIFY2(found != lines.end(), qPrintable(duty));
     }
+}
+
+void DutyEditorWindowTest::picturePreviewShowsAndHides()
+{
+    Editor editor;
+    QDir(editor.dir.path()).mkpath(QStringLiteral("image"));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(editor.dir.filePath(QStringLiteral("image/default2.jpg"))));
+    auto* choice = editor.child<MediaChoiceGroup>("pictureChoice");
+    choice->itemList()->setCurrentIndex(1);
+    auto* button = editor.child<MediaPreviewButton>("picturePreview");
+    auto* panel = editor.child<PicturePreview>("picturePreviewPanel");
+
+    button->click();
+    QVERIFY(panel->isVisible());
+    QVERIFY(!panel->picture()->pixmap().isNull());
+    QCOMPARE(button->text(), QStringLiteral("□"));
+    QVERIFY(!choice->isEnabled());
+    button->click();
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(button->text(), QStringLiteral("▷"));
+    QVERIFY(choice->isEnabled());
+    QCOMPARE(editor.dialogs.messages(), QStringList());
+}
+
+void DutyEditorWindowTest::menuAndAboutPanel()
+{
+    Editor editor;
+    QStringList items;
+    for (QAction* action : editor.child<QMenu>("mainMenu")->actions())
+        if (!action->isSeparator())
+            items << action->text();
+    QCOMPARE(items,
+             (QStringList {QStringLiteral("새로 만들기(&N)"), QStringLiteral("열기(&O)"), QStringLiteral("저장(&S)"),
+                           QStringLiteral("다른 이름으로 저장..."),
+                           QStringLiteral("Kelvora 편집기 - 당번정하기용 정보..."), QStringLiteral("종료(&X)")}));
+    editor.window.showAbout();
+    bool versionShown = false;
+    for (QLabel* label : editor.window.findChildren<QLabel*>())
+        versionShown |= label->isVisible() && label->text() == QStringLiteral("Kelvora 2 당번정하기 편집 모듈 v 2.09");
+    QVERIFY(versionShown);
 }
 
 QTEST_MAIN(DutyEditorWindowTest)
