@@ -146,6 +146,7 @@ void SeatGridView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect area = event->rect();
+    paintedFont_ = nullptr;
     if (panelColour_.isValid())
         painter.fillRect(area, panelColour_);
     for (int i = 0; i < SeatGrid::CellCount; ++i) {
@@ -168,7 +169,11 @@ void SeatGridView::paintCell(QPainter& painter, int cell, DrawnCell& drawn)
         return;
 
     const QFont& font = drawn.data.bold ? bold_ : regular_;
-    painter.setFont(font);
+    // Most neighbours share a font; setting it again costs more than the text itself.
+    if (paintedFont_ != &font) {
+        painter.setFont(font);
+        paintedFont_ = &font;
+    }
     if (!drawn.textReady) {
         drawn.staticText.setText(drawn.data.text);
         drawn.staticText.setTextFormat(Qt::PlainText);
@@ -202,6 +207,7 @@ void SeatGridView::paintFrontLabel(QPainter& painter)
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
     painter.drawLine(rect.topRight(), rect.bottomRight());
     painter.setFont(frontFont_);
+    paintedFont_ = &frontFont_;
     painter.setPen(Qt::black);
     painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, frontText_);
 }

@@ -115,6 +115,8 @@ private:
     QStaticText frontStatic_;
     bool frontVisible_ = true;
     QColor panelColour_ = Qt::white;
+    // The font the painter holds during one paint.
+    const QFont* paintedFont_ = nullptr;
 
     int pressedCell_ = -1;
     QPoint pressPoint_;
