@@ -185,16 +185,17 @@ void ClientWindow::disconnected()
 void ClientWindow::readHost()
 {
     const QByteArray bytes = socket_->readAll();
-    std::vector<ClientSession::Event> texts;
     for (const auto& event : session_->receive(std::string_view(bytes.constData(), bytes.size()))) {
-        if (event.kind == ClientSession::Event::Kind::Text)
-            texts.push_back(event);
-        else
+        if (event.kind != ClientSession::Event::Kind::Text) {
             handle(event);
+            continue;
+        }
+        // Shown once this read is done: a box waits for the student, and a socket does not
+        // report new bytes while one of its reads is still being handled.
+        const QString shown = QString::fromStdString(event.text);
+        QMetaObject::invokeMethod(
+            this, [this, shown] { showText(shown); }, Qt::QueuedConnection);
     }
-    // A message box waits for the student; what arrived with it is handled first.
-    for (const auto& event : texts)
-        showText(QString::fromStdString(event.text));
 }
 
 void ClientWindow::handle(const ClientSession::Event& event)

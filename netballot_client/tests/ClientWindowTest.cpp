@@ -13,6 +13,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 using namespace kelvora;
 
@@ -109,6 +110,24 @@ public:
     ClientWindow window;
 };
 
+// Dialogs whose message boxes wait like modal ones: events keep coming while a box is
+// open. Records how many boxes were open at once.
+class WaitingDialogs : public ScriptedDialogs {
+public:
+    Answer message(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                   Buttons buttons = Buttons::Ok) override
+    {
+        ++open;
+        mostOpen = std::max(mostOpen, open);
+        const Answer answer = ScriptedDialogs::message(parent, caption, text, icon, buttons);
+        QTest::qWait(400);
+        --open;
+        return answer;
+    }
+    int open = 0;
+    int mostOpen = 0;
+};
+
 } // namespace
 
 class ClientWindowTest : public QObject {
@@ -123,6 +142,7 @@ private slots:
     void hostMessagesInPiecesOrTogether();
     void startWithoutContentAndEndFromAnyPanel();
     void unknownTextIsShownPlain();
+    void oneTextBoxAtATime();
     void hostDropBeforeVoteAllowsAnotherTry();
     void voteThatCannotBeSentIsReported();
     void closeAndUpdateAskMidVote();
@@ -293,6 +313,30 @@ void ClientWindowTest::unknownTextIsShownPlain()
     QTest::qWait(200);
     for (const QString& text : client.dialogs.messages())
         QVERIFY(text.size() <= 2047);
+}
+
+void ClientWindowTest::oneTextBoxAtATime()
+{
+    FakeHost host;
+    WaitingDialogs dialogs;
+    RecordingPages pages;
+    ClientWindow window(dialogs, pages, QUrl());
+    window.show();
+    window.findChild<QLineEdit*>(QStringLiteral("addressBox"))->setText(QStringLiteral("127.0.0.1"));
+    window.findChild<QLineEdit*>(QStringLiteral("portBox"))->setText(QString::number(host.server.serverPort()));
+    window.findChild<QPushButton*>(QStringLiteral("connectButton"))->click();
+    QVERIFY(QTest::qWaitFor([&] { return host.peer && host.peer->state() == QAbstractSocket::ConnectedState; }));
+    QTest::qWait(100);
+    // The later texts arrive while the first box waits for the student.
+    QTimer::singleShot(100, [&] { host.send("#05second"); });
+    QTimer::singleShot(200, [&] { host.send(QByteArray::fromStdString(VoteMessages::content(threeItems())) + "#02"); });
+    host.send("first");
+    QVERIFY(QTest::qWaitFor([&] { return dialogs.shown().size() == 1 && dialogs.open == 0; }));
+    QTest::qWait(200);
+    QCOMPARE(dialogs.mostOpen, 1);
+    QCOMPARE(dialogs.messages(), QStringList {QStringLiteral("first")});
+    // What came while the box was open still counts.
+    QCOMPARE(window.currentPanel(), window.votingPanel());
 }
 
 void ClientWindowTest::hostDropBeforeVoteAllowsAnotherTry()

@@ -12,6 +12,7 @@
 
 #include "core/VoteRevealRules.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -55,6 +56,8 @@ private slots:
     void unreadableFileKeepsWhatWasOpen();
     void editorAndHelpPanel();
     void logKeepsItsLastLines();
+    void soundsFollowTheBox();
+    void quitEndsTheProgram();
 };
 
 void HostVoteTest::wholeVoteIsCountedAndSaved()
@@ -346,6 +349,47 @@ void HostVoteTest::logKeepsItsLastLines()
         panel.log(QStringLiteral("<b>%1</b>").arg(line));
     QCOMPARE(panel.logView()->blockCount(), StatusPanel::LogLines);
     QVERIFY(panel.logView()->toPlainText().endsWith(QStringLiteral("<b>%1</b>").arg(StatusPanel::LogLines + 99)));
+}
+
+void HostVoteTest::soundsFollowTheBox()
+{
+    for (const bool soundsOff : {false, true}) {
+        HostFixture host;
+        QDir(host.dir.path()).mkpath(QStringLiteral("snd"));
+        for (const char* name : {"bgm1.wma", "connect.wav", "elect_ok.wav", "show_result.wav", "result_bang.wav"}) {
+            QFile file(host.dir.filePath(QStringLiteral("snd/") + QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        host.open(host.writeVote(picnicVote()));
+        host.child<QSpinBox>("studentsBox")->setValue(1);
+        host.child<QLineEdit>("portBox")->setText(QString::number(freePort()));
+        host.child<QCheckBox>("soundsOffBox")->setChecked(soundsOff);
+        host.child<QPushButton>("startButton")->click();
+        auto peers = host.connectPeers(1);
+        host.next()->click();
+        QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+        host.next()->click();
+        QVERIFY(HostFixture::waitFor([&] { return peers[0]->received.endsWith("#02"); }));
+        peers[0]->send("00");
+        QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+        const QStringList expected = {QStringLiteral("play bgm1.wma"), QStringLiteral("play connect.wav"),
+                                      QStringLiteral("play elect_ok.wav")};
+        for (const QString& line : expected)
+            QCOMPARE(host.soundLog.contains(line), !soundsOff);
+        if (soundsOff)
+            QVERIFY(host.soundLog.isEmpty());
+    }
+}
+
+void HostVoteTest::quitEndsTheProgram()
+{
+    HostFixture host;
+    QSignalSpy quit(&host.window, &StartWindow::quitRequested);
+    host.child<QPushButton>("quitButton")->click();
+    QCOMPARE(quit.count(), 1);
+    HostPresentation* presentation = host.start(2);
+    presentation->stageWidget()->quitButton()->click();
+    QCOMPARE(quit.count(), 2);
 }
 
 QTEST_MAIN(HostVoteTest)
