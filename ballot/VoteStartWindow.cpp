@@ -1,5 +1,6 @@
 #include "ballot/VoteStartWindow.h"
 
+#include "ui/LoadingPanel.h"
 #include "ballot/VotePresentation.h"
 #include "ballot/VoteRunnerTexts.h"
 #include "ballot/engine/VoteSession.h"
@@ -14,11 +15,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
@@ -168,19 +167,8 @@ void VoteStartWindow::createPanels()
     settings_->move((Width - settings_->width()) / 2, (Height - settings_->height()) / 2);
     settings_->hide();
 
-    loading_ = new QFrame(this);
-    loading_->setObjectName(QStringLiteral("loadingPanel"));
-    loading_->setFrameShape(QFrame::Panel);
-    loading_->setFrameShadow(QFrame::Raised);
-    loading_->setAutoFillBackground(true);
+    loading_ = new LoadingPanel(QStringLiteral("투표를 시작하기 위해 파일을 로드중입니다..!"), services_.startFolder, this);
     loading_->setGeometry((Width - 400) / 2, (Height - 110) / 2, 400, 110);
-    label(QStringLiteral("투표를 시작하기 위해 파일을 로드중입니다..!"), loading_, QRect(20, 20, 360, 24))
-        ->setAlignment(Qt::AlignCenter);
-    auto* busy = new QProgressBar(loading_);
-    busy->setRange(0, 0);
-    busy->setTextVisible(false);
-    busy->setGeometry(60, 60, 280, 18);
-    loading_->hide();
 }
 
 void VoteStartWindow::openFile()

@@ -11,13 +11,13 @@
 
 #include <memory>
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace kelvora {
 
+class LoadingPanel;
 class MediaChoiceGroup;
 class PresentationDisplay;
 class RunnerSettingsPanel;
@@ -77,7 +77,7 @@ private:
     QPushButton* start_ = nullptr;
     QWidget* contents_ = nullptr;
     RunnerSettingsPanel* settings_ = nullptr;
-    QFrame* loading_ = nullptr;
+    LoadingPanel* loading_ = nullptr;
 
     VotePresentation* presentation_ = nullptr;
     std::unique_ptr<PresentationDisplay> display_;
