@@ -29,6 +29,7 @@ public:
         bool brokenQuote = false;
     };
 
+    // The reader keeps a view of `text`, which must outlive it.
     CsvRecordReader(std::string_view text, char separator, std::size_t fieldKeep);
 
     // The next record; nullopt after the last. A line end at the very end of the text

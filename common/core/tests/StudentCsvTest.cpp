@@ -303,7 +303,8 @@ TEST(CsvRecordReader, SplitsRecordsAsSpreadsheetsWriteThem)
 
 TEST(CsvRecordReader, KeepsBoundedFieldsAndFields)
 {
-    CsvRecordReader reader(std::string(5000, 'a') + "," + repeat("x,", 200) + "\n", ',', 10);
+    const std::string text = std::string(5000, 'a') + "," + repeat("x,", 200) + "\n";
+    CsvRecordReader reader(text, ',', 10);
     const auto record = reader.next();
     ASSERT_TRUE(record);
     ASSERT_EQ(record->fields.size(), CsvRecordReader::MaxFields);
