@@ -1,4 +1,5 @@
 #include "seatswap_edit/SeatLayoutSidePanel.h"
+#include "seatswap_edit/SeatLayoutToolbar.h"
 
 #include "seatswap_edit/SeatSizeGroup.h"
 #include "seatswap_edit/SeatStudentPicker.h"
@@ -57,6 +58,7 @@ SeatLayoutSidePanel::SeatLayoutSidePanel(QWidget* parent) : QWidget(parent)
     theme_ = new QPushButton(QStringLiteral("새 편집 테마..."), this);
     theme_->setObjectName(QStringLiteral("newTheme"));
     theme_->setToolTip(QStringLiteral("분단 개수에 맞게 테마를 설정하실 수 있습니다."));
+    theme_->setToolTipDuration(SeatLayoutToolbar::HintMs);
     size_ = new SeatSizeGroup(this);
     picker_ = new SeatStudentPicker(this);
     picker_->hide();
@@ -92,6 +94,7 @@ QGroupBox* SeatLayoutSidePanel::createModes()
         auto* button = new QRadioButton(QString::fromUtf8(mode.caption), group);
         button->setObjectName(QString::fromLatin1(mode.name));
         button->setToolTip(QString::fromUtf8(mode.hint));
+        button->setToolTipDuration(SeatLayoutToolbar::HintMs);
         modes_->addButton(button, id++);
         layout->addWidget(button);
     }

@@ -52,6 +52,7 @@ SeatLayoutToolbar::SeatLayoutToolbar(QWidget* parent)
         auto* button = new QPushButton(QString::fromUtf8(text.caption), this);
         button->setObjectName(QString::fromLatin1(text.name));
         button->setToolTip(QString::fromUtf8(text.hint));
+        button->setToolTipDuration(HintMs);
         button->setFocusPolicy(Qt::NoFocus);
         buttons_[static_cast<std::size_t>(action)] = button;
         layout->addWidget(button);

@@ -33,6 +33,8 @@ public:
 
     static constexpr int Height = 33;
     static constexpr int DefaultFontSize = 10;
+    // Hints stay up this long.
+    static constexpr int HintMs = 10000;
 
     explicit SeatLayoutToolbar(QWidget* parent = nullptr);
 

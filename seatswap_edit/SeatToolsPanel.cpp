@@ -1,4 +1,5 @@
 #include "seatswap_edit/SeatToolsPanel.h"
+#include "seatswap_edit/SeatLayoutToolbar.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,6 +44,7 @@ SeatToolsPanel::SeatToolsPanel(QWidget* parent) : QFrame(parent)
         auto* button = new QPushButton(QString::fromUtf8(buttons[tool].caption), group);
         button->setObjectName(QString::fromLatin1(buttons[tool].name));
         button->setToolTip(QString::fromUtf8(buttons[tool].hint));
+        button->setToolTipDuration(SeatLayoutToolbar::HintMs);
         group->layout()->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, tool] { emit toolChosen(tool); });
     }
