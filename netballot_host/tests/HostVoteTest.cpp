@@ -119,6 +119,13 @@ void HostVoteTest::wholeVoteIsCountedAndSaved()
     QVERIFY(VoteResultFile::load(QFile::encodeName(path).toStdString(), saved).opened);
     QCOMPARE(saved.date, std::string("2026-12-15"));
     QVERIFY(saved.votes == picnicVote());
+
+    // A file that cannot be written is reported, never announced as saved.
+    host.dialogs.clear();
+    host.dialogs.queuePath(host.dir.filePath(QStringLiteral("no-such-folder/result.kvr")));
+    presentation->stageWidget()->findChild<QPushButton*>(QStringLiteral("saveResultButton"))->click();
+    QCOMPARE(host.dialogs.messages(), QStringList{QString::fromUtf8(messages::SaveError)});
+    QVERIFY(!QFile::exists(host.dir.filePath(QStringLiteral("no-such-folder/result.kvr"))));
     const int expected[2][3] = {{1, 1, 1}, {1, 2, 0}};
     for (int item = 0; item < 2; ++item)
         for (int answer = 0; answer < 3; ++answer)
