@@ -27,6 +27,7 @@ FileInfoPanel::FileInfoPanel(QWidget* parent)
     validator_ = new LineTextValidator(DescriptionByteLimit, this);
     description_->setValidator(validator_);
     connect(validator_, &LineTextValidator::refused, hint_, &HintLabel::showHint);
+    connect(description_, &QLineEdit::textEdited, this, &FileInfoPanel::edited);
 
     auto* layout = new QGridLayout(this);
     layout->setHorizontalSpacing(8);

@@ -10,8 +10,8 @@ namespace kelvora {
 class HintLabel;
 class LineTextValidator;
 
-// "현재 파일 정보": the date of the last save and the one-line description. Editing the
-// description does not mark the document modified, so the panel emits nothing.
+// "현재 파일 정보": the date of the last save and the one-line description. A description
+// typed is an edit of the document, or closing would drop it without asking.
 class FileInfoPanel : public QGroupBox {
     Q_OBJECT
 
@@ -22,6 +22,10 @@ public:
     QString date() const;
     void setDescription(const QString& description);
     QString description() const;
+
+signals:
+    // The teacher changed the description (setDescription() is no edit).
+    void edited();
 
 private:
     QLabel* date_;

@@ -64,6 +64,7 @@ VoteEditorWindow::VoteEditorWindow(Dialogs& dialogs, const DateSource& dates, co
 
     connect(students_, &StudentListPanel::edited, controller_, [this] { controller_->setModified(); });
     connect(votes_, &VotePanel::edited, controller_, [this] { controller_->setModified(); });
+    connect(fileInfo_, &FileInfoPanel::edited, controller_, [this] { controller_->setModified(); });
 
     centreOnScreen();
     controller_->startNew();

@@ -366,7 +366,14 @@ void VoteEditorWindowTest::modifiedFlagFollowsTheEditsThatCount()
              e.dialogs.queuePath(fixture("class_vote.kve"));
              e.click("browseButton");
          }},
-        {"description typed", false, [](Editor& e) { typeText(e.child("descriptionBox"), "설명"); }},
+        {"description typed", true, [](Editor& e) { typeText(e.child("descriptionBox"), "설명"); }},
+        {"students imported from CSV", true,
+         [](Editor& e) {
+             writeBytes(e.path("class.csv"), "이름,성별\n김민준,남\n");
+             e.dialogs.queuePath(e.path("class.csv"));
+             e.dialogs.queueAnswer(Dialogs::Answer::Yes);
+             e.clickButton("CSV 가져오기");
+         }},
         {"music item chosen", false,
          [](Editor& e) { QTest::keyClick(e.child("itemList"), Qt::Key_Down); }},
         {"random checked", false, [](Editor& e) { QTest::mouseClick(e.child("randomBox"), Qt::LeftButton); }},
@@ -381,6 +388,10 @@ void VoteEditorWindowTest::modifiedFlagFollowsTheEditsThatCount()
         {"student list loaded", false, [](Editor& e) {
              e.dialogs.queuePath(fixture("students_208.kvl"));
              e.clickButton("불러오기");
+         }},
+        {"students exported to CSV", false, [](Editor& e) {
+             e.dialogs.queuePath(e.path("class.csv"));
+             e.clickButton("CSV 내보내기");
          }},
         {"delete answered no", false, [](Editor& e) { e.deleteItem(Dialogs::Answer::No); }},
         {"empty answer list delete", false, [](Editor& e) { e.click("deleteAnswer"); }},
