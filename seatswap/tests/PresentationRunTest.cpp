@@ -11,6 +11,7 @@
 
 #include "core/Cp949.h"
 #include "core/FileIo.h"
+#include "ui/ColourValue.h"
 #include "ui/PresentationDisplay.h"
 
 #include <QCheckBox>
@@ -320,6 +321,56 @@ private slots:
             RevealPanel* panel =
                 method == SeatingSettings::AutoRandom ? runner.stage().autoRandomPanel() : runner.stage().lotPanel();
             QCOMPARE(panel->seatNumberText(), QStringLiteral("(고정)"));
+        }
+    }
+
+    void noGenderRunGivesSeatsTheirStudentsGenders()
+    {
+        auto document = smallClass();
+        document.grid.active[3] = 1;
+        document.grid.gender[3] = SeatGrid::GirlSeat;
+        document.settings.noGenderSeparation = true;
+        for (const int method : {SeatingSettings::AutoRandom, SeatingSettings::AutoShuffle}) {
+            Runner runner;
+            runner.open(document);
+            setMethod(runner, method);
+            QVERIFY(runner.start());
+            if (method == SeatingSettings::AutoShuffle) {
+                QVERIFY(QTest::qWaitFor([&] { return runner.stage().shufflePanel()->isVisible(); }, 20000));
+                QTest::mouseClick(runner.stage().shufflePanel()->confirmButton(), Qt::LeftButton);
+            }
+            QVERIFY(runner.waitForCompletion());
+            const SeatRun& run = runner.stage().run();
+            for (std::size_t i = 0; i < run.grid.gender.size(); ++i) {
+                const int student = run.grid.student[i];
+                if (student != 0)
+                    QCOMPARE(run.grid.gender[i], run.gender(student) == StudentList::Boy ? 0 : 1);
+                else
+                    QCOMPARE(run.grid.gender[i], run.grid.active[i] != 0 ? 0 : 2);
+            }
+        }
+    }
+
+    void screenSettingsColourTheSeatsBeforeTheStart()
+    {
+        auto document = smallClass();
+        document.grid.fixed[0] = 1;
+        document.settings.hidePreviousSeating = true;
+        for (const bool hideFixed : {false, true}) {
+            Runner runner;
+            runner.settings.hideFixedSeats = hideFixed;
+            runner.applyScreen();
+            runner.open(document);
+            setMethod(runner, SeatingSettings::AutoShuffle);
+            QVERIFY(runner.start());
+            const SeatGridView* panel = runner.stage().board().panel();
+            // Seat numbers instead of the previous seating, until the style starts.
+            QCOMPARE(panel->cell(0).text, QStringLiteral("1"));
+            QCOMPARE(panel->cell(20).text, QStringLiteral("6"));
+            const int expected = hideFixed ? runner.settings.boySeatColour : runner.settings.fixedSeatColour;
+            QCOMPARE(panel->cell(0).background, ColourValue::toColor(expected));
+            QCOMPARE(panel->cell(1).background, ColourValue::toColor(runner.settings.girlSeatColour));
+            QCOMPARE(panel->cell(5).background, ColourValue::toColor(runner.settings.backgroundColour));
         }
     }
 
