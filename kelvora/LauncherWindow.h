@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kelvora/LauncherArt.h"
-#include "kelvora/engine/SiteSettings.h"
+#include "core/SiteSettings.h"
 
 #include <QWidget>
 

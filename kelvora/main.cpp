@@ -4,7 +4,7 @@
 #include "kelvora/LauncherWindow.h"
 #include "ui/ProcessModuleStarter.h"
 #include "ui/QtDialogs.h"
-#include "kelvora/engine/SiteSettings.h"
+#include "core/SiteSettings.h"
 
 #include <QApplication>
 #include <QFile>

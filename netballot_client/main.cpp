@@ -1,4 +1,4 @@
-#include "kelvora/engine/SiteSettings.h"
+#include "core/SiteSettings.h"
 #include "netballot_client/ClientTexts.h"
 #include "netballot_client/ClientWindow.h"
 #include "ui/ApplicationSetup.h"

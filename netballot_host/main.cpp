@@ -1,4 +1,4 @@
-#include "kelvora/engine/SiteSettings.h"
+#include "core/SiteSettings.h"
 #include "netballot_host/HostTexts.h"
 #include "netballot_host/StartWindow.h"
 #include "ui/ApplicationSetup.h"

@@ -1,4 +1,4 @@
-#include "kelvora/engine/SiteSettings.h"
+#include "core/SiteSettings.h"
 
 #include <gtest/gtest.h>
 
