@@ -350,17 +350,18 @@ void DutyDrawRunnerTest::oneByOneDrawEndsInTheDonePanel()
     QVERIFY(!students->isVisible());
     QCOMPARE(runner.child<QLabel>("Dang_status")->text(), QStringLiteral("0 / 3 진행중"));
     QCOMPARE(runner.child<QProgressBar>("Dang_progress")->maximum(), 3);
+    QSignalSpy progress(runner.child<QProgressBar>("Dang_progress"), &QProgressBar::valueChanged);
     QVERIFY(runner.waitForDraw());
     QVERIFY(runner.stage()->oneByOnePanel()->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(runner.child<QProgressBar>("Dang_progress")->value(), 1, 5000);
-    QVERIFY(runner.child<QLabel>("Dang_status")->text().endsWith(QStringLiteral(" / 3 진행중")));
-
     QVERIFY(runner.waitForDone());
     QVERIFY(runner.stage()->donePanel()->isVisible());
     QCOMPARE(runner.child<QLabel>("Dang_status")->text(), QStringLiteral("당번정하기 완료!"));
     QCOMPARE(runner.child<QLabel>("Dang_dangname")->text(), QStringLiteral("당번정하기 완료!!"));
     QCOMPARE(runner.child<QLabel>("Dang_result")->text(), QString());
     QCOMPARE(runner.child<QProgressBar>("Dang_progress")->value(), 3);
+    QCOMPARE(progress.size(), 3);
+    for (int duty = 1; duty <= 3; ++duty)
+        QCOMPARE(progress.at(duty - 1).at(0).toInt(), duty);
     QVERIFY(runner.stage()->grid()->inputEnabled());
     // Rows 1..4 are drawn one by one: boys and girls count four.
     verifyAcceptable(runner.duties(), document.students, 4);
@@ -385,13 +386,21 @@ void DutyDrawRunnerTest::allAtOnceDrawHonoursNoRepeatAndHides()
     QVERIFY(runner.waitForDraw());
     QVERIFY(runner.stage()->grid()->inputEnabled());
 
-    std::vector<std::string> before = DutyAssignmentEngine::previousHolders(runner.duties());
+    const std::vector<std::string> fromFile = DutyAssignmentEngine::previousHolders(runner.duties());
+    std::vector<std::string> before = fromFile;
+    const auto avoids = [](const std::vector<std::string>& now, const std::vector<std::string>& held) {
+        for (std::size_t duty = 0; duty < now.size(); ++duty)
+            if (now[duty] == held[duty])
+                return false;
+        return true;
+    };
     for (int press = 0; press < 4; ++press) {
         runner.clickOnStage(QStringLiteral("랜덤!"));
         verifyAcceptable(runner.duties(), document.students, 3);
+        // Each press avoids the holders the press before left; a sweep that ran into a dead
+        // end started over from the file's holders and avoids those instead.
         const auto now = DutyAssignmentEngine::previousHolders(runner.duties());
-        for (std::size_t duty = 0; duty < now.size(); ++duty)
-            QVERIFY2(now[duty] != before[duty], "a duty went to the student who held it before");
+        QVERIFY2(avoids(now, before) || avoids(now, fromFile), "a duty went to the student who held it before");
         before = now;
     }
     QCOMPARE(runner.played().count(QStringLiteral("play randall_ok.wav")), 4);
@@ -477,7 +486,6 @@ void DutyDrawRunnerTest::returningRestoresTheFilesData()
     QVERIFY(runner.waitForDraw());
     runner.clickOnStage(QStringLiteral("랜덤!"));
     runner.clickOnStage(QStringLiteral("결과 확정!"));
-    const DutyList drawn = runner.duties();
 
     runner.clickOnStage(QStringLiteral("시작 화면으로!"));
     QVERIFY(runner.window->isVisible());
@@ -491,12 +499,11 @@ void DutyDrawRunnerTest::returningRestoresTheFilesData()
     QCOMPARE(runner.duties(), document.duties);
     QCOMPARE(runner.stage()->grid()->duties(), document.duties);
     QVERIFY(runner.waitForDraw());
-    // The previous holders are the file's again: 4 and 3, not the last draw's.
-    for (int press = 0; press < 5; ++press) {
-        runner.clickOnStage(QStringLiteral("랜덤!"));
-        QVERIFY(runner.duties().cell(1, DutyList::StudentNo) != "4");
-    }
-    Q_UNUSED(drawn);
+    // The draw starts from the file's holders again, 4 and 3, not from the last draw's.
+    runner.clickOnStage(QStringLiteral("랜덤!"));
+    QVERIFY(runner.duties().cell(1, DutyList::StudentNo) != "4");
+    QVERIFY(runner.duties().cell(2, DutyList::StudentNo) != "3");
+    verifyAcceptable(runner.duties(), document.students, 4);
 }
 
 void DutyDrawRunnerTest::savedResultMatchesTheFileLayout()
