@@ -1,5 +1,6 @@
 #include "seatswap_edit/SeatEditorWindow.h"
 
+#include "ui/EditorToolbar.h"
 #include "seatswap_edit/SeatCheckPanel.h"
 #include "seatswap_edit/SeatEditorTexts.h"
 #include "seatswap_edit/SeatExportSaver.h"
@@ -13,15 +14,12 @@
 #include "core/SeatListBlock.h"
 #include "ui/EditorAboutPanel.h"
 #include "ui/StudentListPanel.h"
-#include "ui/TitleStrip.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -72,7 +70,11 @@ SeatEditorWindow::SeatEditorWindow(Dialogs& dialogs, const DateSource& dates, Pa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 0, 6, 6);
     layout->setSpacing(2);
-    layout->addWidget(createToolbar());
+    auto* toolbar = new EditorToolbar(*controller_, this);
+    toolbar->setFixedHeight(ToolbarHeight);
+    toolbar->layout()->setContentsMargins(0, 4, 0, 4);
+    connect(toolbar, &EditorToolbar::menuRequested, this, &SeatEditorWindow::showMenu);
+    layout->addWidget(toolbar);
     layout->addLayout(body, 1);
 
     createMenu();
@@ -90,44 +92,6 @@ SeatEditorWindow::~SeatEditorWindow()
     // The seat layout window is hidden while it is destroyed with this window; this window
     // must not be shown again then.
     layout_->disconnect(this);
-}
-
-QWidget* SeatEditorWindow::createToolbar()
-{
-    auto* bar = new QWidget(this);
-    bar->setFixedHeight(ToolbarHeight);
-    auto* menuButton = new QPushButton(QStringLiteral("메뉴 ▼"), bar);
-    menuButton->setObjectName(QStringLiteral("menuButton"));
-    auto* newButton = new QPushButton(QStringLiteral("New"), bar);
-    auto* openButton = new QPushButton(QStringLiteral("열기"), bar);
-    saveButton_ = new QPushButton(QStringLiteral("저장"), bar);
-    saveButton_->setEnabled(false);
-
-    auto* strip = new QFrame(bar);
-    strip->setFrameShape(QFrame::StyledPanel);
-    strip->setFrameShadow(QFrame::Sunken);
-    title_ = new TitleStrip(strip);
-    title_->setObjectName(QStringLiteral("titleStrip"));
-    auto* stripLayout = new QHBoxLayout(strip);
-    stripLayout->setContentsMargins(1, 1, 1, 1);
-    stripLayout->addWidget(title_);
-
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(4);
-    layout->addWidget(menuButton);
-    layout->addSpacing(6);
-    layout->addWidget(newButton);
-    layout->addWidget(openButton);
-    layout->addWidget(saveButton_);
-    layout->addSpacing(6);
-    layout->addWidget(strip, 1);
-
-    connect(menuButton, &QPushButton::clicked, this, &SeatEditorWindow::showMenu);
-    connect(newButton, &QPushButton::clicked, controller_, &DocumentController::newDocument);
-    connect(openButton, &QPushButton::clicked, controller_, &DocumentController::openDocument);
-    connect(saveButton_, &QPushButton::clicked, controller_, &DocumentController::save);
-    return bar;
 }
 
 QWidget* SeatEditorWindow::createLeftPanel()
@@ -182,7 +146,6 @@ void SeatEditorWindow::createMenu()
 void SeatEditorWindow::connectDocument()
 {
     const auto modified = [this] { controller_->setModified(true); };
-    connect(controller_, &DocumentController::documentNameChanged, title_, &TitleStrip::setText);
 
     // A dragged row or a loaded list changes what a save writes, like any other edit.
     connect(students_, &StudentListPanel::edited, this, modified);
@@ -233,7 +196,6 @@ void SeatEditorWindow::startNew()
     layout_->setStudents(students_->list());
     settings_->showValues(document.settings, document.music, document.picture);
     fileInfo_->showValues(QString::fromStdString(document.lastModified), QString::fromStdString(document.description));
-    saveButton_->setEnabled(true);
     saveAction_->setEnabled(true);
     saveAsAction_->setEnabled(true);
     checks_->setRaised(SeatCheckPanel::NotAllPlaced, true);

@@ -10,7 +10,6 @@
 
 class QAction;
 class QMenu;
-class QPushButton;
 
 namespace kelvora {
 
@@ -23,7 +22,6 @@ class SeatFileInfoPanel;
 class SeatLayoutWindow;
 class SeatingSettingsPanel;
 class StudentListPanel;
-class TitleStrip;
 
 // The seat change editor's main window: the student list, the seating settings, the media
 // choices and the file information of one seat change file, with new, open, save and save
@@ -57,7 +55,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* createToolbar();
     QWidget* createLeftPanel();
     void createMenu();
     void connectDocument();
@@ -77,14 +74,12 @@ private:
     DocumentController* controller_ = nullptr;
     SeatExportSaver* exports_ = nullptr;
     SeatLayoutWindow* layout_ = nullptr;
-    TitleStrip* title_ = nullptr;
     StudentListPanel* students_ = nullptr;
     SeatCheckPanel* checks_ = nullptr;
     SeatingSettingsPanel* settings_ = nullptr;
     SeatFileInfoPanel* fileInfo_ = nullptr;
     EditorAboutPanel* about_ = nullptr;
     QMenu* menu_ = nullptr;
-    QPushButton* saveButton_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
 };
