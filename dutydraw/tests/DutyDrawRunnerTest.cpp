@@ -353,7 +353,11 @@ void DutyDrawRunnerTest::oneByOneDrawEndsInTheDonePanel()
     QSignalSpy progress(runner.child<QProgressBar>("Dang_progress"), &QProgressBar::valueChanged);
     QVERIFY(runner.waitForDraw());
     QVERIFY(runner.stage()->oneByOnePanel()->isVisible());
+    // The music repeats 300 ms after its end while the draw goes on, and stops with it.
+    QCOMPARE(runner.presentation()->sounds().repeatIntervalMs(), 60300);
+    QVERIFY(runner.presentation()->sounds().repeating());
     QVERIFY(runner.waitForDone());
+    QVERIFY(!runner.presentation()->sounds().repeating());
     QVERIFY(runner.stage()->donePanel()->isVisible());
     QCOMPARE(runner.child<QLabel>("Dang_status")->text(), QStringLiteral("당번정하기 완료!"));
     QCOMPARE(runner.child<QLabel>("Dang_dangname")->text(), QStringLiteral("당번정하기 완료!!"));
