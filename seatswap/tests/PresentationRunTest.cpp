@@ -14,8 +14,10 @@
 #include "ui/ColourValue.h"
 #include "ui/PresentationDisplay.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QSlider>
 
 using namespace kelvora;
@@ -261,6 +263,46 @@ private slots:
         QTest::mouseClick(bar->zoomOut(), Qt::LeftButton);
         QVERIFY(bar->zoomIn()->isEnabled());
         QCOMPARE(stage.run().grid.zoom, 7);
+    }
+
+    void autoFocusGlidesAndDraggingMovesThePanel()
+    {
+        Runner runner;
+        runner.open(smallClass());
+        setMethod(runner, SeatingSettings::AutoShuffle);
+        QVERIFY(runner.start());
+        PresentationWindow& stage = runner.stage();
+        QVERIFY(QTest::qWaitFor([&] { return stage.shufflePanel()->isVisible(); }, 20000));
+        SeatBoard& board = stage.board();
+        SeatGridView* panel = board.panel();
+
+        // Unchecked, nothing glides.
+        const QPoint before = panel->pos();
+        board.autoFocus(20);
+        QVERIFY(!board.focusing());
+        stage.topBar()->autoFocus()->setChecked(true);
+        board.autoFocus(20);
+        const QPoint target(board.width() / 2 - panel->cellRect(20).left(),
+                            board.height() / 2 - panel->cellRect(20).top());
+        // Half the remaining distance per tick, truncated: it settles within a pixel.
+        const auto near = [&] {
+            const QPoint off = panel->pos() - target;
+            return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+        };
+        QVERIFY(QTest::qWaitFor(near, 3000));
+        stage.topBar()->autoFocus()->setChecked(false);
+        QVERIFY(!board.focusing());
+        QVERIFY(before != target);
+
+        // A drag on the seats moves the panel by the mouse's movement.
+        const QPoint start = panel->cellRect(0).center();
+        QMouseEvent move(QEvent::MouseMove, start + QPoint(-40, 25), panel->mapToGlobal(start + QPoint(-40, 25)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        const QPoint settled = panel->pos();
+        QTest::mousePress(panel, Qt::LeftButton, {}, start);
+        QApplication::sendEvent(panel, &move);
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, start + QPoint(-40, 25));
+        QCOMPARE(panel->pos(), settled + QPoint(-40, 25));
     }
 
     void introShowsEverySeatWhateverItsGenderDigit()
