@@ -10,8 +10,10 @@ SeatSearchTask::SeatSearchTask(QObject* parent) : QObject(parent) { }
 
 SeatSearchTask::~SeatSearchTask()
 {
-    if (thread_)
+    if (thread_) {
         thread_->wait();
+        delete thread_;
+    }
 }
 
 bool SeatSearchTask::running() const
