@@ -3,7 +3,7 @@
 #include "core/DateSource.h"
 #include "ui/EditorAboutPanel.h"
 #include "ui/EditorToolbar.h"
-#include "ballot_edit/FileInfoPanel.h"
+#include "ui/FileInfoPanel.h"
 #include "ui/StudentListPanel.h"
 #include "ballot_edit/VoteEditorTexts.h"
 #include "core/VoteFile.h"

@@ -1,5 +1,6 @@
 #include "dutydraw/DutyStartWindow.h"
 
+#include "ui/LoadingPanel.h"
 #include "dutydraw/DutyDrawTexts.h"
 #include "dutydraw/DutyPresentation.h"
 #include "dutydraw/DutyRunOptionsGroup.h"
@@ -18,12 +19,10 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMovie>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -160,22 +159,9 @@ void DutyStartWindow::createOverlays()
     connect(check_, &StartCheckPanel::closeRequested, this, &DutyStartWindow::closeCheck);
     connect(check_, &StartCheckPanel::startRequested, this, &DutyStartWindow::startLoading);
 
-    loading_ = new QFrame(this);
-    loading_->setObjectName(QStringLiteral("loadingPanel"));
-    loading_->setFrameShape(QFrame::Panel);
-    loading_->setFrameShadow(QFrame::Raised);
-    loading_->setAutoFillBackground(true);
+    loading_ = new LoadingPanel(QStringLiteral("당번정하기를 시작하기 위해 파일을 로드중입니다..!"), context_.startFolder,
+                                this);
     loading_->setGeometry((Width - 420) / 2, (Height - 120) / 2, 420, 120);
-    auto* animation = new QLabel(loading_);
-    animation->setAlignment(Qt::AlignCenter);
-    auto* movie = new QMovie(BuiltInMedia::locate(context_.startFolder, QStringLiteral("image/loading.gif")),
-                             QByteArray(), animation);
-    animation->setMovie(movie);
-    auto* layout = new QVBoxLayout(loading_);
-    layout->addWidget(gui::plainLabel(QStringLiteral("당번정하기를 시작하기 위해 파일을 로드중입니다..!"), loading_), 0,
-                      Qt::AlignCenter);
-    layout->addWidget(animation, 1);
-    loading_->hide();
 }
 
 void DutyStartWindow::centreOnScreen()
@@ -256,8 +242,6 @@ void DutyStartWindow::startLoading()
     check_->hide();
     loading_->show();
     loading_->raise();
-    if (QMovie* movie = loading_->findChild<QLabel*>()->movie())
-        movie->start();
     QTimer::singleShot(context_.timings.loadingMs, this, &DutyStartWindow::launch);
 }
 

@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-class QFrame;
 class QLineEdit;
 class QPushButton;
 
@@ -16,6 +15,7 @@ namespace kelvora {
 class DutyPresentation;
 class DutyRunOptionsGroup;
 class DutySummaryGroup;
+class LoadingPanel;
 class RunnerSettingsPanel;
 class StartCheckPanel;
 
@@ -69,7 +69,7 @@ private:
     DutySummaryGroup* summary_ = nullptr;
     RunnerSettingsPanel* settings_ = nullptr;
     StartCheckPanel* check_ = nullptr;
-    QFrame* loading_ = nullptr;
+    LoadingPanel* loading_ = nullptr;
     DutyPresentation* presentation_ = nullptr;
 };
 

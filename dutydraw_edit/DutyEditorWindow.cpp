@@ -1,7 +1,7 @@
 #include "dutydraw_edit/DutyEditorWindow.h"
 
 #include "dutydraw_edit/DutyEditorTexts.h"
-#include "dutydraw_edit/DutyFileInfoPanel.h"
+#include "ui/FileInfoPanel.h"
 #include "dutydraw_edit/DutyOptionsPanel.h"
 #include "dutydraw_edit/DutyPanel.h"
 #include "dutydraw_edit/DutyPrintPanel.h"
@@ -51,7 +51,7 @@ DutyEditorWindow::DutyEditorWindow(Dialogs& dialogs, const DateSource& dates, co
 
     preview_ = new PicturePreview(this);
     preview_->setObjectName(QStringLiteral("picturePreviewPanel"));
-    fileInfo_ = new DutyFileInfoPanel(this);
+    fileInfo_ = new FileInfoPanel(this);
     auto* left = new QVBoxLayout;
     left->setSpacing(4);
     left->addWidget(createStudentGroup(), 1);
@@ -136,7 +136,7 @@ void DutyEditorWindow::connectEdits()
     connect(students_, &StudentListPanel::edited, controller_, modified);
     connect(duties_, &DutyPanel::edited, controller_, modified);
     connect(options_, &DutyOptionsPanel::edited, controller_, modified);
-    connect(fileInfo_, &DutyFileInfoPanel::descriptionEdited, controller_, modified);
+    connect(fileInfo_, &FileInfoPanel::edited, controller_, modified);
 
     // Duties hold list positions: they follow their students through deletes and drags.
     students_->setDeleteFixUp([this](int deleted) { duties_->studentDeleted(deleted); });

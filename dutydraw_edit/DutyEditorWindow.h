@@ -14,7 +14,7 @@ class QMenu;
 namespace kelvora {
 
 class DateSource;
-class DutyFileInfoPanel;
+class FileInfoPanel;
 class DutyOptionsPanel;
 class DutyPanel;
 class DutyPrintPanel;
@@ -77,7 +77,7 @@ private:
     QPrinter printer_;
 
     StudentListPanel* students_ = nullptr;
-    DutyFileInfoPanel* fileInfo_ = nullptr;
+    FileInfoPanel* fileInfo_ = nullptr;
     DutyPanel* duties_ = nullptr;
     DutyOptionsPanel* options_ = nullptr;
     PicturePreview* preview_ = nullptr;

@@ -4,7 +4,7 @@
 #include "seatswap_edit/SeatCheckPanel.h"
 #include "seatswap_edit/SeatEditorTexts.h"
 #include "seatswap_edit/SeatExportSaver.h"
-#include "seatswap_edit/SeatFileInfoPanel.h"
+#include "ui/FileInfoPanel.h"
 #include "seatswap_edit/SeatLayoutWindow.h"
 #include "seatswap_edit/SeatingSettingsPanel.h"
 #include "seatswap_edit/engine/SeatEditorExports.h"
@@ -57,7 +57,7 @@ SeatEditorWindow::SeatEditorWindow(Dialogs& dialogs, const DateSource& dates, Pa
     layout_ = new SeatLayoutWindow(dialogs, opener, programFolder, this);
     settings_ = new SeatingSettingsPanel(dialogs, programFolder, this);
     settings_->setObjectName(QStringLiteral("seatingSettings"));
-    fileInfo_ = new SeatFileInfoPanel(this);
+    fileInfo_ = new FileInfoPanel(this);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
@@ -160,7 +160,7 @@ void SeatEditorWindow::connectDocument()
     connect(students_, &StudentListPanel::studentMoved, layout_, &SeatLayoutWindow::studentMoved);
 
     connect(settings_, &SeatingSettingsPanel::edited, this, modified);
-    connect(fileInfo_, &SeatFileInfoPanel::edited, this, modified);
+    connect(fileInfo_, &FileInfoPanel::edited, this, modified);
     connect(layout_, &SeatLayoutWindow::edited, this, modified);
     connect(checks_, &SeatCheckPanel::editRequested, this, &SeatEditorWindow::editSeats);
     connect(layout_, &SeatLayoutWindow::placementChecked, this,

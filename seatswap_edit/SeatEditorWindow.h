@@ -18,7 +18,7 @@ class EditorAboutPanel;
 class PageOpener;
 class SeatCheckPanel;
 class SeatExportSaver;
-class SeatFileInfoPanel;
+class FileInfoPanel;
 class SeatLayoutWindow;
 class SeatingSettingsPanel;
 class StudentListPanel;
@@ -77,7 +77,7 @@ private:
     StudentListPanel* students_ = nullptr;
     SeatCheckPanel* checks_ = nullptr;
     SeatingSettingsPanel* settings_ = nullptr;
-    SeatFileInfoPanel* fileInfo_ = nullptr;
+    FileInfoPanel* fileInfo_ = nullptr;
     EditorAboutPanel* about_ = nullptr;
     QMenu* menu_ = nullptr;
     QAction* saveAction_ = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/VoteEndPanel.h"
 #include "ui/VoteResultScreen.h"
 #include "ui/tests/RecordingPlayer.h"
+#include "ui/tests/support/RecordingModuleStarter.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -29,17 +30,6 @@
 using namespace kelvora;
 
 namespace {
-
-class RecordingStarter : public ModuleStarter {
-public:
-    bool start(const QString& programPath, const QString& workingDirectory) override
-    {
-        starts << programPath + " @ " + workingDirectory;
-        return succeeds;
-    }
-    QStringList starts;
-    bool succeeds = true;
-};
 
 struct Student {
     std::string name;
@@ -174,7 +164,7 @@ public:
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
-    RecordingStarter starter;
+    RecordingModuleStarter starter;
     FixedDateSource dates {{2026, 12, 15}};
     QStringList sounds;
     VoteRunnerServices services;
@@ -241,13 +231,14 @@ private slots:
         Runner runner;
         runner.createWindow();
         QSignalSpy quit(runner.window.get(), &VoteStartWindow::quitRequested);
-        runner.starter.succeeds = false;
+        runner.starter.startSucceeds = false;
         QTest::mouseClick(runner.button(runner.window.get(), QStringLiteral("투표 편집기 실행")), Qt::LeftButton);
-        QCOMPARE(runner.starter.starts, QStringList {"/programs/ballot_edit @ " + runner.dir.path()});
+        QCOMPARE(runner.starter.programs(), QStringList {"/programs/ballot_edit"});
+        QCOMPARE(runner.starter.starts.first().workingDirectory, runner.dir.path());
         QCOMPARE(runner.dialogs.messages(), QStringList {ModuleStarter::failureText("/programs/ballot_edit")});
         QCOMPARE(quit.count(), 0);
 
-        runner.starter.succeeds = true;
+        runner.starter.startSucceeds = true;
         QTest::mouseClick(runner.button(runner.window.get(), QStringLiteral("투표 편집기 실행")), Qt::LeftButton);
         QCOMPARE(quit.count(), 1);
     }

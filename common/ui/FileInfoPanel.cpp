@@ -1,4 +1,4 @@
-#include "ballot_edit/FileInfoPanel.h"
+#include "ui/FileInfoPanel.h"
 
 #include "core/ByteReader.h"
 #include "ui/HintLabel.h"
@@ -31,13 +31,19 @@ FileInfoPanel::FileInfoPanel(QWidget* parent)
 
     auto* layout = new QGridLayout(this);
     layout->setHorizontalSpacing(8);
-    layout->setVerticalSpacing(4);
+    layout->setVerticalSpacing(2);
     layout->addWidget(new QLabel(QStringLiteral("최종 수정 날짜"), this), 0, 0);
     layout->addWidget(date_, 0, 1);
     layout->addWidget(new QLabel(QStringLiteral("설명"), this), 1, 0);
     layout->addWidget(description_, 1, 1);
     layout->addWidget(hint_, 2, 1);
     layout->setColumnStretch(1, 1);
+}
+
+void FileInfoPanel::showValues(const QString& date, const QString& description)
+{
+    setDate(date);
+    setDescription(description);
 }
 
 void FileInfoPanel::setDate(const QString& date)

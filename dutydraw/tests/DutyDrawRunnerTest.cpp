@@ -5,7 +5,7 @@
 #include "dutydraw/StartCheckPanel.h"
 #include "dutydraw/engine/DutyAssignmentEngine.h"
 #include "dutydraw/engine/OneByOneDutyDraw.h"
-#include "kelvora/tests/support/RecordingModuleStarter.h"
+#include "ui/tests/support/RecordingModuleStarter.h"
 
 #include "core/DateSource.h"
 #include "core/DutyDrawFile.h"

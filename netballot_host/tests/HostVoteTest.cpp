@@ -325,22 +325,22 @@ void HostVoteTest::editorAndHelpPanel()
 {
     HostFixture host;
     QSignalSpy quit(&host.window, &StartWindow::quitRequested);
-    host.starter.succeeds = false;
+    host.starter.startSucceeds = false;
     host.child<QPushButton>("editorButton")->click();
     QCOMPARE(quit.count(), 0);
     QCOMPARE(host.dialogs.messages(),
              QStringList {ModuleStarter::failureText(host.dir.filePath(QStringLiteral("ballot_edit")))});
-    host.starter.succeeds = true;
+    host.starter.startSucceeds = true;
     host.child<QPushButton>("editorButton")->click();
     QCOMPARE(quit.count(), 1);
-    QCOMPARE(host.starter.started.last(),
-             host.dir.filePath(QStringLiteral("ballot_edit")) + QStringLiteral(" in ") + host.dir.path());
+    QCOMPARE(host.starter.starts.last().program, host.dir.filePath(QStringLiteral("ballot_edit")));
+    QCOMPARE(host.starter.starts.last().workingDirectory, host.dir.path());
 
     host.child<QPushButton>("helpButton")->click();
     QVERIFY(host.child("helpPanel")->isVisible());
     host.child<QPushButton>("helpPageButton")->click();
     host.child<QPushButton>("programFolderButton")->click();
-    QCOMPARE(host.pages.opened,
+    QCOMPARE(host.pages.pages,
              (QList<QUrl> {QUrl(QStringLiteral("http://site.invalid/kelvora2/help")),
                            QUrl::fromLocalFile(host.dir.path())}));
     QCOMPARE(host.child<QPushButton>("helpPageButton")->text(),

@@ -5,6 +5,8 @@
 #include "netballot_host/StartWindow.h"
 #include "netballot_host/StatusPanel.h"
 #include "ui/ModuleStarter.h"
+#include "ui/tests/support/RecordingModuleStarter.h"
+#include "ui/tests/support/RecordingPageOpener.h"
 #include "ui/PageOpener.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/tests/RecordingPlayer.h"
@@ -26,23 +28,6 @@
 #include <vector>
 
 namespace kelvora::test {
-
-class RecordingStarter : public ModuleStarter {
-public:
-    bool start(const QString& programPath, const QString& workingDirectory) override
-    {
-        started << programPath + QStringLiteral(" in ") + workingDirectory;
-        return succeeds;
-    }
-    QStringList started;
-    bool succeeds = true;
-};
-
-class RecordingPages : public PageOpener {
-public:
-    void open(const QUrl& url) override { opened << url; }
-    QList<QUrl> opened;
-};
 
 // A port no one listens on right now, chosen by the system.
 inline quint16 freePort()
@@ -162,8 +147,8 @@ public:
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     FixedDateSource dates;
-    RecordingStarter starter;
-    RecordingPages pages;
+    RecordingModuleStarter starter;
+    RecordingPageOpener pages;
     QStringList soundLog;
     StartWindow window;
 };

@@ -3,8 +3,10 @@
 #include "ui/ModuleStarter.h"
 
 #include <QList>
+#include <QStringList>
 
-// Records every start instead of starting anything.
+// Records every start instead of starting anything; startSucceeds decides what start()
+// answers, so a test can play a missing program.
 class RecordingModuleStarter : public kelvora::ModuleStarter {
 public:
     struct Start {
@@ -16,6 +18,15 @@ public:
     {
         starts.append({programPath, workingDirectory});
         return startSucceeds;
+    }
+
+    // The programs asked for, in order.
+    QStringList programs() const
+    {
+        QStringList names;
+        for (const Start& start : starts)
+            names << start.program;
+        return names;
     }
 
     QList<Start> starts;
