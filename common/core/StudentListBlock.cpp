@@ -9,6 +9,19 @@
 #include <algorithm>
 
 namespace kelvora {
+namespace {
+
+// How many cells the block can fill up to its last text: the separators before the last
+// byte that is not a separator or a line end, plus one.
+long long cellsBeforeLastText(std::string_view bytes)
+{
+    const std::size_t last = bytes.find_last_not_of(";\r\n");
+    if (last == std::string_view::npos)
+        return 0;
+    return static_cast<long long>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(last), ';')) + 1;
+}
+
+} // namespace
 
 std::string StudentListBlock::write(const StudentList& list, int version)
 {
@@ -49,8 +62,10 @@ StudentListBlock::ReadResult StudentListBlock::read(std::string_view bytes, int 
     list = StudentList();
     list.resize(static_cast<int>(rows), static_cast<int>(columns));
 
-    // Cells past the end of the bytes stay empty; a cell with a text takes at least two bytes.
-    list.reserve(static_cast<std::size_t>(std::min(rows * columns, static_cast<long long>(in.remaining() / 2 + 1))));
+    // The list keeps its cells up to the last one with a text, and no cell after the last
+    // ";" that follows a text can hold one: reserving that many spares the doubling of a
+    // growing table, which would take twice its room while it moves.
+    list.reserve(static_cast<std::size_t>(std::min(rows * columns, cellsBeforeLastText(bytes))));
     cp949::Decoder decoder;
     for (int row = 0; row < rows && !in.atEnd(); ++row)
         for (int column = 0; column < columns && !in.atEnd(); ++column)
