@@ -7,7 +7,7 @@ SeatSearchResult plainSeatSearch(const SeatSearchProblem& problem, long long ste
     SeatSearchResult result;
     auto& seating = result.seating;
     seating = problem.startSeating();
-    const auto& slots = problem.slots();
+    const auto& slots = problem.studentOrder();
     const auto& order = problem.seatOrder();
     const int count = static_cast<int>(slots.size());
     const int seats = static_cast<int>(order.size());

@@ -353,7 +353,7 @@ SeatSearchResult SeatSearch::run() const
 {
     SeatSearchResult result;
     result.seating = problem_.startSeating();
-    const auto& slots = problem_.slots();
+    const auto& slots = problem_.studentOrder();
     const std::size_t count = slots.size();
     const bool deskmateRule = problem_.rules().noRepeatedDeskmate;
 

@@ -45,11 +45,11 @@ SeatSearchProblem SeatSearchProblem::draw(const SeatGrid& grid, const StudentLis
 
 void SeatSearchProblem::drawStudentOrder(RunnerRandom& random)
 {
-    // Every retry draws again; the loop ends once each student 1..N is either in a slot or
+    // Every retry draws again; the loop ends once each student 1..N is either in the student order or
     // known to sit on a fixed seat.
     std::vector<char> taken(static_cast<std::size_t>(studentCount_) + 1, 0);
     int unplaced = studentCount_;
-    while (static_cast<int>(slots_.size()) < unplaced) {
+    while (static_cast<int>(studentOrder_.size()) < unplaced) {
         const int candidate = random.pick(studentCount_) + 1;
         auto& mark = taken[static_cast<std::size_t>(candidate)];
         if (mark != 0)
@@ -61,7 +61,7 @@ void SeatSearchProblem::drawStudentOrder(RunnerRandom& random)
             continue;
         }
         mark = 1;
-        slots_.push_back(candidate);
+        studentOrder_.push_back(candidate);
     }
 }
 

@@ -22,7 +22,7 @@ public:
     static SeatSearchProblem draw(const SeatGrid& grid, const StudentList& students, int studentCount,
                                   const SeatRules& rules, RunnerRandom& random);
 
-    const std::vector<int>& slots() const { return slots_; }
+    const std::vector<int>& studentOrder() const { return studentOrder_; }
     const std::vector<int>& seatOrder() const { return seatOrder_; }
     // Fixed students on their active fixed seats, every other cell empty.
     const Cells& startSeating() const { return startSeating_; }
@@ -62,7 +62,7 @@ private:
     // Indexed by list position 1..N (entry 0 unused).
     std::vector<Gender> genders_;
     std::vector<std::array<int, 2>> deskmates_;
-    std::vector<int> slots_;
+    std::vector<int> studentOrder_;
     std::vector<int> seatOrder_;
     Cells startSeating_{};
 };

@@ -254,7 +254,7 @@ TEST(SeatAssignment, DrawsUntilEveryStudentAndEverySeatHasComeUp)
 
         RunnerRandom random(c.seed);
         const auto problem = SeatSearchProblem::draw(grid, students, c.students, {}, random);
-        EXPECT_EQ(problem.slots(), slots) << "seed " << c.seed;
+        EXPECT_EQ(problem.studentOrder(), slots) << "seed " << c.seed;
         EXPECT_EQ(problem.seatOrder(), seatOrder) << "seed " << c.seed;
         EXPECT_EQ(random.state(), seatDraws.stateAfter) << "seed " << c.seed;
     }
