@@ -77,7 +77,7 @@ std::string encode(Converter& converter, std::string_view utf8, OnUnencodable on
     std::string out;
     out.reserve(utf8.size());
     while (!converter.convert(utf8, out)) {
-        if (!onUnencodable(out))
+        if (!onUnencodable(out) || utf8.empty())
             return out;
         const std::size_t skip = std::min(utf8.size(), utf8SequenceLength(static_cast<unsigned char>(utf8.front())));
         utf8.remove_prefix(skip == 0 ? 1 : skip);
@@ -163,7 +163,10 @@ std::string toUtf8(std::string_view cp949)
     out.reserve(cp949.size() * 3 / 2);
     while (!converter.convert(cp949, out)) {
         out += "\xEF\xBF\xBD";
-        cp949.remove_prefix(1);
+        // The converter may have taken the bad bytes already (glibc does with an
+        // unassigned pair at the end).
+        if (!cp949.empty())
+            cp949.remove_prefix(1);
     }
     return out;
 }

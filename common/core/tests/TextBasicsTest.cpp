@@ -33,6 +33,8 @@ TEST(Cp949, BrokenBytesDecodeWithoutLosingTheRest)
     // A lead byte cut off at the end, and a stray byte in the middle.
     EXPECT_EQ(cp949::toUtf8("a\xC8"), "a\xEF\xBF\xBD");
     EXPECT_EQ(cp949::toUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    // An unassigned pair at the end, which the converter takes whole while refusing it.
+    EXPECT_EQ(cp949::toUtf8("f\xA2\xE8"), "f\xEF\xBF\xBD");
 }
 
 TEST(Cp949, DecoderOfManyValuesAgreesWithOneConversion)
