@@ -1,5 +1,6 @@
 #include "ballot/VoteStartWindow.h"
 
+#include "ui/GuiTools.h"
 #include "ui/LoadingPanel.h"
 #include "ballot/VotePresentation.h"
 #include "ballot/VoteRunnerTexts.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStringList>
 
 namespace kelvora {
@@ -61,8 +61,7 @@ VoteStartWindow::VoteStartWindow(VoteRunnerServices& services, QWidget* parent)
 
     loadingTimer_.setSingleShot(true);
     connect(&loadingTimer_, &QTimer::timeout, this, &VoteStartWindow::preparePresentation);
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    gui::centreOnScreen(*this);
 }
 
 VoteStartWindow::~VoteStartWindow() = default;

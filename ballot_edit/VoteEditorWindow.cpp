@@ -1,5 +1,6 @@
 #include "ballot_edit/VoteEditorWindow.h"
 
+#include "ui/GuiTools.h"
 #include "core/DateSource.h"
 #include "ui/EditorAboutPanel.h"
 #include "ui/EditorToolbar.h"
@@ -13,7 +14,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace kelvora {
@@ -66,7 +66,7 @@ VoteEditorWindow::VoteEditorWindow(Dialogs& dialogs, const DateSource& dates, co
     connect(votes_, &VotePanel::edited, controller_, [this] { controller_->setModified(); });
     connect(fileInfo_, &FileInfoPanel::edited, controller_, [this] { controller_->setModified(); });
 
-    centreOnScreen();
+    gui::centreOnScreen(*this);
     controller_->startNew();
     saveAction_->setEnabled(true);
     saveAsAction_->setEnabled(true);
@@ -98,11 +98,6 @@ void VoteEditorWindow::createMenu()
     saveAsAction_->setEnabled(false);
 }
 
-void VoteEditorWindow::centreOnScreen()
-{
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
-}
 
 VoteDocument VoteEditorWindow::document() const
 {

@@ -55,7 +55,6 @@ protected:
 private:
     QWidget* createStudentGroup();
     void createMenu();
-    void centreOnScreen();
 
     void startNew() override;
     SectionReadResult load(const std::string& path) override;

@@ -1,5 +1,6 @@
 #include "ballot_results/ResultViewerWindow.h"
 
+#include "ui/GuiTools.h"
 #include "ballot_results/PrintPanel.h"
 #include "ballot_results/ResultPage.h"
 #include "ballot_results/ViewerAboutPanel.h"
@@ -20,7 +21,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace kelvora {
 namespace {
@@ -65,8 +65,7 @@ ResultViewerWindow::ResultViewerWindow(Dialogs& dialogs, const DateSource& dates
     result_.date = dates.today().stored();
     page_->setDate(QString::fromStdString(result_.date));
     showItem(0);
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    gui::centreOnScreen(*this);
 }
 
 QWidget* ResultViewerWindow::createTopBar()

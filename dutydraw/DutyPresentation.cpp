@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 namespace kelvora {
 namespace {
@@ -109,8 +108,8 @@ void DutyPresentation::start(DutyRun& run)
     done_ = false;
 
     display_->enter(QSize(DutyStage::Width, DutyStage::Height), run_.settings.windowMode);
-    if (run_.settings.windowMode && display_->screen())
-        display_->move(display_->screen()->availableGeometry().center() - display_->rect().center());
+    if (run_.settings.windowMode)
+        gui::centreOnScreen(*display_);
     random_.seed(static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()));
     stage_->dateLabel()->showDate(context_.dates.today());
     intro_.start();

@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -80,7 +79,7 @@ DutyStartWindow::DutyStartWindow(const DutyRunnerContext& context, QWidget* pare
     presentation_ = new DutyPresentation(context_, random_, this);
     connect(presentation_, &DutyPresentation::returnedToStart, this, &DutyStartWindow::returnFromPresentation);
     connect(presentation_, &DutyPresentation::quitRequested, this, &DutyStartWindow::quitRequested);
-    centreOnScreen();
+    gui::centreOnScreen(*this);
 }
 
 DutyStartWindow::~DutyStartWindow() = default;
@@ -164,11 +163,6 @@ void DutyStartWindow::createOverlays()
     loading_->setGeometry((Width - 420) / 2, (Height - 120) / 2, 420, 120);
 }
 
-void DutyStartWindow::centreOnScreen()
-{
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
-}
 
 void DutyStartWindow::setMainEnabled(bool enabled)
 {

@@ -50,7 +50,6 @@ private:
     QWidget* createTopBar();
     QWidget* createFileGroup();
     void createOverlays();
-    void centreOnScreen();
     void setMainEnabled(bool enabled);
 
     void closeCheck();

@@ -20,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace kelvora {
@@ -80,7 +79,7 @@ DutyEditorWindow::DutyEditorWindow(Dialogs& dialogs, const DateSource& dates, co
     preview_->hide();
 
     connectEdits();
-    centreOnScreen();
+    gui::centreOnScreen(*this);
     controller_->startNew();
     saveAction_->setEnabled(true);
     saveAsAction_->setEnabled(true);
@@ -155,11 +154,6 @@ void DutyEditorWindow::connectEdits()
     connect(controller_, &DocumentController::documentReplaced, options_, &DutyOptionsPanel::stopPreviews);
 }
 
-void DutyEditorWindow::centreOnScreen()
-{
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
-}
 
 DutyDrawDocument DutyEditorWindow::document() const
 {

@@ -63,7 +63,6 @@ private:
     QWidget* createDutyGroup(const QString& startFolder);
     void createMenu();
     void connectEdits();
-    void centreOnScreen();
     void printReport();
 
     void startNew() override;

@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include <array>
 
@@ -89,8 +88,7 @@ LauncherWindow::LauncherWindow(const LauncherServices& services, QWidget* parent
         setLineText(noticeLine_, QStringLiteral("공지사항 확인에 실패했습니다."));
     });
 
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    gui::centreOnScreen(*this);
 
     const LauncherSettings settings = LauncherSettings::load(QFile::encodeName(settingsPath()).toStdString());
     settingsPanel_->setSettings(settings);

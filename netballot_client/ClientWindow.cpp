@@ -1,5 +1,6 @@
 #include "netballot_client/ClientWindow.h"
 
+#include "ui/GuiTools.h"
 #include "netballot_client/AdminPanel.h"
 #include "netballot_client/ClientTexts.h"
 #include "netballot_client/ConnectPanel.h"
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTcpSocket>
 #include <QVBoxLayout>
@@ -95,8 +95,7 @@ ClientWindow::ClientWindow(Dialogs& dialogs, PageOpener& pages, const QUrl& upda
     connect(socket_, &QTcpSocket::disconnected, this, &ClientWindow::disconnected);
     connect(socket_, &QTcpSocket::readyRead, this, &ClientWindow::readHost);
 
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    gui::centreOnScreen(*this);
 }
 
 ClientWindow::~ClientWindow()

@@ -1,5 +1,6 @@
 #include "netballot_host/StartWindow.h"
 
+#include "ui/GuiTools.h"
 #include "netballot_host/HelpPanel.h"
 #include "netballot_host/HostPresentation.h"
 #include "netballot_host/HostTexts.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -99,8 +99,7 @@ StartWindow::StartWindow(const HostServices& services, const HostFolders& folder
     connect(quit, &QPushButton::clicked, this, &StartWindow::quitRequested);
     connect(start_, &QPushButton::clicked, this, &StartWindow::startVote);
 
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    gui::centreOnScreen(*this);
 }
 
 StartWindow::~StartWindow()

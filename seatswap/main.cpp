@@ -1,12 +1,12 @@
 #include "seatswap/StartWindow.h"
 
+#include "ui/GuiTools.h"
 #include "ui/ApplicationSetup.h"
 #include "ui/MediaPlayer.h"
 #include "ui/ProcessModuleStarter.h"
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char* argv[])
 {
@@ -23,7 +23,6 @@ int main(int argc, char* argv[])
                                 QCoreApplication::applicationDirPath());
     QObject::connect(&window, &kelvora::StartWindow::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
     window.show();
-    if (const QScreen* screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    kelvora::gui::centreOnScreen(window);
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "seatswap_edit/SeatEditorWindow.h"
 
+#include "ui/GuiTools.h"
 #include "ui/EditorToolbar.h"
 #include "seatswap_edit/SeatCheckPanel.h"
 #include "seatswap_edit/SeatEditorTexts.h"
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace kelvora {
@@ -83,7 +83,7 @@ SeatEditorWindow::SeatEditorWindow(Dialogs& dialogs, const DateSource& dates, Pa
 
     connectDocument();
 
-    centreOnScreen();
+    gui::centreOnScreen(*this);
     controller_->startNew();
 }
 
@@ -168,11 +168,6 @@ void SeatEditorWindow::connectDocument()
     connect(layout_, &SeatLayoutWindow::closed, this, &QWidget::show);
 }
 
-void SeatEditorWindow::centreOnScreen()
-{
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
-}
 
 SeatChangeDocument SeatEditorWindow::document() const
 {

@@ -58,7 +58,6 @@ private:
     QWidget* createLeftPanel();
     void createMenu();
     void connectDocument();
-    void centreOnScreen();
 
     void startNew() override;
     SectionReadResult load(const std::string& path) override;

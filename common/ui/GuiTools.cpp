@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
+#include <QWidget>
 
 namespace kelvora::gui {
 
@@ -10,6 +12,12 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+void centreOnScreen(QWidget& window)
+{
+    if (const QScreen* shown = window.screen())
+        window.move(shown->availableGeometry().center() - window.rect().center());
 }
 
 std::string localPath(const QString& path)

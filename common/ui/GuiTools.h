@@ -12,6 +12,9 @@ namespace kelvora::gui {
 // A label that shows its text as it stands: data never turns into markup.
 QLabel* plainLabel(const QString& text, QWidget* parent);
 
+// Moves a main window to the middle of its screen, as every main window starts.
+void centreOnScreen(QWidget& window);
+
 // A path as the Qt-free file code opens it (the system's file name encoding).
 std::string localPath(const QString& path);
 
