@@ -5,6 +5,7 @@
 #include "protocol/VoteMessages.h"
 #include "ui/PageOpener.h"
 #include "ui/ScriptedDialogs.h"
+#include "ui/tests/support/RecordingPageOpener.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,12 +19,6 @@
 using namespace kelvora;
 
 namespace {
-
-class RecordingPages : public PageOpener {
-public:
-    void open(const QUrl& url) override { opened << url; }
-    QList<QUrl> opened;
-};
 
 // Three items of 2, 1 and 10 answers.
 VoteList threeItems()
@@ -106,7 +101,7 @@ public:
     }
 
     ScriptedDialogs dialogs;
-    RecordingPages pages;
+    RecordingPageOpener pages;
     ClientWindow window;
 };
 
@@ -319,7 +314,7 @@ void ClientWindowTest::oneTextBoxAtATime()
 {
     FakeHost host;
     WaitingDialogs dialogs;
-    RecordingPages pages;
+    RecordingPageOpener pages;
     ClientWindow window(dialogs, pages, QUrl());
     window.show();
     window.findChild<QLineEdit*>(QStringLiteral("addressBox"))->setText(QStringLiteral("127.0.0.1"));
@@ -390,11 +385,11 @@ void ClientWindowTest::closeAndUpdateAskMidVote()
     QVERIFY(client.child("adminPanel")->isVisible());
     client.dialogs.queueAnswer(Dialogs::Answer::No);
     client.child<QPushButton>("updateButton")->click();
-    QVERIFY(client.pages.opened.isEmpty());
+    QVERIFY(client.pages.pages.isEmpty());
     QVERIFY(client.window.isVisible());
     client.dialogs.queueAnswer(Dialogs::Answer::Yes);
     client.child<QPushButton>("updateButton")->click();
-    QCOMPARE(client.pages.opened, QList<QUrl> {QUrl(QStringLiteral("http://site.invalid/kelvora2/netballot_client"))});
+    QCOMPARE(client.pages.pages, QList<QUrl> {QUrl(QStringLiteral("http://site.invalid/kelvora2/netballot_client"))});
     QVERIFY(!client.window.isVisible());
     QCOMPARE(client.dialogs.shown().size(), 3);
 }

@@ -48,7 +48,7 @@ public:
     }
 
     ScriptedDialogs dialogs;
-    RecordingPages pages;
+    RecordingPageOpener pages;
     ClientWindow window;
 };
 
