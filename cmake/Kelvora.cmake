@@ -1,13 +1,19 @@
 # Helpers shared by every folder's CMakeLists.
 
-# kelvora_gtest(name SOURCES... LIBS...): a GoogleTest program registered with CTest.
+# kelvora_gtest(name [SERIAL] SOURCES... LIBS...): a GoogleTest program registered with
+# CTest. SERIAL tests run alone: they bound the processor time of a read, which another
+# test on the same core would stretch.
 function(kelvora_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE KELVORA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(ARG_SERIAL)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES RUN_SERIAL TRUE)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # kelvora_qtest(name SOURCES... LIBS...): a QtTest program run on the offscreen platform.

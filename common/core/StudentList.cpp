@@ -44,7 +44,10 @@ void StudentList::setCell(int row, int column, std::string value)
     if (index >= cells_.size()) {
         if (value.empty())
             return;
-        cells_.resize(index + 1);
+        // A reader fills the cells in order: appending spares a resize per cell.
+        cells_.resize(index);
+        cells_.push_back(std::move(value));
+        return;
     }
     cells_[index] = std::move(value);
 }
@@ -64,8 +67,8 @@ void StudentList::resize(int rows, int columns)
 {
     rows = std::max(rows, 0);
     columns = std::max(columns, 0);
-    const std::size_t held =
-        std::min(cells_.size(), static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns_));
+    const std::size_t held = std::min(cells_.size(),
+                                      static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns_));
     if (columns == columns_) {
         cells_.resize(held);
         rows_ = rows;
