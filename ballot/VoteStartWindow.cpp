@@ -1,11 +1,11 @@
 #include "ballot/VoteStartWindow.h"
 
-#include "ui/GuiTools.h"
-#include "ui/LoadingPanel.h"
 #include "ballot/VotePresentation.h"
 #include "ballot/VoteRunnerTexts.h"
 #include "ballot/engine/VoteSession.h"
 #include "ballot/engine/VoterRoll.h"
+#include "ui/GuiTools.h"
+#include "ui/LoadingPanel.h"
 
 #include "core/VoteBounds.h"
 #include "core/VoteFile.h"
@@ -166,7 +166,8 @@ void VoteStartWindow::createPanels()
     settings_->move((Width - settings_->width()) / 2, (Height - settings_->height()) / 2);
     settings_->hide();
 
-    loading_ = new LoadingPanel(QStringLiteral("투표를 시작하기 위해 파일을 로드중입니다..!"), services_.startFolder, this);
+    loading_ = new LoadingPanel(QStringLiteral("투표를 시작하기 위해 파일을 로드중입니다..!"), services_.startFolder,
+                                this);
     loading_->setGeometry((Width - 400) / 2, (Height - 110) / 2, 400, 110);
 }
 

@@ -1,14 +1,14 @@
 #include "ballot_edit/VoteEditorWindow.h"
 
-#include "ui/GuiTools.h"
+#include "ballot_edit/VoteEditorTexts.h"
+#include "ballot_edit/VotePanel.h"
 #include "core/DateSource.h"
+#include "core/VoteFile.h"
 #include "ui/EditorAboutPanel.h"
 #include "ui/EditorToolbar.h"
 #include "ui/FileInfoPanel.h"
+#include "ui/GuiTools.h"
 #include "ui/StudentListPanel.h"
-#include "ballot_edit/VoteEditorTexts.h"
-#include "core/VoteFile.h"
-#include "ballot_edit/VotePanel.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -30,7 +30,9 @@ QString text(const char* utf8)
 
 VoteEditorWindow::VoteEditorWindow(Dialogs& dialogs, const DateSource& dates, const QString& startFolder,
                                    QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), dates_(dates)
+    : QWidget(parent)
+    , dialogs_(dialogs)
+    , dates_(dates)
 {
     controller_ = new DocumentController(dialogs, this, *this,
                                          {text(voteEditorTexts::Caption), text(VoteFile::Filter),
@@ -97,7 +99,6 @@ void VoteEditorWindow::createMenu()
     saveAction_->setEnabled(false);
     saveAsAction_->setEnabled(false);
 }
-
 
 VoteDocument VoteEditorWindow::document() const
 {

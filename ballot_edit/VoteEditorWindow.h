@@ -28,11 +28,10 @@ public:
     static constexpr int Width = 834;
     static constexpr int Height = 566;
     // Where the menu button opens the menu, from the window's top left corner.
-    static constexpr QPoint MenuPosition{40, 50};
+    static constexpr QPoint MenuPosition {40, 50};
 
     // startFolder: where the built-in music is found.
-    VoteEditorWindow(Dialogs& dialogs, const DateSource& dates, const QString& startFolder,
-                     QWidget* parent = nullptr);
+    VoteEditorWindow(Dialogs& dialogs, const DateSource& dates, const QString& startFolder, QWidget* parent = nullptr);
 
     bool isModified() const { return controller_->isModified(); }
     // The file the document is saved to; empty while it has never been saved.

@@ -1,11 +1,11 @@
 #include "ballot_edit/VotePanel.h"
 
+#include "ballot_edit/VoteEditorTexts.h"
 #include "ui/GuiTools.h"
 #include "ui/HintLabel.h"
 #include "ui/MediaChoiceGroup.h"
 #include "ui/MediaPreviewButton.h"
 #include "ui/StorableTextValidator.h"
-#include "ballot_edit/VoteEditorTexts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,7 +38,8 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent)
 } // namespace
 
 VotePanel::VotePanel(Dialogs& dialogs, const QString& startFolder, QWidget* parent)
-    : QGroupBox(QStringLiteral("투표 편집하기"), parent), dialogs_(dialogs)
+    : QGroupBox(QStringLiteral("투표 편집하기"), parent)
+    , dialogs_(dialogs)
 {
     questionValidator_ = new StorableTextValidator(VoteList::QuestionByteLimit, this);
     question_ = new QLineEdit(this);
@@ -164,9 +165,8 @@ QWidget* VotePanel::createMusicRow(Dialogs& dialogs, const QString& startFolder)
 void VotePanel::connectHint(StorableTextValidator* validator, HintLabel* hint, const QString& lengthHint)
 {
     // The validator counts bytes; the teacher is told what that means in letters.
-    connect(validator, &StorableTextValidator::refused, hint, [=](const QString& why) {
-        hint->showHint(why == validator->lengthHint() ? lengthHint : why);
-    });
+    connect(validator, &StorableTextValidator::refused, hint,
+            [=](const QString& why) { hint->showHint(why == validator->lengthHint() ? lengthHint : why); });
 }
 
 void VotePanel::setVotes(VoteList votes)
@@ -217,8 +217,7 @@ void VotePanel::addItem()
 void VotePanel::deleteItem()
 {
     if (dialogs_.message(window(), caption(), QStringLiteral("정말로 삭제하시겠습니까?"), Dialogs::Icon::Question,
-                         Dialogs::Buttons::YesNo)
-        != Dialogs::Answer::Yes)
+                         Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return;
     editor_.deleteCurrentItem();
     refresh();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/Dialogs.h"
-#include "core/MediaChoice.h"
 #include "ballot_edit/engine/VoteListEditor.h"
+#include "core/MediaChoice.h"
+#include "ui/Dialogs.h"
 
 #include <QGroupBox>
 

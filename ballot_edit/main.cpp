@@ -1,8 +1,8 @@
+#include "ballot_edit/VoteEditorTexts.h"
+#include "ballot_edit/VoteEditorWindow.h"
 #include "core/DateSource.h"
 #include "ui/ApplicationSetup.h"
 #include "ui/QtDialogs.h"
-#include "ballot_edit/VoteEditorTexts.h"
-#include "ballot_edit/VoteEditorWindow.h"
 
 #include <QApplication>
 #include <QDir>

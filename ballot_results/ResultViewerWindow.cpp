@@ -1,11 +1,11 @@
 #include "ballot_results/ResultViewerWindow.h"
 
-#include "ui/GuiTools.h"
 #include "ballot_results/PrintPanel.h"
 #include "ballot_results/ResultPage.h"
 #include "ballot_results/ViewerAboutPanel.h"
 #include "ballot_results/engine/ResultItemSummary.h"
 #include "ballot_results/engine/VoteResultCsv.h"
+#include "ui/GuiTools.h"
 
 #include "core/FileIo.h"
 #include "core/FileMessages.h"

@@ -19,7 +19,9 @@ StudentList makeStudents(const std::vector<Kind>& kinds)
         students.setCell(row, StudentList::Number, std::to_string(row));
         students.setCell(row, StudentList::Name, "학생" + std::to_string(row));
         students.setCell(row, StudentList::Gender,
-                         kinds[i] == Kind::Boy ? StudentList::Boy : kinds[i] == Kind::Girl ? StudentList::Girl : "?");
+                         kinds[i] == Kind::Boy        ? StudentList::Boy
+                             : kinds[i] == Kind::Girl ? StudentList::Girl
+                                                      : "?");
     }
     return students;
 }
@@ -58,7 +60,7 @@ SeatInstance finish(std::string name, SeatGrid grid, const std::vector<Kind>& ki
 SeatInstance loneGirl(int boys)
 {
     SeatGrid grid;
-    std::vector<Kind> kinds{Kind::Girl};
+    std::vector<Kind> kinds {Kind::Girl};
     seat(grid, 0, SeatGrid::GirlSeat, 1);
     addBoys(grid, kinds, boys);
     return finish("lone girl", grid, kinds, {.noSameSeat = true});
@@ -67,7 +69,7 @@ SeatInstance loneGirl(int boys)
 SeatInstance deskmateTriangle(int boys)
 {
     SeatGrid grid;
-    std::vector<Kind> kinds{Kind::Girl, Kind::Girl, Kind::Girl};
+    std::vector<Kind> kinds {Kind::Girl, Kind::Girl, Kind::Girl};
     // The middle girl sat between the two others.
     seat(grid, 0, SeatGrid::GirlSeat, 2);
     seat(grid, 1, SeatGrid::GirlSeat, 1);
@@ -79,7 +81,7 @@ SeatInstance deskmateTriangle(int boys)
 SeatInstance linkedTriangle(int boys)
 {
     SeatGrid grid;
-    std::vector<Kind> kinds{Kind::Girl, Kind::Girl, Kind::Girl, Kind::Boy, Kind::Boy};
+    std::vector<Kind> kinds {Kind::Girl, Kind::Girl, Kind::Girl, Kind::Boy, Kind::Boy};
     seat(grid, 0, SeatGrid::BoySeat, 4);
     seat(grid, 1, SeatGrid::GirlSeat, 2);
     seat(grid, 2, SeatGrid::GirlSeat, 1);
@@ -129,13 +131,14 @@ SeatInstance randomSmall(std::mt19937& random)
     for (int s = 1; s <= students; ++s) {
         if (!chance(85))
             continue;
-        const auto cell = static_cast<std::size_t>(cells[static_cast<std::size_t>(below(static_cast<int>(cells.size())))]);
+        const auto cell = static_cast<std::size_t>(
+            cells[static_cast<std::size_t>(below(static_cast<int>(cells.size())))]);
         if (grid.student[cell] != 0)
             continue;
         grid.student[cell] = s;
         grid.fixed[cell] = chance(12) ? 1 : 0;
     }
-    const SeatRules rules{.noGender = chance(25), .noRepeatedDeskmate = chance(60), .noSameSeat = chance(60)};
+    const SeatRules rules {.noGender = chance(25), .noRepeatedDeskmate = chance(60), .noSameSeat = chance(60)};
     return finish("random small", grid, kinds, rules);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/SeatGrid.h"
-#include "seatswap/engine/SeatRules.h"
 #include "core/StudentList.h"
+#include "seatswap/engine/SeatRules.h"
 
 #include <random>
 #include <string>

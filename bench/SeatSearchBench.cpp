@@ -1,8 +1,8 @@
 // Plain against pruned seat search on seat changes that make the plain search slow.
 // Run: build/bench/seat_search_bench  (counters: placements made, seating found or not).
 #include "bench/PlainSeatSearch.h"
-#include "core/RunnerRandom.h"
 #include "bench/SeatInstances.h"
+#include "core/RunnerRandom.h"
 #include "seatswap/engine/SeatSearch.h"
 #include "seatswap/engine/SeatSearchProblem.h"
 
@@ -59,13 +59,47 @@ void prunedSearch(benchmark::State& state, MakeInstance make)
 
 } // namespace
 
-BENCHMARK_CAPTURE(plainSearch, loneGirl, &seat_instances::loneGirl)->Arg(9)->Arg(14)->Arg(19)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(prunedSearch, loneGirl, &seat_instances::loneGirl)->Arg(9)->Arg(14)->Arg(19)->Arg(287)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plainSearch, deskmateTriangle, &seat_instances::deskmateTriangle)->Arg(8)->Arg(10)->Arg(19)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(prunedSearch, deskmateTriangle, &seat_instances::deskmateTriangle)->Arg(8)->Arg(10)->Arg(19)->Arg(250)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plainSearch, linkedTriangle, &seat_instances::linkedTriangle)->Arg(8)->Arg(10)->Arg(19)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(prunedSearch, linkedTriangle, &seat_instances::linkedTriangle)->Arg(8)->Arg(10)->Arg(19)->Arg(250)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plainSearch, fullClass, &seat_instances::fullClass)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(plainSearch, loneGirl, &seat_instances::loneGirl)
+    ->Arg(9)
+    ->Arg(14)
+    ->Arg(19)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(prunedSearch, loneGirl, &seat_instances::loneGirl)
+    ->Arg(9)
+    ->Arg(14)
+    ->Arg(19)
+    ->Arg(287)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plainSearch, deskmateTriangle, &seat_instances::deskmateTriangle)
+    ->Arg(8)
+    ->Arg(10)
+    ->Arg(19)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(prunedSearch, deskmateTriangle, &seat_instances::deskmateTriangle)
+    ->Arg(8)
+    ->Arg(10)
+    ->Arg(19)
+    ->Arg(250)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plainSearch, linkedTriangle, &seat_instances::linkedTriangle)
+    ->Arg(8)
+    ->Arg(10)
+    ->Arg(19)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(prunedSearch, linkedTriangle, &seat_instances::linkedTriangle)
+    ->Arg(8)
+    ->Arg(10)
+    ->Arg(19)
+    ->Arg(250)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plainSearch, fullClass, &seat_instances::fullClass)
+    ->Arg(4)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(prunedSearch, fullClass, &seat_instances::fullClass)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

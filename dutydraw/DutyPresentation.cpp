@@ -211,8 +211,8 @@ void DutyPresentation::onNextDuty()
 
 void DutyPresentation::onRoll()
 {
-    const auto roll =
-        oneByOne_.roll(run_.document.students, counts_.boys + counts_.girls, run_.document.duties, random_);
+    const auto roll = oneByOne_.roll(run_.document.students, counts_.boys + counts_.girls, run_.document.duties,
+                                     random_);
     if (roll.impossible) {
         giveUp(OneByOneDutyDraw::NoNameLeftMessage);
         return;

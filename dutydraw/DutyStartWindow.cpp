@@ -1,12 +1,12 @@
 #include "dutydraw/DutyStartWindow.h"
 
-#include "ui/LoadingPanel.h"
 #include "dutydraw/DutyDrawTexts.h"
 #include "dutydraw/DutyPresentation.h"
 #include "dutydraw/DutyRunOptionsGroup.h"
 #include "dutydraw/DutySummaryGroup.h"
 #include "dutydraw/StartCheckPanel.h"
 #include "dutydraw/engine/DutyStartCheck.h"
+#include "ui/LoadingPanel.h"
 
 #include "core/DutyDrawFile.h"
 #include "ui/BuiltInMedia.h"
@@ -94,8 +94,8 @@ QWidget* DutyStartWindow::createTopBar()
     auto* bar = new QWidget(main_);
     auto* settings = new QPushButton(QStringLiteral("설정"), bar);
     auto* quit = new QPushButton(QStringLiteral("종료"), bar);
-    auto* version =
-        gui::plainLabel(QStringLiteral("Kelvora 2 당번정하기 모듈 v ") + gui::fromUtf8(dutyDrawTexts::Version), bar);
+    auto* version = gui::plainLabel(
+        QStringLiteral("Kelvora 2 당번정하기 모듈 v ") + gui::fromUtf8(dutyDrawTexts::Version), bar);
     version->setObjectName(QStringLiteral("versionLabel"));
     QFont bold = version->font();
     bold.setBold(true);
@@ -134,8 +134,8 @@ QWidget* DutyStartWindow::createFileGroup()
     fileRow->addWidget(browse);
     auto* layout = new QVBoxLayout(group);
     layout->addLayout(fileRow);
-    auto* hint =
-        gui::plainLabel(QStringLiteral("당번정하기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"), group);
+    auto* hint = gui::plainLabel(QStringLiteral("당번정하기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"),
+                                 group);
     hint->setWordWrap(true);
     layout->addWidget(hint);
     layout->addWidget(editor, 0, Qt::AlignRight);
@@ -158,11 +158,10 @@ void DutyStartWindow::createOverlays()
     connect(check_, &StartCheckPanel::closeRequested, this, &DutyStartWindow::closeCheck);
     connect(check_, &StartCheckPanel::startRequested, this, &DutyStartWindow::startLoading);
 
-    loading_ = new LoadingPanel(QStringLiteral("당번정하기를 시작하기 위해 파일을 로드중입니다..!"), context_.startFolder,
-                                this);
+    loading_ = new LoadingPanel(QStringLiteral("당번정하기를 시작하기 위해 파일을 로드중입니다..!"),
+                                context_.startFolder, this);
     loading_->setGeometry((Width - 420) / 2, (Height - 120) / 2, 420, 120);
 }
-
 
 void DutyStartWindow::setMainEnabled(bool enabled)
 {

@@ -1,11 +1,11 @@
 #include "dutydraw_edit/DutyEditorWindow.h"
 
 #include "dutydraw_edit/DutyEditorTexts.h"
-#include "ui/FileInfoPanel.h"
 #include "dutydraw_edit/DutyOptionsPanel.h"
 #include "dutydraw_edit/DutyPanel.h"
 #include "dutydraw_edit/DutyPrintPanel.h"
 #include "dutydraw_edit/DutyReportPrinter.h"
+#include "ui/FileInfoPanel.h"
 
 #include "core/DateSource.h"
 #include "core/DutyDrawFile.h"
@@ -153,7 +153,6 @@ void DutyEditorWindow::connectEdits()
     });
     connect(controller_, &DocumentController::documentReplaced, options_, &DutyOptionsPanel::stopPreviews);
 }
-
 
 DutyDrawDocument DutyEditorWindow::document() const
 {

@@ -54,8 +54,8 @@ QPixmap LauncherArt::productLogo()
     const int nameWidth = QFontMetrics(nameFont).horizontalAdvance(name);
     const int twoLeft = 72 + nameWidth + 10;
     const int width = std::max(twoLeft + QFontMetrics(nameFont).horizontalAdvance(QStringLiteral("2")),
-                               74 + QFontMetrics(taglineFont).horizontalAdvance(tagline))
-        + 4;
+                               74 + QFontMetrics(taglineFont).horizontalAdvance(tagline)) +
+        4;
 
     QPixmap pixmap = canvas(width, 76);
     QPainter painter(&pixmap);

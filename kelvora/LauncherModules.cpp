@@ -5,7 +5,7 @@ namespace kelvora {
 const std::array<LauncherModule, 8>& launcherModules()
 {
     using Group = LauncherModule::Group;
-    static const std::array<LauncherModule, 8> modules{{
+    static const std::array<LauncherModule, 8> modules {{
         {Group::Activities, QStringLiteral("자리바꾸기"), QStringLiteral("자리바꾸기(&S)"), QStringLiteral("seatswap")},
         {Group::Activities, QStringLiteral("투표하기"), QStringLiteral("투표하기(&E)"), QStringLiteral("ballot")},
         {Group::Activities, QStringLiteral("당번정하기"), QStringLiteral("당번정하기(&D)"), QStringLiteral("dutydraw")},

@@ -9,7 +9,8 @@
 namespace kelvora {
 
 LauncherPanel::LauncherPanel(const QString& title, const QSize& size, QWidget* parent)
-    : QFrame(parent), content_(new QVBoxLayout)
+    : QFrame(parent)
+    , content_(new QVBoxLayout)
 {
     setFixedSize(size);
     setFrameShape(QFrame::Box);
@@ -24,7 +25,8 @@ LauncherPanel::LauncherPanel(const QString& title, const QSize& size, QWidget* p
 
     auto* titleLabel = new QLabel(title, this);
     titleLabel->setTextFormat(Qt::PlainText);
-    titleLabel->setStyleSheet(QStringLiteral("background: #1f3a68; color: white; font-weight: bold; padding: 5px 8px;"));
+    titleLabel->setStyleSheet(
+        QStringLiteral("background: #1f3a68; color: white; font-weight: bold; padding: 5px 8px;"));
 
     auto* ok = new QPushButton(QStringLiteral("확인"), this);
     ok->setMinimumWidth(80);

@@ -1,18 +1,18 @@
 #include "kelvora/LauncherWindow.h"
 
-#include "ui/GuiTools.h"
+#include "core/LauncherSettings.h"
 #include "kelvora/AboutPanel.h"
-#include "ui/Dialogs.h"
 #include "kelvora/HttpTextFetcher.h"
 #include "kelvora/LauncherModules.h"
-#include "core/LauncherSettings.h"
 #include "kelvora/LauncherTray.h"
-#include "ui/ModuleStarter.h"
-#include "kelvora/engine/NoticeText.h"
-#include "ui/PageOpener.h"
 #include "kelvora/SettingsPanel.h"
 #include "kelvora/UpdatePanel.h"
+#include "kelvora/engine/NoticeText.h"
 #include "kelvora/engine/VersionCheck.h"
+#include "ui/Dialogs.h"
+#include "ui/GuiTools.h"
+#include "ui/ModuleStarter.h"
+#include "ui/PageOpener.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -54,12 +54,12 @@ QString settingsPath()
 } // namespace
 
 LauncherWindow::LauncherWindow(const LauncherServices& services, QWidget* parent)
-    : QWidget(parent),
-      dialogs_(services.dialogs),
-      modules_(services.modules),
-      pages_(services.pages),
-      site_(services.site),
-      trayAvailable_(services.trayAvailable)
+    : QWidget(parent)
+    , dialogs_(services.dialogs)
+    , modules_(services.modules)
+    , pages_(services.pages)
+    , site_(services.site)
+    , trayAvailable_(services.trayAvailable)
 {
     setWindowTitle(QStringLiteral("Vantrel Kelvora 2"));
     setWindowIcon(LauncherArt::applicationIcon());
@@ -84,9 +84,8 @@ LauncherWindow::LauncherWindow(const LauncherServices& services, QWidget* parent
     connect(versionFetch_, &HttpTextFetcher::failed, this, &LauncherWindow::showVersionFailure);
     noticeFetch_ = new HttpTextFetcher(this);
     connect(noticeFetch_, &HttpTextFetcher::succeeded, this, &LauncherWindow::showNotice);
-    connect(noticeFetch_, &HttpTextFetcher::failed, this, [this] {
-        setLineText(noticeLine_, QStringLiteral("공지사항 확인에 실패했습니다."));
-    });
+    connect(noticeFetch_, &HttpTextFetcher::failed, this,
+            [this] { setLineText(noticeLine_, QStringLiteral("공지사항 확인에 실패했습니다.")); });
 
     gui::centreOnScreen(*this);
 
@@ -147,7 +146,7 @@ void LauncherWindow::buildGroups()
         group->setGeometry(16, top, Width - 32, 78);
         auto* row = new QHBoxLayout(group);
         row->setSpacing(10);
-        return std::pair{group, row};
+        return std::pair {group, row};
     };
     const auto addButton = [](QGroupBox* group, QHBoxLayout* row, const QString& text) {
         auto* button = new QPushButton(text, group);
@@ -225,7 +224,7 @@ void LauncherWindow::buildPanels()
 void LauncherWindow::showPanel(LauncherPanel* panel)
 {
     // One panel at a time, so they never cover one another.
-    const std::array<LauncherPanel*, 3> panels{settingsPanel_, updatePanel_, aboutPanel_};
+    const std::array<LauncherPanel*, 3> panels {settingsPanel_, updatePanel_, aboutPanel_};
     for (LauncherPanel* other : panels)
         if (other != panel)
             other->hide();
@@ -300,8 +299,8 @@ void LauncherWindow::startVersionCheck()
 
 void LauncherWindow::showVersionResult(const QByteArray& body)
 {
-    if (VersionCheck::compare(std::string_view(body.constData(), static_cast<std::size_t>(body.size())))
-        == VersionCheck::Result::UpToDate) {
+    if (VersionCheck::compare(std::string_view(body.constData(), static_cast<std::size_t>(body.size()))) ==
+        VersionCheck::Result::UpToDate) {
         setUpdateStatus(LauncherArt::Status::UpToDate, QStringLiteral("최신 버전을 사용중이십니다! *^^*"));
         updatePanel_->setResult(QStringLiteral("최신 버전을 사용 중이십니다."));
         return;
@@ -309,9 +308,9 @@ void LauncherWindow::showVersionResult(const QByteArray& body)
     setUpdateStatus(LauncherArt::Status::OldVersion, QStringLiteral("구버전을 사용중이십니다. 업데이트 해주세요!"));
     updatePanel_->setResult(QStringLiteral("새 버전 출시! 업데이트 해주세요!"));
     updatePanel_->startBlinking();
-    if (dialogs_.message(this, QStringLiteral("Kelvora 2"), QStringLiteral("구버전을 사용중이십니다.\n업데이트 페이지로 이동하시겠습니까?"),
-                         Dialogs::Icon::Question, Dialogs::Buttons::YesNo)
-        == Dialogs::Answer::Yes)
+    if (dialogs_.message(this, QStringLiteral("Kelvora 2"),
+                         QStringLiteral("구버전을 사용중이십니다.\n업데이트 페이지로 이동하시겠습니까?"),
+                         Dialogs::Icon::Question, Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes)
         openUpdatePageAndQuit();
 }
 
@@ -331,14 +330,13 @@ void LauncherWindow::setUpdateStatus(LauncherArt::Status status, const QString& 
 void LauncherWindow::startNoticeFetch()
 {
     setLineText(noticeLine_, QStringLiteral("(공지사항 로드중) ") + QString::fromStdString(site_.makerLine()));
-    noticeFetch_->fetchLater(
-        QUrl(QString::fromStdString(site_.pageUrl("/information/notice.vtd")), QUrl::StrictMode));
+    noticeFetch_->fetchLater(QUrl(QString::fromStdString(site_.pageUrl("/information/notice.vtd")), QUrl::StrictMode));
 }
 
 void LauncherWindow::showNotice(const QByteArray& body)
 {
-    const std::string notice =
-        NoticeText::firstLine(std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
+    const std::string notice = NoticeText::firstLine(
+        std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
     setLineText(noticeLine_, QString::fromStdString(notice));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kelvora/LauncherArt.h"
 #include "core/SiteSettings.h"
+#include "kelvora/LauncherArt.h"
 
 #include <QWidget>
 

@@ -8,8 +8,7 @@
 
 namespace kelvora {
 
-SettingsPanel::SettingsPanel(QWidget* parent)
-    : LauncherPanel(QStringLiteral("Kelvora 2 설정"), QSize(340, 280), parent)
+SettingsPanel::SettingsPanel(QWidget* parent) : LauncherPanel(QStringLiteral("Kelvora 2 설정"), QSize(340, 280), parent)
 {
     auto* network = new QGroupBox(QStringLiteral("네트워크 연결 설정"), this);
     updateAtStart_ = new QCheckBox(QStringLiteral("실행시 업데이트 자동 확인"), network);
@@ -63,8 +62,8 @@ void SettingsPanel::accept()
 {
     // A settings file that cannot be written is left alone without a word, like every
     // settings file of the suite.
-    settings().save(QFile::encodeName(QDir::current().filePath(QString::fromLatin1(LauncherSettings::FileName)))
-                        .toStdString());
+    settings().save(
+        QFile::encodeName(QDir::current().filePath(QString::fromLatin1(LauncherSettings::FileName))).toStdString());
     LauncherPanel::accept();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kelvora/LauncherPanel.h"
 #include "core/LauncherSettings.h"
+#include "kelvora/LauncherPanel.h"
 
 class QCheckBox;
 class QWidget;

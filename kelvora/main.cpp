@@ -1,10 +1,10 @@
-#include "ui/ApplicationSetup.h"
-#include "ui/DesktopPageOpener.h"
+#include "core/SiteSettings.h"
 #include "kelvora/LauncherArt.h"
 #include "kelvora/LauncherWindow.h"
+#include "ui/ApplicationSetup.h"
+#include "ui/DesktopPageOpener.h"
 #include "ui/ProcessModuleStarter.h"
 #include "ui/QtDialogs.h"
-#include "core/SiteSettings.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,13 +22,12 @@ int main(int argc, char* argv[])
     kelvora::QtDialogs dialogs;
     kelvora::ProcessModuleStarter modules;
     kelvora::DesktopPageOpener pages;
-    const kelvora::LauncherServices services{
+    const kelvora::LauncherServices services {
         dialogs, modules, pages,
         kelvora::SiteSettings::load(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()),
         QSystemTrayIcon::isSystemTrayAvailable()};
     kelvora::LauncherWindow window(services);
-    QObject::connect(&window, &kelvora::LauncherWindow::quitRequested, &app, &QApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&window, &kelvora::LauncherWindow::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
     window.show();
     return app.exec();
 }

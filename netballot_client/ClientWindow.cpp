@@ -1,12 +1,12 @@
 #include "netballot_client/ClientWindow.h"
 
-#include "ui/GuiTools.h"
 #include "netballot_client/AdminPanel.h"
 #include "netballot_client/ClientTexts.h"
 #include "netballot_client/ConnectPanel.h"
 #include "netballot_client/NoticePanel.h"
 #include "netballot_client/VotingPanel.h"
 #include "netballot_client/engine/AddressCheck.h"
+#include "ui/GuiTools.h"
 #include "ui/PageOpener.h"
 
 #include <QCloseEvent>
@@ -109,9 +109,9 @@ QString ClientWindow::errorText(QAbstractSocket::SocketError error)
     QString meaning;
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
-        meaning =
-            QStringLiteral("선생님 컴퓨터가 접속을 받지 않습니다.\n선생님이 [시작하기]를 눌렀는지, 포트 번호가 맞는지 "
-                           "확인해 주세요.");
+        meaning = QStringLiteral(
+            "선생님 컴퓨터가 접속을 받지 않습니다.\n선생님이 [시작하기]를 눌렀는지, 포트 번호가 맞는지 "
+            "확인해 주세요.");
         break;
     case QAbstractSocket::HostNotFoundError:
     case QAbstractSocket::NetworkError:

@@ -15,10 +15,10 @@ ConnectPanel::ConnectPanel(QWidget* parent) : QWidget(parent)
     font.setPointSize(20);
     font.setBold(true);
     welcome->setFont(font);
-    auto* text =
-        new QLabel(QStringLiteral("인터넷 연동 투표를 시작하려면 선생님 컴퓨터에 접속해야 합니다.\r\n\r\n"
-                                  "선생님 IP 주소와 포트 번호를 입력하신 후 \r\n[접속하기] 버튼을 눌러 주세요."),
-                   this);
+    auto* text = new QLabel(
+        QStringLiteral("인터넷 연동 투표를 시작하려면 선생님 컴퓨터에 접속해야 합니다.\r\n\r\n"
+                       "선생님 IP 주소와 포트 번호를 입력하신 후 \r\n[접속하기] 버튼을 눌러 주세요."),
+        this);
     addressLabel_ = new QLabel(QStringLiteral("선생님 IP 주소"), this);
     portLabel_ = new QLabel(QStringLiteral("포트 번호"), this);
     address_ = new QLineEdit(this);

@@ -17,8 +17,8 @@ int main(int argc, char* argv[])
 
     kelvora::QtDialogs dialogs;
     kelvora::DesktopPageOpener pages;
-    const auto site =
-        kelvora::SiteSettings::load(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    const auto site = kelvora::SiteSettings::load(
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     kelvora::ClientWindow window(dialogs, pages,
                                  QUrl(QString::fromStdString(site.pageUrl(kelvora::clientTexts::UpdatePath))));
     window.show();

@@ -34,8 +34,8 @@ HelpPanel::HelpPanel(PageOpener& pages, const QUrl& helpPage, const QString& pro
 
     auto* helpButton = new QPushButton(QStringLiteral("페이지로 이동(%1)").arg(helpPage.toString()), this);
     helpButton->setObjectName(QStringLiteral("helpPageButton"));
-    auto* folderButton =
-        new QPushButton(QStringLiteral("Kelvora2 프로그램 폴더 열기(netballot_client_setup.exe 있음)"), this);
+    auto* folderButton = new QPushButton(QStringLiteral("Kelvora2 프로그램 폴더 열기(netballot_client_setup.exe 있음)"),
+                                         this);
     folderButton->setObjectName(QStringLiteral("programFolderButton"));
     auto* close = new QPushButton(QStringLiteral("닫기"), this);
     close->setObjectName(QStringLiteral("closeHelpButton"));

@@ -26,10 +26,10 @@ QLabel* bigLabel(const QString& text, int pointSize, QWidget* parent)
 JoinScreen::JoinScreen(QWidget* parent) : QWidget(parent)
 {
     auto* title = bigLabel(QStringLiteral("인터넷 연동 투표를 시작합니다"), 20, this);
-    auto* versionHint =
-        new QLabel(QStringLiteral("시작하기 전에 프로그램 버전을 확인하시고,\r\n아래 버전과 일치하지 않다면\r\n"
-                                  "[관리자 도구]->[업데이트]에서 해당 버전을\r\n다운로드 받아 설치해 주세요!"),
-                   this);
+    auto* versionHint = new QLabel(
+        QStringLiteral("시작하기 전에 프로그램 버전을 확인하시고,\r\n아래 버전과 일치하지 않다면\r\n"
+                       "[관리자 도구]->[업데이트]에서 해당 버전을\r\n다운로드 받아 설치해 주세요!"),
+        this);
     versionHint->setAlignment(Qt::AlignCenter);
     auto* versionBox = new QGroupBox(QStringLiteral("버전"), this);
     auto* versionLayout = new QVBoxLayout(versionBox);

@@ -11,8 +11,8 @@ QString LocalAddress::find()
     std::vector<AddressChoice::Interface> interfaces;
     for (const QNetworkInterface& found : QNetworkInterface::allInterfaces()) {
         AddressChoice::Interface candidate;
-        candidate.up =
-            found.flags().testFlag(QNetworkInterface::IsUp) && found.flags().testFlag(QNetworkInterface::IsRunning);
+        candidate.up = found.flags().testFlag(QNetworkInterface::IsUp) &&
+            found.flags().testFlag(QNetworkInterface::IsRunning);
         candidate.loopback = found.flags().testFlag(QNetworkInterface::IsLoopBack);
         for (const QNetworkAddressEntry& entry : found.addressEntries()) {
             if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)

@@ -1,11 +1,11 @@
 #include "netballot_host/StartWindow.h"
 
-#include "ui/GuiTools.h"
 #include "netballot_host/HelpPanel.h"
 #include "netballot_host/HostPresentation.h"
 #include "netballot_host/HostTexts.h"
 #include "netballot_host/LocalAddress.h"
 #include "netballot_host/engine/StartCheck.h"
+#include "ui/GuiTools.h"
 #include "ui/MediaChoiceGroup.h"
 #include "ui/ModuleStarter.h"
 
@@ -200,8 +200,8 @@ void StartWindow::openFile()
     // The reader leaves what a file lacks as it was.
     VoteDocument read = document_;
     read.music = music_->choice();
-    const SectionReadResult result =
-        VoteFile::load(QFile::encodeName(path).toStdString(), read, VoteFile::Reader::Host);
+    const SectionReadResult result = VoteFile::load(QFile::encodeName(path).toStdString(), read,
+                                                    VoteFile::Reader::Host);
     for (const std::string& message : result.messages)
         showMessage(QString::fromStdString(message), result.opened ? Dialogs::Icon::Warning : Dialogs::Icon::Error);
     // A file that could not be opened leaves the path, the data and "시작하기" as they were.
@@ -248,8 +248,8 @@ void StartWindow::startVote()
     setup.soundsOff = soundsOff_->isChecked();
     setup.startFolder = folders_.start;
 
-    auto* presentation =
-        new HostPresentation(services_.dialogs, services_.dates, services_.sounds, services_.revealTiming);
+    auto* presentation = new HostPresentation(services_.dialogs, services_.dates, services_.sounds,
+                                              services_.revealTiming);
     QString failure;
     if (!presentation->start(setup, failure)) {
         delete presentation;

@@ -111,8 +111,8 @@ PreStartCheck::Report PreStartCheck::run(const Input& input, const FileExists& e
         add(report, "* [시작]버튼을 눌러 자리바꾸기를 시작하세요.");
     }
     add(report, "--Error:" + std::to_string(report.errors) + ", Warning:" + std::to_string(report.warnings));
-    report.result =
-        report.errors > 0 ? Result::Impossible : (report.warnings > 0 ? Result::Warnings : Result::Possible);
+    report.result = report.errors > 0 ? Result::Impossible
+                                      : (report.warnings > 0 ? Result::Warnings : Result::Possible);
     return report;
 }
 

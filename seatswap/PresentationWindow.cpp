@@ -61,8 +61,8 @@ PresentationWindow::PresentationWindow(Dialogs& dialogs, const DateSource& dates
     const auto image = [this](const char* file) {
         return BuiltInMedia::locate(programFolder_, QString::fromLatin1(file));
     };
-    autoRandomPanel_ =
-        new RevealPanel(QStringLiteral("AutoRand"), QStringLiteral("랜덤중!!"), image("image/reveal_random.gif"), this);
+    autoRandomPanel_ = new RevealPanel(QStringLiteral("AutoRand"), QStringLiteral("랜덤중!!"),
+                                       image("image/reveal_random.gif"), this);
     lotPanel_ = new RevealPanel(QStringLiteral("Tag"), QStringLiteral("제비뽑기"), image("image/reveal_tag.gif"), this);
     lots_ = new LotsPanel(this);
     shufflePanel_ = new ShufflePanel(image("image/reveal_shuffle.gif"), this);

@@ -44,13 +44,13 @@ RevealPanel::RevealPanel(const QString& prefix, const QString& caption, const QS
                Qt::AlignCenter)
         ->setText(caption);
 
-    before_ =
-        plainLabel(this, prefix + QStringLiteral("_before"), QRect(84, 4, 240, 20), 16, true, QStringLiteral("grey"));
+    before_ = plainLabel(this, prefix + QStringLiteral("_before"), QRect(84, 4, 240, 20), 16, true,
+                         QStringLiteral("grey"));
     now_ = plainLabel(this, prefix + QStringLiteral("_now"), QRect(84, 24, 240, 36), 33, true, QStringLiteral("black"));
-    after_ =
-        plainLabel(this, prefix + QStringLiteral("_after"), QRect(84, 60, 240, 18), 13, false, QStringLiteral("grey"));
-    note_ =
-        plainLabel(this, prefix + QStringLiteral("_note"), QRect(328, 4, 190, 20), 13, false, QStringLiteral("blue"));
+    after_ = plainLabel(this, prefix + QStringLiteral("_after"), QRect(84, 60, 240, 18), 13, false,
+                        QStringLiteral("grey"));
+    note_ = plainLabel(this, prefix + QStringLiteral("_note"), QRect(328, 4, 190, 20), 13, false,
+                       QStringLiteral("blue"));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(prefix + QStringLiteral("_progress"));
     progress_->setGeometry(328, 30, 190, 16);

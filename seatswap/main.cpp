@@ -1,7 +1,7 @@
 #include "seatswap/StartWindow.h"
 
-#include "ui/GuiTools.h"
 #include "ui/ApplicationSetup.h"
+#include "ui/GuiTools.h"
 #include "ui/MediaPlayer.h"
 #include "ui/ProcessModuleStarter.h"
 #include "ui/QtDialogs.h"

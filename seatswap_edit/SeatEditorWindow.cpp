@@ -1,14 +1,14 @@
 #include "seatswap_edit/SeatEditorWindow.h"
 
-#include "ui/GuiTools.h"
-#include "ui/EditorToolbar.h"
 #include "seatswap_edit/SeatCheckPanel.h"
 #include "seatswap_edit/SeatEditorTexts.h"
 #include "seatswap_edit/SeatExportSaver.h"
-#include "ui/FileInfoPanel.h"
 #include "seatswap_edit/SeatLayoutWindow.h"
 #include "seatswap_edit/SeatingSettingsPanel.h"
 #include "seatswap_edit/engine/SeatEditorExports.h"
+#include "ui/EditorToolbar.h"
+#include "ui/FileInfoPanel.h"
+#include "ui/GuiTools.h"
 
 #include "core/DateSource.h"
 #include "core/SeatChangeFile.h"
@@ -167,7 +167,6 @@ void SeatEditorWindow::connectDocument()
             [this](bool everyonePlaced) { checks_->setRaised(SeatCheckPanel::NotAllPlaced, !everyonePlaced); });
     connect(layout_, &SeatLayoutWindow::closed, this, &QWidget::show);
 }
-
 
 SeatChangeDocument SeatEditorWindow::document() const
 {

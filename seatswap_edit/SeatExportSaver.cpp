@@ -23,8 +23,8 @@ bool SeatExportSaver::save(Format format, const std::function<std::string()>& by
     const bool text = format == Format::Text;
     Dialogs::FileRequest request;
     request.filter = QString::fromUtf8(text ? SeatEditorExports::TextFilter : SeatEditorExports::CsvFilter);
-    request.defaultExtension =
-        QString::fromUtf8(text ? SeatEditorExports::TextExtension : SeatEditorExports::CsvExtension);
+    request.defaultExtension = QString::fromUtf8(text ? SeatEditorExports::TextExtension
+                                                      : SeatEditorExports::CsvExtension);
     const QString path = dialogs_.saveFile(parent_, request);
     if (path.isEmpty())
         return false;

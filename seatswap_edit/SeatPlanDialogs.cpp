@@ -28,8 +28,8 @@ SeatPlanDialogs::SeatPlanDialogs(Dialogs& dialogs, QWidget* parent) : dialogs_(d
 
 void SeatPlanDialogs::save(const SeatGrid& grid)
 {
-    const QString path =
-        dialogs_.saveFile(parent_, {text(SeatPlanFile::SaveFilter), text(SeatPlanFile::Extension), {}});
+    const QString path = dialogs_.saveFile(parent_,
+                                           {text(SeatPlanFile::SaveFilter), text(SeatPlanFile::Extension), {}});
     if (path.isEmpty())
         return;
     if (SeatPlanFile::save(localPath(path), grid, Version))
@@ -40,8 +40,8 @@ void SeatPlanDialogs::save(const SeatGrid& grid)
 
 std::optional<SeatGrid> SeatPlanDialogs::open(const SeatGrid& current)
 {
-    const QString path =
-        dialogs_.openFile(parent_, {text(SeatPlanFile::OpenFilter), text(SeatPlanFile::Extension), {}});
+    const QString path = dialogs_.openFile(parent_,
+                                           {text(SeatPlanFile::OpenFilter), text(SeatPlanFile::Extension), {}});
     if (path.isEmpty())
         return std::nullopt;
     const auto bytes = readFileBytes(localPath(path));

@@ -24,11 +24,11 @@ SeatPrintBar::SeatPrintBar(QWidget* parent)
     title->setObjectName(QStringLiteral("changeTitle"));
     auto* close = new QPushButton(QStringLiteral("닫기"), this);
     close->setObjectName(QStringLiteral("closePrint"));
-    auto* note =
-        new QLabel(QStringLiteral("인쇄할 부분만 보이도록 화면 크기와 자리 화면 위치를 조절해 주세요.\r\n화면 크기에 "
-                                  "맞추어 출력됩니다.\r\n※주의 : 화면이 너무 크면 출력시 화면이 잘릴 수도 "
-                                  "있습니다."),
-                   this);
+    auto* note = new QLabel(
+        QStringLiteral("인쇄할 부분만 보이도록 화면 크기와 자리 화면 위치를 조절해 주세요.\r\n화면 크기에 "
+                       "맞추어 출력됩니다.\r\n※주의 : 화면이 너무 크면 출력시 화면이 잘릴 수도 "
+                       "있습니다."),
+        this);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 2, 6, 2);
     for (QWidget* widget :

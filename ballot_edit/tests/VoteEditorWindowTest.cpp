@@ -1,13 +1,13 @@
-#include "core/DateSource.h"
+#include "ballot_edit/VoteEditorWindow.h"
 #include "core/Cp949.h"
+#include "core/DateSource.h"
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
-#include "ui/tests/support/KeyboardTyping.h"
+#include "core/VoteFile.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/StorableTextValidator.h"
 #include "ui/TitleStrip.h"
-#include "ballot_edit/VoteEditorWindow.h"
-#include "core/VoteFile.h"
+#include "ui/tests/support/KeyboardTyping.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,15 +58,14 @@ QStringList listTexts(const QListWidget* list)
 }
 
 // A day that is not today, so nothing passes by reading the real clock.
-constexpr CivilDate Today{2011, 4, 7};
+constexpr CivilDate Today {2011, 4, 7};
 
 // One editor window with scripted dialogs, a fixed date and a folder for the files it writes.
 class Editor {
 public:
     Editor() : window(dialogs, dates, dir.path()) { window.show(); }
 
-    template <typename T = QWidget>
-    T* child(const char* name)
+    template <typename T = QWidget> T* child(const char* name)
     {
         auto* found = window.findChild<T*>(QString::fromLatin1(name));
         if (!found)
@@ -127,7 +126,7 @@ public:
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
-    FixedDateSource dates{Today};
+    FixedDateSource dates {Today};
     VoteEditorWindow window;
 };
 
@@ -225,7 +224,7 @@ void VoteEditorWindowTest::deletingTheOnlyItemLeavesOneEmptyItem()
     QCOMPARE(editor.itemLabel(), QStringLiteral("1 / 1"));
     QCOMPARE(editor.question(), QString());
     QVERIFY(editor.answers().isEmpty());
-    QVERIFY(editor.window.document().votes.items[0] == VoteList::Item{});
+    QVERIFY(editor.window.document().votes.items[0] == VoteList::Item {});
     QVERIFY(editor.window.isModified());
 }
 
@@ -234,9 +233,12 @@ void VoteEditorWindowTest::deletingAnItemShowsTheRightItem_data()
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("second of three") << 2 << "2 / 2" << "C";
-    QTest::newRow("last of three") << 3 << "2 / 2" << "B";
-    QTest::newRow("first of three") << 1 << "1 / 2" << "B";
+    QTest::newRow("second of three") << 2 << "2 / 2"
+                                     << "C";
+    QTest::newRow("last of three") << 3 << "2 / 2"
+                                   << "B";
+    QTest::newRow("first of three") << 1 << "1 / 2"
+                                    << "B";
 }
 
 void VoteEditorWindowTest::deletingAnItemShowsTheRightItem()
@@ -252,10 +254,10 @@ void VoteEditorWindowTest::deletingAnItemShowsTheRightItem()
 
     QTEST(editor.itemLabel(), "label");
     QTEST(editor.question(), "shown");
-    QCOMPARE(editor.answers(), editor.question() == "C" ? QStringList{"c1"} : QStringList{});
+    QCOMPARE(editor.answers(), editor.question() == "C" ? QStringList {"c1"} : QStringList {});
     const VoteList votes = editor.window.document().votes;
     QCOMPARE(votes.count, 2);
-    QVERIFY(votes.items[2] == VoteList::Item{});
+    QVERIFY(votes.items[2] == VoteList::Item {});
 }
 
 void VoteEditorWindowTest::deleteAnsweredNoChangesNothing()
@@ -350,7 +352,7 @@ void VoteEditorWindowTest::modifiedFlagFollowsTheEditsThatCount()
         bool sets;
         std::function<void(Editor&)> edit;
     };
-    const std::vector<Case> cases{
+    const std::vector<Case> cases {
         {"question typed", true, [](Editor& e) { e.typeQuestion("Q"); }},
         {"item added", true, [](Editor& e) { e.click("addItem"); }},
         {"item deleted", true, [](Editor& e) { e.deleteItem(Dialogs::Answer::Yes); }},
@@ -374,22 +376,24 @@ void VoteEditorWindowTest::modifiedFlagFollowsTheEditsThatCount()
              e.dialogs.queueAnswer(Dialogs::Answer::Yes);
              e.clickButton("CSV 가져오기");
          }},
-        {"music item chosen", false,
-         [](Editor& e) { QTest::keyClick(e.child("itemList"), Qt::Key_Down); }},
+        {"music item chosen", false, [](Editor& e) { QTest::keyClick(e.child("itemList"), Qt::Key_Down); }},
         {"random checked", false, [](Editor& e) { QTest::mouseClick(e.child("randomBox"), Qt::LeftButton); }},
         {"custom checked", false, [](Editor& e) { QTest::mouseClick(e.child("customBox"), Qt::LeftButton); }},
-        {"items navigated", false, [](Editor& e) {
+        {"items navigated", false,
+         [](Editor& e) {
              e.click("addItem");
              e.dialogs.queuePath(e.path("a.kve"));
              QVERIFY(e.window.save());
              e.click("previousItem");
              e.click("nextItem");
          }},
-        {"student list loaded", false, [](Editor& e) {
+        {"student list loaded", false,
+         [](Editor& e) {
              e.dialogs.queuePath(fixture("students_208.kvl"));
              e.clickButton("불러오기");
          }},
-        {"students exported to CSV", false, [](Editor& e) {
+        {"students exported to CSV", false,
+         [](Editor& e) {
              e.dialogs.queuePath(e.path("class.csv"));
              e.clickButton("CSV 내보내기");
          }},
@@ -411,18 +415,22 @@ void VoteEditorWindowTest::closeQueryAnswers()
         bool closes;
         bool written;
     };
-    const std::vector<Case> cases{
+    const std::vector<Case> cases {
         {"cancel", [](ScriptedDialogs& d, const QString&) { d.queueAnswer(Dialogs::Answer::Cancel); }, false, false},
         {"no", [](ScriptedDialogs& d, const QString&) { d.queueAnswer(Dialogs::Answer::No); }, true, false},
-        {"yes, then a path", [](ScriptedDialogs& d, const QString& path) {
+        {"yes, then a path",
+         [](ScriptedDialogs& d, const QString& path) {
              d.queueAnswer(Dialogs::Answer::Yes);
              d.queuePath(path);
-         }, true, true},
+         },
+         true, true},
         // Closing after a cancelled save dialog would lose the edits.
-        {"yes, then the save dialog cancelled", [](ScriptedDialogs& d, const QString&) {
+        {"yes, then the save dialog cancelled",
+         [](ScriptedDialogs& d, const QString&) {
              d.queueAnswer(Dialogs::Answer::Yes);
              d.queueCancel();
-         }, false, false},
+         },
+         false, false},
     };
     for (const Case& c : cases) {
         Editor editor;
@@ -593,7 +601,7 @@ void VoteEditorWindowTest::openReportsWhatTheFileHolds()
     newerBlock.replace("@electlist@\r\n207", "@electlist@\r\n208");
     QByteArray unread = original;
     unread.replace("@sound@", "@image@\r\n0;0;0;x;\r\n@sound@");
-    const std::vector<Case> cases{
+    const std::vector<Case> cases {
         {"newer file", newer, {messages::NewerFile}},
         {"newer vote list block", newerBlock, {messages::NewerBlock}},
         {"unread lines", unread, {messages::UnreadContent, messages::UnreadContent}},
@@ -687,25 +695,25 @@ void VoteEditorWindowTest::boxesRefuseWhatTheFileCannotHold_data()
     const QString longAnswer = QStringLiteral("보기는 7바이트(한글 3자와 영문 1자)까지 쓸 수 있습니다.");
     const QString separator = StorableTextValidator::separatorHint();
     const QString unencodable = StorableTextValidator::unencodableHint();
-    QTest::newRow("answer of 7 bytes") << QByteArray("answerBox") << "과학관A" << "과학관A" << QByteArray("answerHint")
-                                       << "";
-    QTest::newRow("answer past 7 bytes") << QByteArray("answerBox") << "과학관AB" << "과학관A"
-                                         << QByteArray("answerHint") << longAnswer;
-    QTest::newRow("four syllables") << QByteArray("answerBox") << "놀이공원" << "놀이공" << QByteArray("answerHint")
-                                    << longAnswer;
-    QTest::newRow("answer separator") << QByteArray("answerBox") << "a;b" << "ab" << QByteArray("answerHint")
-                                      << separator;
-    QTest::newRow("answer emoji") << QByteArray("answerBox") << "a😀b" << "ab" << QByteArray("answerHint")
-                                  << unencodable;
-    QTest::newRow("question separator") << QByteArray("questionBox") << "왜;무엇" << "왜무엇"
-                                        << QByteArray("questionHint") << separator;
+    QTest::newRow("answer of 7 bytes") << QByteArray("answerBox") << "과학관A"
+                                       << "과학관A" << QByteArray("answerHint") << "";
+    QTest::newRow("answer past 7 bytes") << QByteArray("answerBox") << "과학관AB"
+                                         << "과학관A" << QByteArray("answerHint") << longAnswer;
+    QTest::newRow("four syllables") << QByteArray("answerBox") << "놀이공원"
+                                    << "놀이공" << QByteArray("answerHint") << longAnswer;
+    QTest::newRow("answer separator") << QByteArray("answerBox") << "a;b"
+                                      << "ab" << QByteArray("answerHint") << separator;
+    QTest::newRow("answer emoji") << QByteArray("answerBox") << "a😀b"
+                                  << "ab" << QByteArray("answerHint") << unencodable;
+    QTest::newRow("question separator") << QByteArray("questionBox") << "왜;무엇"
+                                        << "왜무엇" << QByteArray("questionHint") << separator;
     QTest::newRow("question past 499 bytes")
         << QByteArray("questionBox") << QString(249, QChar(u'가')) + "ab" << QString(249, QChar(u'가')) + "a"
         << QByteArray("questionHint") << QStringLiteral("문제는 499바이트(한글 249자)까지 쓸 수 있습니다.");
-    QTest::newRow("description keeps separators") << QByteArray("descriptionBox") << "회의; 3월" << "(설명)회의; 3월"
-                                                  << QByteArray("descriptionHint") << "";
-    QTest::newRow("description emoji") << QByteArray("descriptionBox") << "😀회의" << "(설명)회의"
-                                       << QByteArray("descriptionHint") << unencodable;
+    QTest::newRow("description keeps separators") << QByteArray("descriptionBox") << "회의; 3월"
+                                                  << "(설명)회의; 3월" << QByteArray("descriptionHint") << "";
+    QTest::newRow("description emoji") << QByteArray("descriptionBox") << "😀회의"
+                                       << "(설명)회의" << QByteArray("descriptionHint") << unencodable;
 }
 
 void VoteEditorWindowTest::boxesRefuseWhatTheFileCannotHold()
@@ -736,8 +744,9 @@ void VoteEditorWindowTest::menuAndAboutPanel()
     QStringList texts;
     for (QAction* action : editor.child<QMenu>("mainMenu")->actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(texts, QStringList({"새로 만들기(&N)", "열기(&O)", "저장(&S)", "다른 이름으로 저장...", "-",
-                                 "Kelvora 편집기 - 투표용 정보...", "-", "종료(&X)"}));
+    QCOMPARE(texts,
+             QStringList({"새로 만들기(&N)", "열기(&O)", "저장(&S)", "다른 이름으로 저장...", "-",
+                          "Kelvora 편집기 - 투표용 정보...", "-", "종료(&X)"}));
 
     auto* about = editor.child("aboutPanel");
     QVERIFY(!about->isVisible());

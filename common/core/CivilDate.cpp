@@ -8,7 +8,7 @@ namespace kelvora {
 CivilDate CivilDate::today()
 {
     const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
+    std::tm local {};
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
@@ -40,7 +40,7 @@ std::optional<CivilDate> CivilDate::fromStored(std::string_view text)
         }
         return value;
     };
-    const CivilDate date{number(0, 4), number(5, 2), number(8, 2)};
+    const CivilDate date {number(0, 4), number(5, 2), number(8, 2)};
     if (date.year < 0 || date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31)
         return std::nullopt;
     return date;

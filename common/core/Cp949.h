@@ -45,7 +45,7 @@ private:
         static constexpr unsigned char Unknown = 0xFF;
         // UTF-8 bytes; 0 when the two bytes are no character.
         unsigned char length = Unknown;
-        std::array<char, 4> utf8{};
+        std::array<char, 4> utf8 {};
     };
 
     const Character& character(unsigned char lead, unsigned char trail);

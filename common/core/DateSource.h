@@ -19,7 +19,7 @@ public:
 
 class FixedDateSource : public DateSource {
 public:
-    explicit FixedDateSource(CivilDate date) : date_(date) {}
+    explicit FixedDateSource(CivilDate date) : date_(date) { }
     CivilDate today() const override { return date_; }
     void setToday(CivilDate date) { date_ = date; }
 

@@ -23,15 +23,10 @@ SectionReadResult DutyDrawFile::read(std::string_view bytes, DutyDrawDocument& d
         const auto block = StudentListBlock::read(in.readTextLine(), studentBlockVersion, document.students);
         context.messages.insert(context.messages.end(), block.messages.begin(), block.messages.end());
     });
-    file.on("@danglist@", [&](ByteReader& in, SectionFileReader::Context&) {
-        document.duties.readBlock(in.readTextLine());
-    });
-    file.on("@sound@", [&](ByteReader& in, SectionFileReader::Context&) {
-        document.music = MediaChoice::read(in);
-    });
-    file.on("@image@", [&](ByteReader& in, SectionFileReader::Context&) {
-        document.picture = MediaChoice::read(in);
-    });
+    file.on("@danglist@",
+            [&](ByteReader& in, SectionFileReader::Context&) { document.duties.readBlock(in.readTextLine()); });
+    file.on("@sound@", [&](ByteReader& in, SectionFileReader::Context&) { document.music = MediaChoice::read(in); });
+    file.on("@image@", [&](ByteReader& in, SectionFileReader::Context&) { document.picture = MediaChoice::read(in); });
     file.on("@setup@", [&](ByteReader& in, SectionFileReader::Context&) {
         document.noRepeat = readDecimalPrefix(in.readField(SetupFieldLimit)) != 0;
         in.skipRestOfLine();

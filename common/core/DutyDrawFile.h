@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/FileVersions.h"
-#include "core/SaveResult.h"
 #include "core/CivilDate.h"
 #include "core/DutyDrawDocument.h"
+#include "core/FileVersions.h"
+#include "core/SaveResult.h"
 #include "core/SectionReadResult.h"
 
 #include <string>

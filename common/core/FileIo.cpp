@@ -74,8 +74,8 @@ bool writeAll(int fd, std::string_view bytes)
 // owner would otherwise trim.
 void takeOverIdentity(int fd, const struct stat& existing)
 {
-    [[maybe_unused]] const bool handedOn =
-        ::fchown(fd, existing.st_uid, existing.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0;
+    [[maybe_unused]] const bool handedOn = ::fchown(fd, existing.st_uid, existing.st_gid) == 0 ||
+        ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0;
     ::fchmod(fd, existing.st_mode & 07777);
 }
 
@@ -93,8 +93,8 @@ bool writeInPlace(const std::string& path, std::string_view bytes)
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return false;
-    const bool written =
-        writeAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+        ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     return written && closed;
 }
@@ -106,7 +106,7 @@ bool saveFileAtomically(const std::string& path, std::string_view bytes)
     if (path.empty())
         return false;
     const std::string target = saveTarget(path).string();
-    struct stat existing {};
+    struct stat existing { };
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode))
         return false;

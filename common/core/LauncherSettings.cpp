@@ -27,7 +27,7 @@ LauncherSettings LauncherSettings::read(std::string_view bytes)
 LauncherSettings LauncherSettings::load(const std::string& path)
 {
     const auto bytes = readFileBytes(path, 4);
-    return bytes ? read(*bytes) : LauncherSettings{};
+    return bytes ? read(*bytes) : LauncherSettings {};
 }
 
 std::string LauncherSettings::write() const

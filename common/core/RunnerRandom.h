@@ -8,7 +8,7 @@ namespace kelvora {
 // same generator state gives the same result.
 class RunnerRandom {
 public:
-    explicit RunnerRandom(std::uint32_t state = 0) : state_(state) {}
+    explicit RunnerRandom(std::uint32_t state = 0) : state_(state) { }
 
     void seed(std::uint32_t state) { state_ = state; }
     std::uint32_t state() const { return state_; }

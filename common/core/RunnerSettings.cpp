@@ -22,7 +22,7 @@ RunnerSettings RunnerSettings::read(std::string_view bytes)
 RunnerSettings RunnerSettings::load(const std::string& path)
 {
     const auto bytes = readFileBytes(path, 2);
-    return bytes ? read(*bytes) : RunnerSettings{};
+    return bytes ? read(*bytes) : RunnerSettings {};
 }
 
 std::string RunnerSettings::write() const

@@ -1,16 +1,15 @@
 #include "core/SeatChangeFile.h"
 
-#include "core/FileVersions.h"
 #include "core/Cp949.h"
 #include "core/DecimalNumber.h"
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
+#include "core/FileVersions.h"
 #include "core/SeatListBlock.h"
 #include "core/SectionFileReader.h"
 #include "core/SectionFileWriter.h"
 #include "core/SectionLineCheck.h"
 #include "core/StudentListBlock.h"
-
 
 namespace kelvora {
 
@@ -35,9 +34,9 @@ int readSeatingSettings(ByteReader& in, int version, SeatingSettings& settings)
         settings.hidePreviousSeating = number() != 0;
     in.skipRestOfLine();
     return version > versions::HiddenSeatingAfter ? 8
-           : version > versions::SameSeatRuleAfter ? 7
-           : version > versions::DeskmateRuleAfter ? 6
-                                                   : 5;
+        : version > versions::SameSeatRuleAfter   ? 7
+        : version > versions::DeskmateRuleAfter   ? 6
+                                                  : 5;
 }
 
 std::string settingsLine(const SeatingSettings& settings)
@@ -136,7 +135,8 @@ std::string SeatChangeFile::write(const SeatChangeDocument& document, const Civi
     return file.finishWithFileInformation(lastModified, document.description);
 }
 
-SaveResult SeatChangeFile::save(const std::string& path, const SeatChangeDocument& document, const CivilDate& lastModified)
+SaveResult SeatChangeFile::save(const std::string& path, const SeatChangeDocument& document,
+                                const CivilDate& lastModified)
 {
     return SectionLineCheck::save(path, write(document, lastModified));
 }

@@ -22,12 +22,12 @@ struct SeatGrid {
 
     using Cells = std::array<int, CellCount>;
 
-    Cells shown{};
-    Cells active{};
-    Cells gender{};
+    Cells shown {};
+    Cells active {};
+    Cells gender {};
     // List position of the seated student (1 = first student), 0 for an empty seat.
-    Cells student{};
-    Cells fixed{};
+    Cells student {};
+    Cells fixed {};
 
     int themeFlag = 0;
     int themeIndex = 0;

@@ -48,8 +48,9 @@ void writeDigits(const SeatGrid::Cells& cells, std::string& bytes)
 std::string SeatListBlock::write(const SeatGrid& grid, int version)
 {
     std::string bytes = std::to_string(version) + ";";
-    for (const int setting : {grid.themeFlag, grid.themeIndex, grid.seatsPerGroupRow, grid.themeRows, grid.frontBlankRow,
-                              grid.zoom, grid.themeWidth, grid.directWidth, grid.directHeight, grid.sizeMode})
+    for (const int setting :
+         {grid.themeFlag, grid.themeIndex, grid.seatsPerGroupRow, grid.themeRows, grid.frontBlankRow, grid.zoom,
+          grid.themeWidth, grid.directWidth, grid.directHeight, grid.sizeMode})
         bytes += std::to_string(setting) + ";";
     for (int i = 0; i < ReservedFieldCount; ++i)
         bytes += "0;";
@@ -69,8 +70,8 @@ int SeatListBlock::readFrom(ByteReader& in, SeatGrid& grid)
     }
     readChar(in);
 
-    for (int* setting : {&grid.themeFlag, &grid.themeIndex, &grid.seatsPerGroupRow, &grid.themeRows, &grid.frontBlankRow,
-                         &grid.zoom, &grid.themeWidth, &grid.directWidth, &grid.directHeight})
+    for (int* setting : {&grid.themeFlag, &grid.themeIndex, &grid.seatsPerGroupRow, &grid.themeRows,
+                         &grid.frontBlankRow, &grid.zoom, &grid.themeWidth, &grid.directWidth, &grid.directHeight})
         *setting = readDecimalPrefix(in.readField(SettingFieldLimit));
 
     const auto sizeMode = readChar(in);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SaveResult.h"
 #include "core/ByteReader.h"
+#include "core/SaveResult.h"
 #include "core/SeatGrid.h"
 
 #include <cstddef>
@@ -58,7 +58,8 @@ inline constexpr const char* OpenFilter = "Kelvora2 자리 데이터 파일(*.kv
 inline constexpr const char* SaveFilter = "Kelvora2 자리 데이터(*.kvp)|*.kvp";
 inline constexpr const char* Extension = "kvp";
 // Shown after every save, whether or not the file could be written.
-inline constexpr const char* SavedReminder = "자리 데이터에는 학생 지정 데이터가 저장되지 않습니다.\n이 점 유의해 주세요~!";
+inline constexpr const char* SavedReminder =
+    "자리 데이터에는 학생 지정 데이터가 저장되지 않습니다.\n이 점 유의해 주세요~!";
 
 // Reads the block into `grid`, clearing every seated student and fixed flag. A file that
 // cannot be opened leaves the arrays reset and says nothing.

@@ -58,13 +58,14 @@ SeatScreenSettings SeatScreenSettings::read(std::string_view bytes)
 SeatScreenSettings SeatScreenSettings::load(const std::string& path)
 {
     const auto bytes = readFileBytes(path);
-    return bytes ? read(*bytes) : SeatScreenSettings{};
+    return bytes ? read(*bytes) : SeatScreenSettings {};
 }
 
 std::string SeatScreenSettings::write() const
 {
     std::string bytes;
-    for (const int colour : {backgroundColour, frontLabelColour, boySeatColour, girlSeatColour, fixedSeatColour, seatTextColour})
+    for (const int colour :
+         {backgroundColour, frontLabelColour, boySeatColour, girlSeatColour, fixedSeatColour, seatTextColour})
         bytes += std::to_string(colour) + ";";
     bytes += flagCharacter(hideFixedSeats);
     bytes += cp949::fromUtf8Lossy(fontName) + ";";

@@ -30,7 +30,7 @@ struct SeatScreenSettings {
     bool soundsOff = false;
     bool autoFocus = false;
     bool windowMode = false;
-    int resolutionIndex = 0;  // 0 "800x600", 1 "1024x768"
+    int resolutionIndex = 0; // 0 "800x600", 1 "1024x768"
     int colourDepthIndex = 1; // 0 "16bit", 1 "32bit"
 
     bool operator==(const SeatScreenSettings&) const = default;

@@ -63,8 +63,8 @@ SectionFileReader::Context SectionFileReader::read(std::string_view fileBytes) c
             lastSection = "@version@";
             if (context.version > ownVersion_) {
                 context.messages.emplace_back(messages::NewerFile);
-                context.diagnose("version " + std::to_string(context.version) + " is newer than "
-                                 + std::to_string(ownVersion_));
+                context.diagnose("version " + std::to_string(context.version) + " is newer than " +
+                                 std::to_string(ownVersion_));
             }
             continue;
         }

@@ -21,7 +21,7 @@ public:
     using Context = SectionReadResult;
     using ContentReader = std::function<void(ByteReader&, Context&)>;
 
-    explicit SectionFileReader(int ownVersion) : ownVersion_(ownVersion) {}
+    explicit SectionFileReader(int ownVersion) : ownVersion_(ownVersion) { }
 
     // Registers the content reader of a marker such as "@studentlist@".
     void on(const std::string& marker, ContentReader reader);

@@ -39,7 +39,8 @@ std::string SectionFileWriter::finishWithFileInformation(const CivilDate& lastMo
     rawLine("none");
     marker("@information@");
     std::string line(description);
-    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     textLine(line);
     return finish();
 }

@@ -48,7 +48,7 @@ std::optional<SectionLineCheck::OverlongLine> SectionLineCheck::firstOverlongLin
         if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         if (line.size() > MaxContentBytes)
-            return OverlongLine{std::string(marker), line.size()};
+            return OverlongLine {std::string(marker), line.size()};
         if (isMarker(line))
             marker = line;
         if (end == std::string_view::npos)

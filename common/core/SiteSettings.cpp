@@ -32,8 +32,8 @@ std::string lowered(std::string_view text)
 // name, query or fragment that could make the address point somewhere unexpected.
 bool isAddressCharacter(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
-        || c == '_' || c == '~' || c == ':' || c == '[' || c == ']' || c == '/';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~' || c == ':' || c == '[' || c == ']' || c == '/';
 }
 
 } // namespace

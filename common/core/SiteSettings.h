@@ -22,8 +22,7 @@ public:
 
     // A value that is not a plain http or https address is ignored, so the next source
     // (then the default) applies.
-    static SiteSettings resolve(std::optional<std::string_view> iniBytes,
-                                std::optional<std::string_view> environment);
+    static SiteSettings resolve(std::optional<std::string_view> iniBytes, std::optional<std::string_view> environment);
     // Reads kelvora.ini in the given folder and the environment.
     static SiteSettings load(const std::string& programFolder);
 
@@ -38,11 +37,11 @@ public:
     std::string makerLine() const;
 
 private:
-    explicit SiteSettings(std::string site) : site_(std::move(site)) {}
+    explicit SiteSettings(std::string site) : site_(std::move(site)) { }
 
     static std::optional<std::string> siteFromIni(std::string_view bytes);
 
-    std::string site_{DefaultSite};
+    std::string site_ {DefaultSite};
 };
 
 } // namespace kelvora

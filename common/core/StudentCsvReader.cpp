@@ -194,8 +194,8 @@ public:
         const int row = list.studentCount() + 1;
         // The row's share of the block: every cell and its ";", the row count one digit
         // longer now and then.
-        std::size_t rowBytes =
-            std::to_string(row).size() + 1 + std::to_string(row + 1).size() - std::to_string(row).size();
+        std::size_t rowBytes = std::to_string(row).size() + 1 + std::to_string(row + 1).size() -
+            std::to_string(row).size();
         for (const std::string& cell : cells) {
             const auto checked = check_.check(cell);
             if (checked.problem) {

@@ -18,7 +18,8 @@ long long cellsBeforeLastText(std::string_view bytes)
     const std::size_t last = bytes.find_last_not_of(";\r\n");
     if (last == std::string_view::npos)
         return 0;
-    return static_cast<long long>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(last), ';')) + 1;
+    return static_cast<long long>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(last), ';')) +
+        1;
 }
 
 } // namespace

@@ -30,9 +30,7 @@ SectionReadResult VoteFile::read(std::string_view bytes, VoteDocument& document,
         if (checksBlocks && blockNumber > Version)
             context.messages.emplace_back(messages::NewerBlock);
     });
-    file.on("@sound@", [&](ByteReader& in, SectionFileReader::Context&) {
-        document.music = MediaChoice::read(in);
-    });
+    file.on("@sound@", [&](ByteReader& in, SectionFileReader::Context&) { document.music = MediaChoice::read(in); });
     file.onFileInformation(document.lastModified, document.description);
 
     return file.read(bytes);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/CivilDate.h"
 #include "core/FileVersions.h"
 #include "core/SaveResult.h"
-#include "core/CivilDate.h"
 #include "core/SectionReadResult.h"
 #include "core/VoteDocument.h"
 

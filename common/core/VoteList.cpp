@@ -8,8 +8,8 @@ namespace {
 
 bool fits(std::string_view utf8, std::size_t byteLimit)
 {
-    return utf8.find_first_of(";\r\n") == std::string_view::npos && cp949::canEncode(utf8)
-           && cp949::byteLength(utf8) <= byteLimit;
+    return utf8.find_first_of(";\r\n") == std::string_view::npos && cp949::canEncode(utf8) &&
+        cp949::byteLength(utf8) <= byteLimit;
 }
 
 // Why a text cannot be stored, as the end of a sentence; empty when it can.
@@ -20,8 +20,8 @@ std::string unfitReason(std::string_view utf8, std::size_t byteLimit, const char
     const std::size_t bytes = cp949::byteLength(utf8);
     if (bytes <= byteLimit)
         return {};
-    return "가 너무 길어 저장하지 않았습니다.\n" + std::string(limitText) + " 지금은 " + std::to_string(bytes)
-           + "바이트입니다.\n줄인 뒤 다시 저장해 주세요.";
+    return "가 너무 길어 저장하지 않았습니다.\n" + std::string(limitText) + " 지금은 " + std::to_string(bytes) +
+        "바이트입니다.\n줄인 뒤 다시 저장해 주세요.";
 }
 
 void appendText(std::string& bytes, std::string_view utf8)
@@ -47,7 +47,7 @@ char VoteList::answerKey(int answer)
 
 std::string VoteList::answerMark(int answer)
 {
-    static const std::array<const char*, MaxAnswers> marks{"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "◎"};
+    static const std::array<const char*, MaxAnswers> marks {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "◎"};
     if (answer < 1 || answer > MaxAnswers)
         return {};
     return marks[static_cast<std::size_t>(answer - 1)];
@@ -68,8 +68,8 @@ std::optional<std::string> VoteList::unfitText() const
     for (std::size_t slot = 0; slot < items.size(); ++slot) {
         const std::string item = std::to_string(slot + 1) + "번 투표의 ";
         const Item& current = items[slot];
-        const std::string question =
-            unfitReason(current.question, QuestionByteLimit, "문제는 499바이트(한글 249자)까지 쓸 수 있는데,");
+        const std::string question = unfitReason(current.question, QuestionByteLimit,
+                                                 "문제는 499바이트(한글 249자)까지 쓸 수 있는데,");
         if (!question.empty())
             return item + "문제" + question;
         for (std::size_t answer = 0; answer < current.answers.size(); ++answer) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/FileVersions.h"
 #include "core/ByteReader.h"
+#include "core/FileVersions.h"
 
 #include <array>
 #include <cstddef>

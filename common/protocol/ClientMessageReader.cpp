@@ -17,7 +17,7 @@ constexpr int EndCommand = 3;
 // The field read limits of the content, ";" included, in wire order.
 std::vector<std::size_t> contentFieldLimits()
 {
-    std::vector<std::size_t> limits{VoteList::NumberFieldLimit};
+    std::vector<std::size_t> limits {VoteList::NumberFieldLimit};
     limits.insert(limits.end(), VoteList::MaxItems, VoteList::QuestionFieldLimit);
     limits.insert(limits.end(), VoteList::MaxItems, VoteList::NumberFieldLimit);
     limits.insert(limits.end(), VoteList::MaxItems * VoteList::MaxAnswers, VoteList::AnswerFieldLimit);
@@ -36,9 +36,9 @@ std::optional<Field> scanField(std::string_view bytes, std::size_t at, std::size
         if (at + taken >= bytes.size())
             return std::nullopt;
         if (bytes[at + taken] == ';')
-            return Field{bytes.substr(at, taken), at + taken + 1};
+            return Field {bytes.substr(at, taken), at + taken + 1};
     }
-    return Field{bytes.substr(at, limit), at + limit};
+    return Field {bytes.substr(at, limit), at + limit};
 }
 
 // The vote list of a content message, and where the message ends; nullopt while bytes are
@@ -96,8 +96,8 @@ std::vector<HostMessage> ClientMessageReader::feed(std::string_view bytes)
     // message by itself (the host sends "#02" and "#03" in one send each). A fragment that
     // trailed a message in its read is what is left of that message; one that came alone
     // is a text of its own.
-    if (!buffer_.empty() && buffer_.size() < CommandBytes && beginsKnownMessage(bytes)
-        && !beginsKnownMessage(buffer_ + std::string(bytes))) {
+    if (!buffer_.empty() && buffer_.size() < CommandBytes && beginsKnownMessage(bytes) &&
+        !beginsKnownMessage(buffer_ + std::string(bytes))) {
         if (!fragmentIsRemnant_)
             messages.push_back({HostMessage::Kind::Other, {}, cp949::toUtf8(buffer_)});
         buffer_.clear();

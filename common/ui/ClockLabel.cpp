@@ -15,8 +15,8 @@ ClockLabel::ClockLabel(QWidget* parent) : QLabel(parent)
 QString ClockLabel::clockText(const QTime& time)
 {
     const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    return (time.hour() < 12 ? QStringLiteral("오전 ") : QStringLiteral("오후 ")) + QString::number(hour)
-           + QLatin1Char(':') + QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0'));
+    return (time.hour() < 12 ? QStringLiteral("오전 ") : QStringLiteral("오후 ")) + QString::number(hour) +
+        QLatin1Char(':') + QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0'));
 }
 
 void ClockLabel::refresh()

@@ -6,9 +6,13 @@ namespace kelvora {
 
 using gui::localPath;
 
-DocumentController::DocumentController(Dialogs& dialogs, QWidget* window, EditableDocument& document,
-                                       Settings settings, QObject* parent)
-    : QObject(parent), dialogs_(dialogs), window_(window), document_(document), settings_(std::move(settings))
+DocumentController::DocumentController(Dialogs& dialogs, QWidget* window, EditableDocument& document, Settings settings,
+                                       QObject* parent)
+    : QObject(parent)
+    , dialogs_(dialogs)
+    , window_(window)
+    , document_(document)
+    , settings_(std::move(settings))
 {
 }
 
@@ -43,7 +47,7 @@ void DocumentController::openDocument()
 {
     if (!queryClose())
         return;
-    Dialogs::FileRequest request{settings_.filter, settings_.extension, path_};
+    Dialogs::FileRequest request {settings_.filter, settings_.extension, path_};
     const QString path = dialogs_.openFile(window_, request);
     if (path.isEmpty())
         return;
@@ -89,7 +93,7 @@ bool DocumentController::queryClose()
 
 QString DocumentController::askSavePath()
 {
-    Dialogs::FileRequest request{settings_.filter, settings_.extension, path_};
+    Dialogs::FileRequest request {settings_.filter, settings_.extension, path_};
     return dialogs_.saveFile(window_, request);
 }
 

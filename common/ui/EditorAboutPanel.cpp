@@ -17,8 +17,7 @@ QLabel* centredLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-EditorAboutPanel::EditorAboutPanel(const QString& kind, const QString& versionLine, QWidget* parent)
-    : QFrame(parent)
+EditorAboutPanel::EditorAboutPanel(const QString& kind, const QString& versionLine, QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("aboutPanel"));
     setFixedSize(Width, Height);

@@ -17,8 +17,10 @@ constexpr std::size_t DescriptionByteLimit = ByteReader::MaxLineBytes - 2;
 } // namespace
 
 FileInfoPanel::FileInfoPanel(QWidget* parent)
-    : QGroupBox(QStringLiteral("현재 파일 정보"), parent), date_(new QLabel(this)),
-      description_(new QLineEdit(this)), hint_(new HintLabel(1, this))
+    : QGroupBox(QStringLiteral("현재 파일 정보"), parent)
+    , date_(new QLabel(this))
+    , description_(new QLineEdit(this))
+    , hint_(new HintLabel(1, this))
 {
     date_->setObjectName(QStringLiteral("dateLabel"));
     date_->setTextFormat(Qt::PlainText);

@@ -13,9 +13,15 @@
 namespace kelvora {
 
 MediaChoiceGroup::MediaChoiceGroup(MediaChoice::Kind kind, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), kind_(kind), dialogs_(dialogs), first_(new QStackedWidget(this)),
-      items_(new QComboBox), path_(new QLineEdit), browse_(new QPushButton(QStringLiteral("찾아보기"))),
-      random_(new QCheckBox(QStringLiteral("무작위 선택"))), custom_(new QCheckBox(QStringLiteral("사용자 지정")))
+    : QWidget(parent)
+    , kind_(kind)
+    , dialogs_(dialogs)
+    , first_(new QStackedWidget(this))
+    , items_(new QComboBox)
+    , path_(new QLineEdit)
+    , browse_(new QPushButton(QStringLiteral("찾아보기")))
+    , random_(new QCheckBox(QStringLiteral("무작위 선택")))
+    , custom_(new QCheckBox(QStringLiteral("사용자 지정")))
 {
     items_->setObjectName(QStringLiteral("itemList"));
     path_->setObjectName(QStringLiteral("pathBox"));
@@ -109,8 +115,8 @@ void MediaChoiceGroup::browse()
     // The path field ends at ";" and is read up to its byte limit, so such a path
     // would come back from the file as another one.
     const std::string utf8 = path.toStdString();
-    if (path.contains(QLatin1Char(';')) || !cp949::canEncode(utf8)
-        || cp949::byteLength(utf8) > MediaChoice::PathFieldLimit) {
+    if (path.contains(QLatin1Char(';')) || !cp949::canEncode(utf8) ||
+        cp949::byteLength(utf8) > MediaChoice::PathFieldLimit) {
         dialogs_.message(window(), caption_,
                          QStringLiteral("이 파일의 경로는 저장할 수 없습니다 (';' 문자, 저장할 수 없는 글자 "
                                         "또는 너무 긴 경로).\n다른 폴더나 이름의 파일을 선택해 주세요."),

@@ -8,8 +8,10 @@
 namespace kelvora {
 
 MediaPreviewButton::MediaPreviewButton(MediaChoiceGroup& group, Dialogs& dialogs, Options options, QWidget* parent)
-    : QPushButton(QString::fromUtf8(PlayText), parent), group_(group), dialogs_(dialogs),
-      options_(std::move(options))
+    : QPushButton(QString::fromUtf8(PlayText), parent)
+    , group_(group)
+    , dialogs_(dialogs)
+    , options_(std::move(options))
 {
     connect(this, &QPushButton::clicked, this, &MediaPreviewButton::toggle);
 }
@@ -89,8 +91,8 @@ void MediaPreviewButton::startPicture()
     const QString path = previewPath();
     // The controls stay disabled after a failed load; "□" gives them back.
     if (!preview_ || !preview_->load(path)) {
-        dialogs_.message(window(), options_.caption,
-                         QStringLiteral("그림 파일을 불러올 수 없습니다.\n") + path, Dialogs::Icon::Error);
+        dialogs_.message(window(), options_.caption, QStringLiteral("그림 파일을 불러올 수 없습니다.\n") + path,
+                         Dialogs::Icon::Error);
         return;
     }
     preview_->show();

@@ -6,8 +6,7 @@
 
 namespace kelvora {
 
-PicturePreview::PicturePreview(QWidget* parent)
-    : QGroupBox(QStringLiteral("미리보기"), parent), picture_(new QLabel)
+PicturePreview::PicturePreview(QWidget* parent) : QGroupBox(QStringLiteral("미리보기"), parent), picture_(new QLabel)
 {
     picture_->setFixedSize(PictureWidth, PictureHeight);
     picture_->setScaledContents(true);

@@ -9,8 +9,7 @@
 
 namespace kelvora {
 
-PresentationDisplay::PresentationDisplay(QWidget* stage, QWidget* parent)
-    : QGraphicsView(parent), stage_(stage)
+PresentationDisplay::PresentationDisplay(QWidget* stage, QWidget* parent) : QGraphicsView(parent), stage_(stage)
 {
     // The stage reads the runner's keys (number keys, arrows), so it must be able to hold
     // the keyboard focus inside the scene.
@@ -36,8 +35,8 @@ void PresentationDisplay::enter(const QSize& designSize, bool windowMode)
     scene()->setSceneRect(QRectF(QPointF(0, 0), designSize));
 
     if (windowMode) {
-        setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                       | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         setFixedSize(designSize);
         showNormal();
     } else {

@@ -9,8 +9,9 @@
 namespace kelvora {
 
 RunnerSettingsPanel::RunnerSettingsPanel(const QString& title, QWidget* parent)
-    : QFrame(parent), soundsOff_(new QCheckBox(QStringLiteral("배경음/효과음 사용 안함"))),
-      windowMode_(new QCheckBox(QStringLiteral("창모드로 실행")))
+    : QFrame(parent)
+    , soundsOff_(new QCheckBox(QStringLiteral("배경음/효과음 사용 안함")))
+    , windowMode_(new QCheckBox(QStringLiteral("창모드로 실행")))
 {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);

@@ -10,7 +10,9 @@
 namespace kelvora {
 
 RunnerSounds::RunnerSounds(Runner runner, SoundPlayerFactory factory, QObject* parent)
-    : QObject(parent), runner_(runner), factory_(std::move(factory))
+    : QObject(parent)
+    , runner_(runner)
+    , factory_(std::move(factory))
 {
     connect(&repeatTimer_, &QTimer::timeout, this, &RunnerSounds::repeatMusic);
 }
@@ -19,14 +21,13 @@ QStringList RunnerSounds::effectFiles(Runner runner)
 {
     switch (runner) {
     case Runner::SeatChange:
-        return {"snd/showseat.mp3", "snd/winopen.wav", "snd/start.wav", "snd/end.mp3",
-                "snd/autorand_ok.wav", "snd/tag_ok.wav", "snd/randall_ok.mp3"};
+        return {"snd/showseat.mp3",    "snd/winopen.wav", "snd/start.wav",     "snd/end.mp3",
+                "snd/autorand_ok.wav", "snd/tag_ok.wav",  "snd/randall_ok.mp3"};
     case Runner::DutyDraw:
-        return {"snd/showseat.wav", "snd/winopen.wav", "snd/start.wav", "snd/end.mp3",
-                "snd/autorand_ok.wav", "snd/randall_ok.wav"};
+        return {"snd/showseat.wav", "snd/winopen.wav",     "snd/start.wav",
+                "snd/end.mp3",      "snd/autorand_ok.wav", "snd/randall_ok.wav"};
     case Runner::Vote:
-        return {"snd/elect_ok.wav", "snd/winopen.wav", "snd/start.wav", "snd/show_result.wav",
-                "snd/result_bang.wav"};
+        return {"snd/elect_ok.wav", "snd/winopen.wav", "snd/start.wav", "snd/show_result.wav", "snd/result_bang.wav"};
     case Runner::NetworkedVote:
         return {"snd/elect_ok.wav", "snd/connect.wav", "snd/show_result.wav", "snd/result_bang.wav"};
     }

@@ -2,8 +2,7 @@
 
 namespace kelvora {
 
-template <typename T>
-std::optional<T> ScriptedDialogs::take()
+template <typename T> std::optional<T> ScriptedDialogs::take()
 {
     if (answers_.empty()) {
         ++unanswered_;

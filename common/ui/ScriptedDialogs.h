@@ -52,8 +52,7 @@ private:
     using Queued = std::variant<std::monostate, Answer, QString, QColor, QFont, bool>;
 
     // The next answer if it has type T; nullopt (and the answer is used up) otherwise.
-    template <typename T>
-    std::optional<T> take();
+    template <typename T> std::optional<T> take();
 
     std::deque<Queued> answers_;
     QList<Shown> shown_;

@@ -27,7 +27,9 @@ QString sampleStyle(int fill, int text)
 } // namespace
 
 SeatSettingsPanel::SeatSettingsPanel(Mode mode, Dialogs& dialogs, QWidget* parent)
-    : QFrame(parent), mode_(mode), dialogs_(dialogs)
+    : QFrame(parent)
+    , mode_(mode)
+    , dialogs_(dialogs)
 {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
@@ -163,9 +165,9 @@ void SeatSettingsPanel::load(const SeatScreenSettings& settings)
     resolution_->setCurrentIndex(settings.resolutionIndex >= 0 && settings.resolutionIndex < resolution_->count()
                                      ? settings.resolutionIndex
                                      : -1);
-    colourDepth_->setCurrentIndex(
-        settings.colourDepthIndex >= 0 && settings.colourDepthIndex < colourDepth_->count() ? settings.colourDepthIndex
-                                                                                             : -1);
+    colourDepth_->setCurrentIndex(settings.colourDepthIndex >= 0 && settings.colourDepthIndex < colourDepth_->count()
+                                      ? settings.colourDepthIndex
+                                      : -1);
     hint_->hide();
     loading_ = false;
     showSamples();
@@ -196,8 +198,9 @@ void SeatSettingsPanel::showSamples()
                                    .arg(ColourValue::toColor(values_.backgroundColour).name()));
     frontLabel_->setText(QString::fromStdString(values_.frontLabelText));
     frontLabel_->setStyleSheet(sampleStyle(values_.frontLabelColour, 0xFFFFFF));
-    for (auto [button, colour] : {std::pair{boySeat_, values_.boySeatColour}, std::pair{girlSeat_, values_.girlSeatColour},
-                                  std::pair{fixedSeat_, values_.fixedSeatColour}})
+    for (auto [button, colour] :
+         {std::pair {boySeat_, values_.boySeatColour}, std::pair {girlSeat_, values_.girlSeatColour},
+          std::pair {fixedSeat_, values_.fixedSeatColour}})
         button->setStyleSheet(sampleStyle(colour, values_.seatTextColour));
     for (QPushButton* sample : {frontLabel_, boySeat_, girlSeat_, fixedSeat_})
         sample->setFont(sampleFont);

@@ -11,8 +11,8 @@ namespace {
 
 QString formatLine(const StudentCsvReader::Result& result)
 {
-    const QString encoding =
-        result.encoding == StudentCsvReader::Encoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("CP949");
+    const QString encoding = result.encoding == StudentCsvReader::Encoding::Utf8 ? QStringLiteral("UTF-8")
+                                                                                 : QStringLiteral("CP949");
     QString separator = QStringLiteral("쉼표");
     if (result.separator == ';')
         separator = QStringLiteral("세미콜론");

@@ -1,18 +1,18 @@
 #include "ui/StudentListPanel.h"
 
-#include "ui/GuiTools.h"
 #include "core/FileVersions.h"
+#include "ui/GuiTools.h"
 #include "ui/HintLabel.h"
 
 #include "core/Cp949.h"
 #include "core/DecimalNumber.h"
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
+#include "core/SectionLineCheck.h"
+#include "core/StudentListBlock.h"
 #include "ui/StorableTextValidator.h"
 #include "ui/StudentCsvExport.h"
 #include "ui/StudentCsvImport.h"
-#include "core/SectionLineCheck.h"
-#include "core/StudentListBlock.h"
 #include "ui/StudentTableModel.h"
 
 #include <QComboBox>
@@ -37,12 +37,12 @@
 
 namespace kelvora {
 
-using gui::plainLabel;
 using gui::localPath;
+using gui::plainLabel;
 
 namespace {
 
-constexpr std::array<int, StudentList::Columns> ColumnWidths{33, 33, 90, 40, 150};
+constexpr std::array<int, StudentList::Columns> ColumnWidths {33, 33, 90, 40, 150};
 constexpr int RowGripWidth = 12;
 
 Dialogs::FileRequest studentListFileRequest(bool save)
@@ -85,7 +85,10 @@ StudentListPanel::Settings StudentListPanel::Settings::voteEditor()
 }
 
 StudentListPanel::StudentListPanel(Dialogs& dialogs, Settings settings, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), settings_(std::move(settings)), list_(StudentList::newDocument())
+    : QWidget(parent)
+    , dialogs_(dialogs)
+    , settings_(std::move(settings))
+    , list_(StudentList::newDocument())
 {
     model_ = new StudentTableModel(list_, this);
 
@@ -269,10 +272,10 @@ void StudentListPanel::addStudent()
     const int row = list_.studentCount() + 1;
     const long long previous = readDecimalPrefix(list_.cell(row - 1, StudentList::Number));
     const std::string gender = genderList_->currentText().toStdString();
-    const long long rowBytes = static_cast<long long>(std::to_string(row).size() + std::to_string(previous + 1).size()
-                                                      + cp949::byteLength(gender) + StudentList::Columns);
-    const long long room = roomLeft() - rowBytes
-                           - static_cast<long long>(std::to_string(row + 1).size() - std::to_string(row).size());
+    const long long rowBytes = static_cast<long long>(std::to_string(row).size() + std::to_string(previous + 1).size() +
+                                                      cp949::byteLength(gender) + StudentList::Columns);
+    const long long room = roomLeft() - rowBytes -
+        static_cast<long long>(std::to_string(row + 1).size() - std::to_string(row).size());
     if (room < 0) {
         hintLabel_->showHint(QStringLiteral("학생 목록에 남은 자리가 %1바이트뿐이라 학생을 더 추가할 수 없습니다.")
                                  .arg(std::max(roomLeft(), 0LL)));
@@ -312,10 +315,9 @@ void StudentListPanel::deleteSelectedStudent()
 
 void StudentListPanel::loadFile()
 {
-    if (!settings_.loadQuestion.isEmpty()
-        && dialogs_.message(this, settings_.caption, settings_.loadQuestion, Dialogs::Icon::Question,
-                            Dialogs::Buttons::YesNo)
-               != Dialogs::Answer::Yes)
+    if (!settings_.loadQuestion.isEmpty() &&
+        dialogs_.message(this, settings_.caption, settings_.loadQuestion, Dialogs::Icon::Question,
+                         Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return;
     const QString path = dialogs_.openFile(this, studentListFileRequest(false));
     if (path.isEmpty())
@@ -470,8 +472,8 @@ void StudentListPanel::syncGridSelection()
 
 long long StudentListPanel::roomLeft() const
 {
-    return static_cast<long long>(SectionLineCheck::MaxContentBytes)
-           - static_cast<long long>(StudentListBlock::write(list_, settings_.version).size());
+    return static_cast<long long>(SectionLineCheck::MaxContentBytes) -
+        static_cast<long long>(StudentListBlock::write(list_, settings_.version).size());
 }
 
 void StudentListPanel::limitFieldsToRoom()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/FileVersions.h"
-#include "ui/Dialogs.h"
 #include "core/StudentList.h"
+#include "ui/Dialogs.h"
 
 #include <QString>
 #include <QWidget>

@@ -4,9 +4,7 @@
 
 namespace kelvora {
 
-StudentTableModel::StudentTableModel(StudentList& list, QObject* parent) : QAbstractTableModel(parent), list_(list)
-{
-}
+StudentTableModel::StudentTableModel(StudentList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) { }
 
 int StudentTableModel::rowCount(const QModelIndex& parent) const
 {
@@ -29,7 +27,8 @@ QVariant StudentTableModel::headerData(int section, Qt::Orientation orientation,
 {
     // The row gutter carries no text: it is the grip for dragging and sizing rows.
     if (orientation == Qt::Vertical)
-        return role == Qt::ToolTipRole ? QVariant(QStringLiteral("끌어서 학생의 순서를 바꿀 수 있습니다.")) : QVariant();
+        return role == Qt::ToolTipRole ? QVariant(QStringLiteral("끌어서 학생의 순서를 바꿀 수 있습니다."))
+                                       : QVariant();
     if (role != Qt::DisplayRole)
         return {};
     return QString::fromStdString(list_.cell(0, section));

@@ -201,8 +201,8 @@ void VoteResultScreen::refreshRows()
         drawn.shown = true;
         drawn.rank = QString::fromStdString(rules_.rankText(j));
         drawn.rankShown = row.rankShown;
-        drawn.answer =
-            QString::fromStdString(VoteList::answerMark(j + 1) + " " + shown.answers[static_cast<std::size_t>(j)]);
+        drawn.answer = QString::fromStdString(VoteList::answerMark(j + 1) + " " +
+                                              shown.answers[static_cast<std::size_t>(j)]);
         drawn.answerShown = row.answerShown;
         drawn.value = row.position;
         drawn.scale = rules_.barScale();

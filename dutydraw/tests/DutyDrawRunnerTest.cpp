@@ -48,8 +48,8 @@ StudentList makeStudents(const QStringList& names, const QStringList& genders = 
         list.setCell(row, StudentList::Position, std::to_string(row));
         list.setCell(row, StudentList::Number, std::to_string(row));
         list.setCell(row, StudentList::Name, names[i].toStdString());
-        const QString gender =
-            i < genders.size() ? genders[i] : (i % 2 ? QStringLiteral("여자") : QStringLiteral("남자"));
+        const QString gender = i < genders.size() ? genders[i]
+                                                  : (i % 2 ? QStringLiteral("여자") : QStringLiteral("남자"));
         list.setCell(row, StudentList::Gender, gender.toStdString());
     }
     return list;

@@ -45,7 +45,7 @@ void HttpTextFetcherTest::deliversTheBodyAfterTheDelay()
     QVERIFY(clock.elapsed() >= HttpTextFetcher::StartDelayMs);
     QCOMPARE(succeeded.at(0).at(0).toByteArray(), QByteArray("209"));
     QCOMPARE(failed.size(), 0);
-    QCOMPARE(server.requests(), QList<QByteArray>{"/kelvora2/version.vtd"});
+    QCOMPARE(server.requests(), QList<QByteArray> {"/kelvora2/version.vtd"});
     QVERIFY(!fetcher.busy());
 }
 
@@ -68,8 +68,8 @@ void HttpTextFetcherTest::failsOnEveryKindOfError()
     server.serveRaw("/500", "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 3\r\n\r\n209");
     server.serveRaw("/dropped", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n209");
     const QUrl target = kind == QLatin1String("refused") ? url(TestHttpServer::refusingSite(), "/version.vtd")
-                      : kind == QLatin1String("invalid") ? QUrl()
-                                                          : QUrl(server.site() + QLatin1Char('/') + kind);
+        : kind == QLatin1String("invalid")               ? QUrl()
+                                                         : QUrl(server.site() + QLatin1Char('/') + kind);
 
     HttpTextFetcher fetcher;
     fetcher.setTimeout(500);

@@ -1,11 +1,11 @@
+#include "kelvora/LauncherWindow.h"
 #include "kelvora/HttpTextFetcher.h"
 #include "kelvora/LauncherTray.h"
-#include "kelvora/LauncherWindow.h"
+#include "kelvora/UpdatePanel.h"
+#include "kelvora/tests/support/TestHttpServer.h"
+#include "ui/ScriptedDialogs.h"
 #include "ui/tests/support/RecordingModuleStarter.h"
 #include "ui/tests/support/RecordingPageOpener.h"
-#include "ui/ScriptedDialogs.h"
-#include "kelvora/tests/support/TestHttpServer.h"
-#include "kelvora/UpdatePanel.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -67,7 +67,7 @@ struct Launcher {
 
     explicit Launcher(const QString& site, bool trayAvailable = true)
     {
-        window = std::make_unique<LauncherWindow>(kelvora::LauncherServices{
+        window = std::make_unique<LauncherWindow>(kelvora::LauncherServices {
             dialogs, modules, pages, kelvora::SiteSettings::resolve(std::nullopt, site.toStdString()), trayAvailable});
         window->setNetworkTimeout(NetworkTimeoutMs);
         quit = std::make_unique<QSignalSpy>(window.get(), &LauncherWindow::quitRequested);
@@ -75,8 +75,7 @@ struct Launcher {
     }
 
     // The visible control with this text, where several panels have one ("확인").
-    template <typename T>
-    T* withText(const QString& text) const
+    template <typename T> T* withText(const QString& text) const
     {
         T* found = nullptr;
         for (T* widget : window->findChildren<T*>())
@@ -170,11 +169,11 @@ void LauncherWindowTest::readsTheSettingsFileAtStart_data()
     QTest::addColumn<bool>("trayShown");
     QTest::addColumn<int>("requests");
 
-    QTest::newRow("missing file") << QString() << QList<bool>{true, true, false, false} << false << 2;
-    QTest::newRow("1111") << "setup_1111.vtd" << QList<bool>{true, true, true, true} << true << 2;
-    QTest::newRow("0000") << "setup_0000.vtd" << QList<bool>{false, false, false, false} << false << 0;
+    QTest::newRow("missing file") << QString() << QList<bool> {true, true, false, false} << false << 2;
+    QTest::newRow("1111") << "setup_1111.vtd" << QList<bool> {true, true, true, true} << true << 2;
+    QTest::newRow("0000") << "setup_0000.vtd" << QList<bool> {false, false, false, false} << false << 0;
     // "00": the two missing characters read as end of file, which is not '0'.
-    QTest::newRow("short file") << "setup_short.vtd" << QList<bool>{false, false, true, true} << true << 0;
+    QTest::newRow("short file") << "setup_short.vtd" << QList<bool> {false, false, true, true} << true << 0;
 }
 
 void LauncherWindowTest::readsTheSettingsFileAtStart()
@@ -198,8 +197,9 @@ void LauncherWindowTest::readsTheSettingsFileAtStart()
 
     const QString makerLine = QStringLiteral("Vantrel - ") + server.site().mid(7);
     QCOMPARE(launcher.notice(), options[1] ? QStringLiteral("(공지사항 로드중) ") + makerLine : makerLine);
-    QCOMPARE(launcher.status(), options[0] ? QStringLiteral("버전을 확인하고 있습니다...")
-                                           : QStringLiteral("자동 업데이트 확인 기능 해제 상태입니다."));
+    QCOMPARE(launcher.status(),
+             options[0] ? QStringLiteral("버전을 확인하고 있습니다...")
+                        : QStringLiteral("자동 업데이트 확인 기능 해제 상태입니다."));
     if (options[1])
         QTRY_COMPARE_WITH_TIMEOUT(launcher.notice(), QStringLiteral("notice"), WaitMs);
     if (options[0])
@@ -262,7 +262,7 @@ void LauncherWindowTest::comparesThePublishedVersion()
         QVERIFY(launcher.pages.pages.isEmpty());
         QCOMPARE(launcher.quit->size(), 0);
     }
-    QCOMPARE(server.requests(), QList<QByteArray>{"/kelvora2/version.vtd"});
+    QCOMPARE(server.requests(), QList<QByteArray> {"/kelvora2/version.vtd"});
     // The body is read from memory: nothing appears beside the program.
     QCOMPARE(QDir(QCoreApplication::applicationDirPath()).entryList(QDir::Files), programFolder);
 }
@@ -289,7 +289,7 @@ void LauncherWindowTest::showsTheFirstLineOfTheNotice()
     Launcher launcher(server.site());
     QTRY_COMPARE_WITH_TIMEOUT(launcher.notice(), shown, WaitMs);
     QCOMPARE(launcher.label("noticeLine")->textFormat(), Qt::PlainText);
-    QCOMPARE(server.requests(), QList<QByteArray>{"/information/notice.vtd"});
+    QCOMPARE(server.requests(), QList<QByteArray> {"/information/notice.vtd"});
 }
 
 void LauncherWindowTest::endsEveryFailureInTheFailureTexts_data()
@@ -327,7 +327,7 @@ void LauncherWindowTest::yesToTheQuestionOpensTheUpdatePageAndEnds()
     launcher.dialogs.queueAnswer(Dialogs::Answer::Yes);
 
     QTRY_COMPARE_WITH_TIMEOUT(launcher.quit->size(), 1, WaitMs);
-    QCOMPARE(launcher.pages.pages, QList<QUrl>{QUrl(server.site() + QStringLiteral("/zbxe/kelvora2_up"))});
+    QCOMPARE(launcher.pages.pages, QList<QUrl> {QUrl(server.site() + QStringLiteral("/zbxe/kelvora2_up"))});
 }
 
 void LauncherWindowTest::checkingAgainStopsTheBlinking()
@@ -364,24 +364,23 @@ void LauncherWindowTest::startsModulesFromTheProgramFolder()
 {
     writeSettings("0000");
     Launcher launcher(TestHttpServer::refusingSite());
-    const QStringList buttons{"자리바꾸기", "투표하기", "당번정하기", "인터넷 연동 투표",
-                              "자리바꾸기 편집기", "당번정하기 편집기", "투표하기 편집기", "투표결과 편집기"};
+    const QStringList buttons {"자리바꾸기",        "투표하기",          "당번정하기",      "인터넷 연동 투표",
+                               "자리바꾸기 편집기", "당번정하기 편집기", "투표하기 편집기", "투표결과 편집기"};
     for (const QString& text : buttons)
         launcher.click(text);
-    const QStringList trayItems{"자리바꾸기(&S)", "당번정하기(&D)", "투표하기(&E)", "인터넷 연동 투표(&I)",
-                                "자리바꾸기 편집기(&S)", "당번정하기 편집기(&D)", "투표하기 편집기(&E)",
-                                "투표결과 편집기(&R)"};
+    const QStringList trayItems {"자리바꾸기(&S)",       "당번정하기(&D)",        "투표하기(&E)",
+                                 "인터넷 연동 투표(&I)", "자리바꾸기 편집기(&S)", "당번정하기 편집기(&D)",
+                                 "투표하기 편집기(&E)",  "투표결과 편집기(&R)"};
     for (const QString& text : trayItems)
         launcher.triggerTrayItem(text);
 
-    const QStringList expected{programPath("seatswap"),       programPath("ballot"),
-                               programPath("dutydraw"),       programPath("netballot_host"),
-                               programPath("seatswap_edit"),  programPath("dutydraw_edit"),
-                               programPath("ballot_edit"),    programPath("ballot_results"),
-                               programPath("seatswap"),       programPath("dutydraw"),
-                               programPath("ballot"),         programPath("netballot_host"),
-                               programPath("seatswap_edit"),  programPath("dutydraw_edit"),
-                               programPath("ballot_edit"),    programPath("ballot_results")};
+    const QStringList expected {
+        programPath("seatswap"),       programPath("ballot"),         programPath("dutydraw"),
+        programPath("netballot_host"), programPath("seatswap_edit"),  programPath("dutydraw_edit"),
+        programPath("ballot_edit"),    programPath("ballot_results"), programPath("seatswap"),
+        programPath("dutydraw"),       programPath("ballot"),         programPath("netballot_host"),
+        programPath("seatswap_edit"),  programPath("dutydraw_edit"),  programPath("ballot_edit"),
+        programPath("ballot_results")};
     QStringList started;
     for (const RecordingModuleStarter::Start& start : launcher.modules.starts) {
         started << start.program;
@@ -432,7 +431,8 @@ void LauncherWindowTest::reportsAProgramThatCannotBeStarted_data()
     QTest::addColumn<QString>("trayItem");
     QTest::addColumn<QString>("program");
     QTest::newRow("button") << "투표하기 편집기" << QString() << "ballot_edit";
-    QTest::newRow("tray menu") << QString() << "자리바꾸기(&S)" << "seatswap";
+    QTest::newRow("tray menu") << QString() << "자리바꾸기(&S)"
+                               << "seatswap";
 }
 
 void LauncherWindowTest::reportsAProgramThatCannotBeStarted()
@@ -516,9 +516,9 @@ void LauncherWindowTest::opensThePagesOfTheSite()
     launcher.click(QStringLiteral("업데이트"));
     launcher.click(QStringLiteral("Go!"));
 
-    const QList<QUrl> expected{QUrl(site + QStringLiteral("/")), QUrl(site + QStringLiteral("/kelvora2/help")),
-                               QUrl(site + QStringLiteral("/zbxe/kelvora2")),
-                               QUrl(site + QStringLiteral("/zbxe/kelvora2_up"))};
+    const QList<QUrl> expected {QUrl(site + QStringLiteral("/")), QUrl(site + QStringLiteral("/kelvora2/help")),
+                                QUrl(site + QStringLiteral("/zbxe/kelvora2")),
+                                QUrl(site + QStringLiteral("/zbxe/kelvora2_up"))};
     QCOMPARE(launcher.pages.pages, expected);
     QCOMPARE(launcher.quit->size(), 1);
 }

@@ -124,7 +124,7 @@ void HostVoteTest::wholeVoteIsCountedAndSaved()
     host.dialogs.clear();
     host.dialogs.queuePath(host.dir.filePath(QStringLiteral("no-such-folder/result.kvr")));
     presentation->stageWidget()->findChild<QPushButton*>(QStringLiteral("saveResultButton"))->click();
-    QCOMPARE(host.dialogs.messages(), QStringList{QString::fromUtf8(messages::SaveError)});
+    QCOMPARE(host.dialogs.messages(), QStringList {QString::fromUtf8(messages::SaveError)});
     QVERIFY(!QFile::exists(host.dir.filePath(QStringLiteral("no-such-folder/result.kvr"))));
     const int expected[2][3] = {{1, 1, 1}, {1, 2, 0}};
     for (int item = 0; item < 2; ++item)

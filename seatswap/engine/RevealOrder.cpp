@@ -123,7 +123,9 @@ void RevealOrder::translate(SeatGrid::Cells& seating, const std::vector<int>& or
     }
     for (int& value : seating) {
         if (value != 0)
-            value = value >= 1 && static_cast<std::size_t>(value) < rowOf.size() ? rowOf[static_cast<std::size_t>(value)] : 0;
+            value = value >= 1 && static_cast<std::size_t>(value) < rowOf.size()
+                ? rowOf[static_cast<std::size_t>(value)]
+                : 0;
     }
 }
 

@@ -49,7 +49,7 @@ bool SeatAssignmentEngine::canShuffle(const SeatGrid& grid)
 }
 
 std::vector<int> SeatAssignmentEngine::buildRevealOrder(StudentList& students, int placementOrder,
-                                                       SeatGrid::Cells& newSeating, RunnerRandom& random)
+                                                        SeatGrid::Cells& newSeating, RunnerRandom& random)
 {
     auto orderMap = RevealOrder::arrange(students, placementOrder, random);
     RevealOrder::translate(newSeating, orderMap);

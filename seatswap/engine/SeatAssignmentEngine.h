@@ -2,9 +2,9 @@
 
 #include "core/RunnerRandom.h"
 #include "core/SeatGrid.h"
+#include "core/StudentList.h"
 #include "seatswap/engine/SeatRules.h"
 #include "seatswap/engine/SeatSearch.h"
-#include "core/StudentList.h"
 
 #include <utility>
 #include <vector>

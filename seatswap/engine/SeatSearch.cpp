@@ -50,8 +50,11 @@ public:
 
     GroupSearch(const SeatSearchProblem& problem, std::vector<int> students, std::vector<std::vector<int>> candidates,
                 const std::vector<CellSet>& reach, SeatGrid::Cells& seating, Budget& budget)
-        : problem_(problem), students_(std::move(students)), candidates_(std::move(candidates)), seating_(seating),
-          budget_(budget)
+        : problem_(problem)
+        , students_(std::move(students))
+        , candidates_(std::move(candidates))
+        , seating_(seating)
+        , budget_(budget)
     {
         const std::size_t count = students_.size();
         matched_.assign(count, -1);
@@ -159,7 +162,8 @@ private:
 
     bool usable(std::size_t slot, int cell) const
     {
-        return seating_[static_cast<std::size_t>(cell)] == 0 && !problem_.besideDeskmate(students_[slot], cell, seating_);
+        return seating_[static_cast<std::size_t>(cell)] == 0 &&
+            !problem_.besideDeskmate(students_[slot], cell, seating_);
     }
 
     // The first seat from candidate `from` on that passes the tests; the seats passed over
@@ -269,9 +273,7 @@ private:
         std::size_t at = sizeof(int);
         for (const int cell : cells) {
             const int student = seating_[static_cast<std::size_t>(cell)];
-            const int code = student == 0 ? 0
-                           : std::binary_search(mates.begin(), mates.end(), student) ? student
-                                                                                      : -1;
+            const int code = student == 0 ? 0 : std::binary_search(mates.begin(), mates.end(), student) ? student : -1;
             std::memcpy(key.data() + at, &code, sizeof(int));
             at += sizeof(int);
         }
@@ -319,9 +321,9 @@ private:
     std::vector<int> matched_;
     std::vector<std::size_t> chosen_;
     std::vector<SlotSet> conflicts_;
-    std::array<int, SeatGrid::CellCount> owner_{};
-    std::array<int, SeatGrid::CellCount> slotAt_{};
-    std::array<unsigned, SeatGrid::CellCount> visited_{};
+    std::array<int, SeatGrid::CellCount> owner_ {};
+    std::array<int, SeatGrid::CellCount> slotAt_ {};
+    std::array<unsigned, SeatGrid::CellCount> visited_ {};
     unsigned visitMark_ = 0;
     std::vector<std::size_t> reached_;
     std::vector<std::vector<int>> watchedCells_;
@@ -331,7 +333,7 @@ private:
 };
 
 struct UnionFind {
-    explicit UnionFind(std::size_t size) : parent(size) { std::iota(parent.begin(), parent.end(), std::size_t{0}); }
+    explicit UnionFind(std::size_t size) : parent(size) { std::iota(parent.begin(), parent.end(), std::size_t {0}); }
     std::size_t find(std::size_t x)
     {
         while (parent[x] != x)
@@ -344,8 +346,7 @@ struct UnionFind {
 
 } // namespace
 
-SeatSearch::SeatSearch(const SeatSearchProblem& problem, long long workBound)
-    : problem_(problem), workBound_(workBound)
+SeatSearch::SeatSearch(const SeatSearchProblem& problem, long long workBound) : problem_(problem), workBound_(workBound)
 {
 }
 
@@ -396,7 +397,8 @@ SeatSearchResult SeatSearch::run() const
             const CellSet beside = besideCells(usable[slot]);
             reach[slot] |= beside;
             for (const int mate : problem_.deskmatesOf(slots[slot])) {
-                if (mate <= 0 || static_cast<std::size_t>(mate) >= slotOf.size() || slotOf[static_cast<std::size_t>(mate)] < 0)
+                if (mate <= 0 || static_cast<std::size_t>(mate) >= slotOf.size() ||
+                    slotOf[static_cast<std::size_t>(mate)] < 0)
                     continue;
                 const auto other = static_cast<std::size_t>(slotOf[static_cast<std::size_t>(mate)]);
                 if ((beside & usable[other]).any())

@@ -8,7 +8,7 @@ struct SeatSearchResult {
     bool found = false;
     // The search gave up at its work bound: reported like a seating that does not exist.
     bool boundReached = false;
-    SeatGrid::Cells seating{};
+    SeatGrid::Cells seating {};
     // Students put on a seat, the ones taken back again included.
     long long steps = 0;
     // Seat tests made, in the search and in its matching checks: what the bound counts.

@@ -6,8 +6,11 @@ namespace kelvora {
 
 SeatSearchProblem::SeatSearchProblem(const SeatGrid& grid, const StudentList& students, int studentCount,
                                      const SeatRules& rules)
-    : rules_(rules), studentCount_(std::max(studentCount, 0)), active_(grid.active), seatGender_(grid.gender),
-      previous_(grid.student)
+    : rules_(rules)
+    , studentCount_(std::max(studentCount, 0))
+    , active_(grid.active)
+    , seatGender_(grid.gender)
+    , previous_(grid.student)
 {
     // A fixed seat without a student is an ordinary seat.
     for (int cell = 0; cell < SeatGrid::CellCount; ++cell) {
@@ -21,8 +24,8 @@ SeatSearchProblem::SeatSearchProblem(const SeatGrid& grid, const StudentList& st
         const std::string& gender = students.cell(student, StudentList::Gender);
         const auto s = static_cast<std::size_t>(student);
         genders_[s] = gender == StudentList::Boy ? Gender::Boy
-                    : gender == StudentList::Girl ? Gender::Girl
-                                                  : Gender::Other;
+            : gender == StudentList::Girl        ? Gender::Girl
+                                                 : Gender::Other;
         const int seat = firstCellOf(previous_, student);
         if (seat < 0)
             continue;
@@ -120,7 +123,7 @@ bool SeatSearchProblem::besideDeskmate(int student, int cell, const Cells& seati
 
 const std::array<int, 2>& SeatSearchProblem::deskmatesOf(int student) const
 {
-    static const std::array<int, 2> none{0, 0};
+    static const std::array<int, 2> none {0, 0};
     if (student < 1 || student > studentCount_)
         return none;
     return deskmates_[static_cast<std::size_t>(student)];

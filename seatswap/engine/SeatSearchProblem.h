@@ -2,8 +2,8 @@
 
 #include "core/RunnerRandom.h"
 #include "core/SeatGrid.h"
-#include "seatswap/engine/SeatRules.h"
 #include "core/StudentList.h"
+#include "seatswap/engine/SeatRules.h"
 
 #include <array>
 #include <vector>
@@ -35,8 +35,8 @@ public:
     // All four tests of the search.
     bool fits(int student, int cell, const Cells& seating) const
     {
-        return seating[static_cast<std::size_t>(cell)] == 0 && fitsAlone(student, cell)
-            && !besideDeskmate(student, cell, seating);
+        return seating[static_cast<std::size_t>(cell)] == 0 && fitsAlone(student, cell) &&
+            !besideDeskmate(student, cell, seating);
     }
     // The students who sat directly beside this one before (at most two, 0 = nobody).
     const std::array<int, 2>& deskmatesOf(int student) const;
@@ -55,16 +55,16 @@ private:
 
     SeatRules rules_;
     int studentCount_ = 0;
-    Cells active_{};
-    Cells seatGender_{};
-    Cells previous_{};
-    Cells fixedStudent_{};
+    Cells active_ {};
+    Cells seatGender_ {};
+    Cells previous_ {};
+    Cells fixedStudent_ {};
     // Indexed by list position 1..N (entry 0 unused).
     std::vector<Gender> genders_;
     std::vector<std::array<int, 2>> deskmates_;
     std::vector<int> studentOrder_;
     std::vector<int> seatOrder_;
-    Cells startSeating_{};
+    Cells startSeating_ {};
 };
 
 } // namespace kelvora

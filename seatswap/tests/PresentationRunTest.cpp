@@ -340,8 +340,8 @@ private slots:
     {
         // Student 3 is fixed on a cell that is not a seat: the engine gives him no seat, and
         // the reveal names no cell for him.
-        auto document =
-            classroom({{"1", "가", "남자"}, {"2", "나", "여자"}, {"3", "다", "남자"}}, {{0, 0, 1}, {1, 1, 2}, {2, 0}});
+        auto document = classroom({{"1", "가", "남자"}, {"2", "나", "여자"}, {"3", "다", "남자"}},
+                                  {{0, 0, 1}, {1, 1, 2}, {2, 0}});
         document.grid.student[40] = 3;
         document.grid.fixed[40] = 1;
         for (const int method : {SeatingSettings::AutoRandom, SeatingSettings::LotDrawing}) {
@@ -360,8 +360,8 @@ private slots:
             const SeatRun& run = runner.stage().run();
             QCOMPARE(SeatEngine::seatOf(run.newSeating, 3), -1);
             QCOMPARE(run.grid.student[40], 0);
-            RevealPanel* panel =
-                method == SeatingSettings::AutoRandom ? runner.stage().autoRandomPanel() : runner.stage().lotPanel();
+            RevealPanel* panel = method == SeatingSettings::AutoRandom ? runner.stage().autoRandomPanel()
+                                                                       : runner.stage().lotPanel();
             QCOMPARE(panel->seatNumberText(), QStringLiteral("(고정)"));
         }
     }

@@ -1,9 +1,9 @@
-#include "kvfile/DocumentJson.h"
 #include "core/DutyDrawFile.h"
-#include "kvfile/KindCodec.h"
 #include "core/StudentListBlock.h"
 #include "core/VoteFile.h"
 #include "core/VoteResultFile.h"
+#include "kvfile/DocumentJson.h"
+#include "kvfile/KindCodec.h"
 
 #include "core/FileVersions.h"
 namespace kelvora::kvfile {
@@ -33,8 +33,8 @@ void addSectionHead(const SectionReadResult& result, Json& out)
         out.set("version", result.version);
 }
 
-void addDateAndDescription(const SectionReadResult& result, const std::string& lastModified, const std::string& description,
-                           Json& out)
+void addDateAndDescription(const SectionReadResult& result, const std::string& lastModified,
+                           const std::string& description, Json& out)
 {
     if (result.has("@lastmodify@"))
         out.set("lastmodify", lastModified);
@@ -96,7 +96,8 @@ void dumpDutyDrawFile(std::string_view bytes, ReaderChoice reader, Json& out)
 
 std::optional<std::string> buildDutyDrawFile(JsonInput& in, const CivilDate& today)
 {
-    in.allowOnly({"kind", "messages", "diagnostics", "version", "students", "duties", "sound", "image", "setup", "lastmodify", "information"});
+    in.allowOnly({"kind", "messages", "diagnostics", "version", "students", "duties", "sound", "image", "setup",
+                  "lastmodify", "information"});
     DutyDrawDocument document;
     if (const Json* students = in.get("students"))
         document.students = studentsFromJson(*students, in);
@@ -122,8 +123,8 @@ std::optional<std::string> buildDutyDrawFile(JsonInput& in, const CivilDate& tod
 void dumpVoteFile(std::string_view bytes, ReaderChoice reader, Json& out)
 {
     VoteDocument document;
-    const auto result =
-        VoteFile::read(bytes, document, reader == ReaderChoice::Editor ? VoteFile::Reader::Editor : VoteFile::Reader::Runner);
+    const auto result = VoteFile::read(
+        bytes, document, reader == ReaderChoice::Editor ? VoteFile::Reader::Editor : VoteFile::Reader::Runner);
     addSectionHead(result, out);
     if (result.has("@studentlist@"))
         out.set("students", studentsToJson(document.students));
@@ -136,7 +137,8 @@ void dumpVoteFile(std::string_view bytes, ReaderChoice reader, Json& out)
 
 std::optional<std::string> buildVoteFile(JsonInput& in, const CivilDate& today)
 {
-    in.allowOnly({"kind", "messages", "diagnostics", "version", "students", "votes", "sound", "lastmodify", "information"});
+    in.allowOnly(
+        {"kind", "messages", "diagnostics", "version", "students", "votes", "sound", "lastmodify", "information"});
     VoteDocument document;
     if (const Json* students = in.get("students"))
         document.students = studentsFromJson(*students, in);

@@ -10,13 +10,14 @@ namespace kelvora::kvfile {
 namespace {
 
 constexpr int LayoutCount = 10;
-constexpr const char* LayoutKeys[LayoutCount] = {"theme_flag", "theme_index", "seats_per_group_row", "theme_rows", "front_blank_row",
-                                                 "zoom", "theme_width", "direct_width", "direct_height", "size_mode"};
+constexpr const char* LayoutKeys[LayoutCount] = {
+    "theme_flag", "theme_index", "seats_per_group_row", "theme_rows",    "front_blank_row",
+    "zoom",       "theme_width", "direct_width",        "direct_height", "size_mode"};
 
 std::array<int*, LayoutCount> layoutFields(SeatGrid& grid)
 {
-    return {&grid.themeFlag, &grid.themeIndex, &grid.seatsPerGroupRow, &grid.themeRows, &grid.frontBlankRow,
-            &grid.zoom, &grid.themeWidth, &grid.directWidth, &grid.directHeight, &grid.sizeMode};
+    return {&grid.themeFlag, &grid.themeIndex, &grid.seatsPerGroupRow, &grid.themeRows,    &grid.frontBlankRow,
+            &grid.zoom,      &grid.themeWidth, &grid.directWidth,      &grid.directHeight, &grid.sizeMode};
 }
 
 } // namespace
@@ -230,10 +231,10 @@ Json cellDigitsToJson(const SeatGrid::Cells& cells)
 
 SeatGrid::Cells cellDigitsFromJson(const Json& value, std::string_view what, JsonInput& in)
 {
-    SeatGrid::Cells cells{};
+    SeatGrid::Cells cells {};
     const std::string name(what);
-    if (!value.isString() || value.asString().size() != cells.size()
-        || value.asString().find_first_not_of("0123456789") != std::string::npos) {
+    if (!value.isString() || value.asString().size() != cells.size() ||
+        value.asString().find_first_not_of("0123456789") != std::string::npos) {
         in.fail("\"" + name + "\" must be a string of " + std::to_string(cells.size()) + " digits");
         return cells;
     }
@@ -252,7 +253,7 @@ Json cellNumbersToJson(const SeatGrid::Cells& cells)
 
 SeatGrid::Cells cellNumbersFromJson(const Json& value, std::string_view what, JsonInput& in)
 {
-    SeatGrid::Cells cells{};
+    SeatGrid::Cells cells {};
     if (!value.isArray() || value.items().size() != cells.size()) {
         in.fail("\"" + std::string(what) + "\" must be an array of " + std::to_string(cells.size()) + " numbers");
         return cells;
@@ -279,8 +280,8 @@ void layoutFromJson(const Json& value, SeatGrid& grid, JsonInput& in)
         return;
     }
     JsonInput fields(value);
-    fields.allowOnly({LayoutKeys[0], LayoutKeys[1], LayoutKeys[2], LayoutKeys[3], LayoutKeys[4], LayoutKeys[5], LayoutKeys[6],
-                      LayoutKeys[7], LayoutKeys[8], LayoutKeys[9]});
+    fields.allowOnly({LayoutKeys[0], LayoutKeys[1], LayoutKeys[2], LayoutKeys[3], LayoutKeys[4], LayoutKeys[5],
+                      LayoutKeys[6], LayoutKeys[7], LayoutKeys[8], LayoutKeys[9]});
     const auto targets = layoutFields(grid);
     for (int i = 0; i < LayoutCount; ++i) {
         int& target = *targets[static_cast<std::size_t>(i)];

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/DutyList.h"
-#include "kvfile/Json.h"
-#include "kvfile/JsonInput.h"
 #include "core/MediaChoice.h"
 #include "core/SeatGrid.h"
 #include "core/StudentList.h"
 #include "core/VoteList.h"
 #include "core/VoteTallies.h"
+#include "kvfile/Json.h"
+#include "kvfile/JsonInput.h"
 
 #include <string>
 #include <vector>

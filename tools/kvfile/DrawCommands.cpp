@@ -1,12 +1,12 @@
 #include "kvfile/DrawCommands.h"
 
-#include "kvfile/DocumentJson.h"
-#include "dutydraw/engine/DutyAssignmentEngine.h"
 #include "core/DutyDrawFile.h"
 #include "core/FileIo.h"
-#include "dutydraw/engine/OneByOneDutyDraw.h"
-#include "seatswap/engine/SeatAssignmentEngine.h"
 #include "core/SeatChangeFile.h"
+#include "dutydraw/engine/DutyAssignmentEngine.h"
+#include "dutydraw/engine/OneByOneDutyDraw.h"
+#include "kvfile/DocumentJson.h"
+#include "seatswap/engine/SeatAssignmentEngine.h"
 
 #include <algorithm>
 #include <charconv>
@@ -79,7 +79,8 @@ public:
         long long value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
-            err << "kvfile: " << name << " takes a whole number from " << low << " to " << high << ", not " << text << "\n";
+            err << "kvfile: " << name << " takes a whole number from " << low << " to " << high << ", not " << text
+                << "\n";
             return false;
         }
         target = static_cast<T>(value);
@@ -141,14 +142,14 @@ Json drawSeats(SeatChangeDocument& document, const SeatDrawSettings& settings, R
     SeatAssignmentEngine::keepFixedStudents(grid);
     std::vector<int> order = identityOrder(students);
     bool ok = false;
-    SeatGrid::Cells seating{};
+    SeatGrid::Cells seating {};
     if (settings.method == SeatingSettings::AutoShuffle) {
         ok = SeatAssignmentEngine::canShuffle(grid);
         seating = grid.student;
     } else {
         const auto counts = students.counts();
-        const auto result =
-            SeatAssignmentEngine::computeSeating(grid, students, counts.boys + counts.girls, settings.rules, random);
+        const auto result = SeatAssignmentEngine::computeSeating(grid, students, counts.boys + counts.girls,
+                                                                 settings.rules, random);
         ok = result.found;
         seating = result.seating;
         if (ok)
@@ -192,7 +193,8 @@ std::optional<std::string> readFile(const std::string& path, std::ostream& err)
 int runDrawSeats(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
     const auto options = DrawOptions::parse(
-        arguments, {"--seed", "--method", "--order", "--no-gender", "--no-deskmate", "--no-same-seat"}, {"--seed"}, err);
+        arguments, {"--seed", "--method", "--order", "--no-gender", "--no-deskmate", "--no-same-seat"}, {"--seed"},
+        err);
     if (!options)
         return ExitFailure;
     const auto bytes = readFile(options->path(), err);
@@ -203,14 +205,15 @@ int runDrawSeats(const Arguments& arguments, std::ostream& out, std::ostream& er
 
     const SeatingSettings& file = document.settings;
     std::uint32_t seed = 0;
-    SeatDrawSettings settings{file.placementMethod, file.placementOrder,
-                              {file.noGenderSeparation, file.notNextToPreviousDeskmate, file.notOnSameSeatAgain}};
-    const bool valid = options->read("--seed", 0, MaxSeed, seed, err)
-                    && options->read("--method", 0, SeatingSettings::AutoShuffle, settings.method, err)
-                    && options->read("--order", 0, SeatingSettings::OrderCount - 1, settings.order, err)
-                    && options->read("--no-gender", 0, 1, settings.rules.noGender, err)
-                    && options->read("--no-deskmate", 0, 1, settings.rules.noRepeatedDeskmate, err)
-                    && options->read("--no-same-seat", 0, 1, settings.rules.noSameSeat, err);
+    SeatDrawSettings settings {file.placementMethod,
+                               file.placementOrder,
+                               {file.noGenderSeparation, file.notNextToPreviousDeskmate, file.notOnSameSeatAgain}};
+    const bool valid = options->read("--seed", 0, MaxSeed, seed, err) &&
+        options->read("--method", 0, SeatingSettings::AutoShuffle, settings.method, err) &&
+        options->read("--order", 0, SeatingSettings::OrderCount - 1, settings.order, err) &&
+        options->read("--no-gender", 0, 1, settings.rules.noGender, err) &&
+        options->read("--no-deskmate", 0, 1, settings.rules.noRepeatedDeskmate, err) &&
+        options->read("--no-same-seat", 0, 1, settings.rules.noSameSeat, err);
     if (!valid)
         return ExitFailure;
 
@@ -224,7 +227,8 @@ int runDrawSeats(const Arguments& arguments, std::ostream& out, std::ostream& er
 
 int runDrawDuties(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
-    const auto options = DrawOptions::parse(arguments, {"--seed", "--method", "--no-repeat"}, {"--seed", "--method"}, err);
+    const auto options = DrawOptions::parse(arguments, {"--seed", "--method", "--no-repeat"}, {"--seed", "--method"},
+                                            err);
     if (!options)
         return ExitFailure;
     const auto bytes = readFile(options->path(), err);
@@ -236,18 +240,18 @@ int runDrawDuties(const Arguments& arguments, std::ostream& out, std::ostream& e
     std::uint32_t seed = 0;
     int method = 0;
     bool noRepeat = document.noRepeat;
-    const bool valid = options->read("--seed", 0, MaxSeed, seed, err) && options->read("--method", 0, 1, method, err)
-                    && options->read("--no-repeat", 0, 1, noRepeat, err);
+    const bool valid = options->read("--seed", 0, MaxSeed, seed, err) && options->read("--method", 0, 1, method, err) &&
+        options->read("--no-repeat", 0, 1, noRepeat, err);
     if (!valid)
         return ExitFailure;
 
     RunnerRandom random(seed);
     DutyList& duties = document.duties;
     // The one-by-one draw never honours the no-repeat option.
-    const auto outcome = method == 0 ? drawOneByOne(document.students, duties, random)
-                                     : DutyAssignmentEngine::drawAllAtOnce(
-                                           document.students, duties, DutyAssignmentEngine::previousHolders(duties),
-                                           noRepeat, random);
+    const auto outcome = method == 0
+        ? drawOneByOne(document.students, duties, random)
+        : DutyAssignmentEngine::drawAllAtOnce(document.students, duties, DutyAssignmentEngine::previousHolders(duties),
+                                              noRepeat, random);
     Json json = Json::object();
     json.set("result", outcome.complete ? "ok" : "fail");
     json.set("duties", dutiesToJson(duties));

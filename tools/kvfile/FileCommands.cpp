@@ -17,7 +17,8 @@ struct Options {
 };
 
 // Positional paths plus the options a command allows; nullopt with the reason on err.
-std::optional<Options> parseOptions(const Arguments& arguments, std::size_t pathCount, bool allowReader, std::ostream& err)
+std::optional<Options> parseOptions(const Arguments& arguments, std::size_t pathCount, bool allowReader,
+                                    std::ostream& err)
 {
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -51,8 +52,8 @@ std::optional<Options> parseOptions(const Arguments& arguments, std::size_t path
         }
     }
     if (options.paths.size() != pathCount) {
-        err << "kvfile: expected " << pathCount << (pathCount == 1 ? " file" : " files") << ", got " << options.paths.size()
-            << "\n";
+        err << "kvfile: expected " << pathCount << (pathCount == 1 ? " file" : " files") << ", got "
+            << options.paths.size() << "\n";
         return std::nullopt;
     }
     return options;

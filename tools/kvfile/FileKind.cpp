@@ -8,7 +8,7 @@
 namespace kelvora::kvfile {
 namespace {
 
-constexpr std::array<std::pair<FileKind, std::string_view>, 10> Names{{
+constexpr std::array<std::pair<FileKind, std::string_view>, 10> Names {{
     {FileKind::Kvc, "kvc"},
     {FileKind::Kvp, "kvp"},
     {FileKind::Kvl, "kvl"},
@@ -24,7 +24,8 @@ constexpr std::array<std::pair<FileKind, std::string_view>, 10> Names{{
 std::string lowerCase(std::string_view text)
 {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
 }
 

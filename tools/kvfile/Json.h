@@ -20,12 +20,12 @@ public:
     static constexpr int MaxDepth = 64;
 
     Json() = default;
-    Json(bool value) : type_(Type::Bool), bool_(value) {}
-    Json(int value) : type_(Type::Number), number_(value) {}
-    Json(long long value) : type_(Type::Number), number_(static_cast<double>(value)) {}
-    Json(double value) : type_(Type::Number), number_(value) {}
-    Json(std::string value) : type_(Type::String), string_(std::move(value)) {}
-    Json(const char* value) : Json(std::string(value)) {}
+    Json(bool value) : type_(Type::Bool), bool_(value) { }
+    Json(int value) : type_(Type::Number), number_(value) { }
+    Json(long long value) : type_(Type::Number), number_(static_cast<double>(value)) { }
+    Json(double value) : type_(Type::Number), number_(value) { }
+    Json(std::string value) : type_(Type::String), string_(std::move(value)) { }
+    Json(const char* value) : Json(std::string(value)) { }
     static Json array();
     static Json object();
 

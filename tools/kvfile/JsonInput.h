@@ -15,7 +15,7 @@ namespace kelvora::kvfile {
 // gives the fallback, so a build runs to the end and then reports one reason.
 class JsonInput {
 public:
-    explicit JsonInput(const Json& root) : root_(root) {}
+    explicit JsonInput(const Json& root) : root_(root) { }
 
     const Json* get(std::string_view key) const { return root_.find(key); }
 

@@ -1,7 +1,7 @@
-#include "kvfile/DocumentJson.h"
-#include "kvfile/KindCodec.h"
 #include "core/SeatChangeFile.h"
 #include "core/SeatListBlock.h"
+#include "kvfile/DocumentJson.h"
+#include "kvfile/KindCodec.h"
 
 #include <array>
 
@@ -60,8 +60,12 @@ void settingsFromJson(const Json& value, SeatingSettings& settings, JsonInput& i
         return;
     }
     const auto& items = value.items();
-    auto number = [&](int i, int fallback) { return items[i].isNull() ? fallback : in.integerValue(items[i], "setup", fallback); };
-    auto flag = [&](int i, bool fallback) { return items[i].isNull() ? fallback : in.flagValue(items[i], "setup", fallback); };
+    auto number = [&](int i, int fallback) {
+        return items[i].isNull() ? fallback : in.integerValue(items[i], "setup", fallback);
+    };
+    auto flag = [&](int i, bool fallback) {
+        return items[i].isNull() ? fallback : in.flagValue(items[i], "setup", fallback);
+    };
     settings.placementMethod = number(0, settings.placementMethod);
     settings.placementOrder = number(1, settings.placementOrder);
     settings.speed = number(2, settings.speed);
@@ -108,8 +112,8 @@ void dumpSeatChangeFile(std::string_view bytes, ReaderChoice reader, Json& out)
 
 std::optional<std::string> buildSeatChangeFile(JsonInput& in, const CivilDate& today)
 {
-    in.allowOnly({"kind", "messages", "diagnostics", "version", "students", "layout", "shown", "active", "gender", "seated", "fixed", "sound",
-                  "image", "setup", "lastmodify", "information"});
+    in.allowOnly({"kind", "messages", "diagnostics", "version", "students", "layout", "shown", "active", "gender",
+                  "seated", "fixed", "sound", "image", "setup", "lastmodify", "information"});
     SeatChangeDocument document;
     if (const Json* students = in.get("students"))
         document.students = studentsFromJson(*students, in);

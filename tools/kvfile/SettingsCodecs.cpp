@@ -1,8 +1,8 @@
-#include "kvfile/DocumentJson.h"
-#include "kvfile/KindCodec.h"
 #include "core/LauncherSettings.h"
 #include "core/RunnerSettings.h"
 #include "core/SeatScreenSettings.h"
+#include "kvfile/DocumentJson.h"
+#include "kvfile/KindCodec.h"
 
 #include <array>
 
@@ -37,8 +37,8 @@ void dumpSeatScreenSettings(std::string_view bytes, ReaderChoice, Json& out)
 
 std::optional<std::string> buildSeatScreenSettings(JsonInput& in, const CivilDate&)
 {
-    in.allowOnly({"kind", "messages", "diagnostics", "colors", "hide_fixed", "font", "front_label", "sounds_off", "auto_focus", "window_mode",
-                  "resolution", "depth"});
+    in.allowOnly({"kind", "messages", "diagnostics", "colors", "hide_fixed", "font", "front_label", "sounds_off",
+                  "auto_focus", "window_mode", "resolution", "depth"});
     SeatScreenSettings settings;
     if (const Json* colourList = in.get("colors")) {
         if (!colourList->isArray() || colourList->items().size() != 6) {

@@ -10,11 +10,12 @@ using namespace kelvora::kvfile;
 namespace {
 
 // Every subcommand; a new one adds its line here and its own source file.
-constexpr std::array<Command, 5> Commands{{
+constexpr std::array<Command, 5> Commands {{
     {"dump", "dump FILE [--reader editor|runner] [--kind K]", runDump},
     {"build", "build JSON OUT", runBuild},
     {"roundtrip", "roundtrip IN OUT [--kind K]", runRoundtrip},
-    {"draw-seats", "draw-seats FILE --seed S [--method M] [--order O] [--no-gender B] [--no-deskmate B] [--no-same-seat B]",
+    {"draw-seats",
+     "draw-seats FILE --seed S [--method M] [--order O] [--no-gender B] [--no-deskmate B] [--no-same-seat B]",
      runDrawSeats},
     {"draw-duties", "draw-duties FILE --seed S --method M [--no-repeat B]", runDrawDuties},
 }};

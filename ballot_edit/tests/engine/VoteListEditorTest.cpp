@@ -51,7 +51,7 @@ TEST(VoteListEditorTest, NewEditorShowsOneEmptyItemWithoutNavigation)
     EXPECT_EQ(editor.itemLabel(), "1 / 1");
     EXPECT_FALSE(editor.canGoBack());
     EXPECT_FALSE(editor.canGoForward());
-    EXPECT_EQ(editor.currentItem(), VoteList::Item{});
+    EXPECT_EQ(editor.currentItem(), VoteList::Item {});
 }
 
 TEST(VoteListEditorTest, NavigationStopsAtBothEnds)
@@ -77,7 +77,7 @@ struct DeleteItemCase {
     int currentAfter;
 };
 
-class DeleteItemTest : public testing::TestWithParam<DeleteItemCase> {};
+class DeleteItemTest : public testing::TestWithParam<DeleteItemCase> { };
 
 TEST_P(DeleteItemTest, MovesLaterItemsDownAndKeepsTheViewInRange)
 {
@@ -92,7 +92,7 @@ TEST_P(DeleteItemTest, MovesLaterItemsDownAndKeepsTheViewInRange)
     EXPECT_EQ(questions(editor.list()), c.after);
     EXPECT_EQ(editor.current(), c.currentAfter);
     const int freed = static_cast<int>(c.before.size()) - 1;
-    EXPECT_EQ(editor.list().items[static_cast<std::size_t>(freed)], VoteList::Item{});
+    EXPECT_EQ(editor.list().items[static_cast<std::size_t>(freed)], VoteList::Item {});
     EXPECT_EQ(editor.list().items[4].question, "beyond");
     // Each item keeps its own answers when it moves.
     for (const auto& item : editor.list().items) {
@@ -104,11 +104,11 @@ TEST_P(DeleteItemTest, MovesLaterItemsDownAndKeepsTheViewInRange)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeleteItemTest,
-    testing::Values(DeleteItemCase{"OnlyItemIsEmptied", {"A"}, 0, {""}, 0},
-                    DeleteItemCase{"FirstOfThree", {"A", "B", "C"}, 0, {"B", "C"}, 0},
-                    DeleteItemCase{"SecondOfThreeShowsFormerThird", {"A", "B", "C"}, 1, {"A", "C"}, 1},
-                    DeleteItemCase{"LastOfThreeShowsNewLast", {"A", "B", "C"}, 2, {"A", "B"}, 1},
-                    DeleteItemCase{"LastOfFive", {"A", "B", "C", "D"}, 3, {"A", "B", "C"}, 2}),
+    testing::Values(DeleteItemCase {"OnlyItemIsEmptied", {"A"}, 0, {""}, 0},
+                    DeleteItemCase {"FirstOfThree", {"A", "B", "C"}, 0, {"B", "C"}, 0},
+                    DeleteItemCase {"SecondOfThreeShowsFormerThird", {"A", "B", "C"}, 1, {"A", "C"}, 1},
+                    DeleteItemCase {"LastOfThreeShowsNewLast", {"A", "B", "C"}, 2, {"A", "B"}, 1},
+                    DeleteItemCase {"LastOfFive", {"A", "B", "C", "D"}, 3, {"A", "B", "C"}, 2}),
     [](const testing::TestParamInfo<DeleteItemCase>& info) { return std::string(info.param.name); });
 
 TEST(VoteListEditorTest, DeletingTheOnlyItemLeavesOneEmptyItem)
@@ -116,7 +116,7 @@ TEST(VoteListEditorTest, DeletingTheOnlyItemLeavesOneEmptyItem)
     VoteListEditor editor(listOf({"A"}));
     editor.deleteCurrentItem();
     EXPECT_EQ(editor.itemLabel(), "1 / 1");
-    EXPECT_EQ(editor.currentItem(), VoteList::Item{});
+    EXPECT_EQ(editor.currentItem(), VoteList::Item {});
 }
 
 TEST(VoteListEditorTest, AddItemShowsAnEmptiedNewLastItemUpToFive)
@@ -129,7 +129,7 @@ TEST(VoteListEditorTest, AddItemShowsAnEmptiedNewLastItemUpToFive)
 
     ASSERT_TRUE(editor.addItem());
     EXPECT_EQ(editor.itemLabel(), "3 / 3");
-    EXPECT_EQ(editor.currentItem(), VoteList::Item{});
+    EXPECT_EQ(editor.currentItem(), VoteList::Item {});
 
     EXPECT_TRUE(editor.addItem());
     EXPECT_TRUE(editor.addItem());
@@ -163,7 +163,7 @@ TEST(VoteListEditorTest, QuestionAndAnswersGoToTheItemOnScreen)
     editor.setQuestion("새 문제");
     editor.addAnswer("찬성");
     EXPECT_EQ(editor.list().items[1].question, "새 문제");
-    EXPECT_EQ(answers(editor.list().items[1]), (std::vector<std::string>{"aB", "찬성"}));
+    EXPECT_EQ(answers(editor.list().items[1]), (std::vector<std::string> {"aB", "찬성"}));
     EXPECT_EQ(editor.list().items[0], listOf({"A"}).items[0]);
 }
 
@@ -175,7 +175,7 @@ struct DeleteAnswerCase {
     int selection;
 };
 
-class DeleteAnswerTest : public testing::TestWithParam<DeleteAnswerCase> {};
+class DeleteAnswerTest : public testing::TestWithParam<DeleteAnswerCase> { };
 
 TEST_P(DeleteAnswerTest, MovesLaterAnswersUpAndPicksTheSelection)
 {
@@ -191,16 +191,20 @@ TEST_P(DeleteAnswerTest, MovesLaterAnswersUpAndPicksTheSelection)
         EXPECT_EQ(editor.currentItem().answers[i], "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DeleteAnswerTest,
-    testing::Values(DeleteAnswerCase{"MiddleKeepsPosition", {"a", "b", "c"}, 1, {"a", "c"}, 1},
-                    DeleteAnswerCase{"LastMovesToNewLast", {"a", "b", "c"}, 2, {"a", "b"}, 1},
-                    DeleteAnswerCase{"OnlyLeavesNone", {"a"}, 0, {}, -1},
-                    DeleteAnswerCase{"TenthOfTen", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 9,
-                                     {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, 8},
-                    DeleteAnswerCase{"NoAnswerAtIndex", {"a", "b"}, 2, {"a", "b"}, -1},
-                    DeleteAnswerCase{"NoSelection", {"a", "b"}, -1, {"a", "b"}, -1}),
-    [](const testing::TestParamInfo<DeleteAnswerCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DeleteAnswerTest,
+                         testing::Values(DeleteAnswerCase {"MiddleKeepsPosition", {"a", "b", "c"}, 1, {"a", "c"}, 1},
+                                         DeleteAnswerCase {"LastMovesToNewLast", {"a", "b", "c"}, 2, {"a", "b"}, 1},
+                                         DeleteAnswerCase {"OnlyLeavesNone", {"a"}, 0, {}, -1},
+                                         DeleteAnswerCase {"TenthOfTen",
+                                                           {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+                                                           9,
+                                                           {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+                                                           8},
+                                         DeleteAnswerCase {"NoAnswerAtIndex", {"a", "b"}, 2, {"a", "b"}, -1},
+                                         DeleteAnswerCase {"NoSelection", {"a", "b"}, -1, {"a", "b"}, -1}),
+                         [](const testing::TestParamInfo<DeleteAnswerCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(VoteListEditorTest, ResetShowsFirstItemAndBringsDamagedCountsIntoRange)
 {
@@ -214,7 +218,7 @@ TEST(VoteListEditorTest, ResetShowsFirstItemAndBringsDamagedCountsIntoRange)
         int countAfter;
         int answerCountAfter;
     };
-    for (const Case c : {Case{3, 2, 3, 2}, Case{0, -4, 1, 0}, Case{-7, 0, 1, 0}, Case{9, 11, 5, 10}}) {
+    for (const Case c : {Case {3, 2, 3, 2}, Case {0, -4, 1, 0}, Case {-7, 0, 1, 0}, Case {9, 11, 5, 10}}) {
         VoteList list;
         list.count = c.count;
         list.items[4].answerCount = c.answerCount;

@@ -1,5 +1,5 @@
-#include "core/SeatListBlock.h"
 #include "core/FileVersions.h"
+#include "core/SeatListBlock.h"
 
 #include <cstddef>
 #include <cstdint>

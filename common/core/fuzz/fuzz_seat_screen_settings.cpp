@@ -6,7 +6,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto settings = kelvora::SeatScreenSettings::read(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto settings = kelvora::SeatScreenSettings::read(
+        std::string_view(reinterpret_cast<const char*>(data), size));
     settings.write();
     return 0;
 }

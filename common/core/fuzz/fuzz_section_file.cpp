@@ -1,5 +1,5 @@
-#include "core/MediaChoice.h"
 #include "core/FileVersions.h"
+#include "core/MediaChoice.h"
 #include "core/SectionFileReader.h"
 
 #include <cstddef>
@@ -11,8 +11,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     kelvora::SectionFileReader reader(kelvora::versions::SeatChange);
-    reader.on("@information@", [](kelvora::ByteReader& in, kelvora::SectionFileReader::Context&) { in.readTextLine(); });
-    reader.on("@sound@", [](kelvora::ByteReader& in, kelvora::SectionFileReader::Context&) { kelvora::MediaChoice::read(in); });
+    reader.on("@information@",
+              [](kelvora::ByteReader& in, kelvora::SectionFileReader::Context&) { in.readTextLine(); });
+    reader.on("@sound@",
+              [](kelvora::ByteReader& in, kelvora::SectionFileReader::Context&) { kelvora::MediaChoice::read(in); });
     reader.on("@setup@", [](kelvora::ByteReader& in, kelvora::SectionFileReader::Context&) {
         in.readField(256);
         in.skipRestOfLine();

@@ -14,6 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     kelvora::VoteDocument document;
     kelvora::VoteFile::read(bytes, document, readers[data[0] % 3]);
-    kelvora::VoteFile::write(document, kelvora::CivilDate{2009, 3, 5});
+    kelvora::VoteFile::write(document, kelvora::CivilDate {2009, 3, 5});
     return 0;
 }

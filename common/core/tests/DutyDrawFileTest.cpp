@@ -1,5 +1,5 @@
-#include "core/Cp949.h"
 #include "core/DutyDrawFile.h"
+#include "core/Cp949.h"
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
 #include "core/StudentListBlock.h"
@@ -14,7 +14,7 @@ using kelvora::test::fixture;
 
 namespace {
 
-const CivilDate FixtureDate{2009, 3, 5};
+const CivilDate FixtureDate {2009, 3, 5};
 
 // Two duties: the first held by student row 3, the second by nobody.
 DutyList twoDuties()
@@ -77,7 +77,7 @@ TEST(DutyList, RebuildTiesDutiesToTheStudentList)
     };
     // Five students: rows 1..5 of a six-row table.
     const Case cases[] = {
-        {"3", "3", "학생3"}, {"5", "5", "학생5"}, {"0", "0", DutyList::Nobody},
+        {"3", "3", "학생3"},          {"5", "5", "학생5"},          {"0", "0", DutyList::Nobody},
         {"6", "0", DutyList::Nobody}, {"7", "0", DutyList::Nobody}, {"-1", "0", DutyList::Nobody},
         {"x", "x", DutyList::Nobody},
     };
@@ -157,20 +157,21 @@ TEST(DutyDrawFile, EditorAndRunnerReadOneNewerFileDifferently)
 {
     // Version line and student list block both 208, and a duty held by student No. 7 of
     // a list of two students.
-    const std::string bytes = cp("@version@\r\n208\r\n"
-                                 "@studentlist@\r\n208;0;0;0;0;0;0;0;0;0;3;5;No.;번호;이름;성별;비고;1;1;가;남자;;2;2;나;여자;;\r\n"
-                                 "@danglist@\r\n207;0;0;0;0;0;0;0;0;0;3;3;당번명;해당 학생;학생 No.;청소;다;7;급식;가;1;\r\n"
-                                 "@end@");
+    const std::string bytes = cp(
+        "@version@\r\n208\r\n"
+        "@studentlist@\r\n208;0;0;0;0;0;0;0;0;0;3;5;No.;번호;이름;성별;비고;1;1;가;남자;;2;2;나;여자;;\r\n"
+        "@danglist@\r\n207;0;0;0;0;0;0;0;0;0;3;3;당번명;해당 학생;학생 No.;청소;다;7;급식;가;1;\r\n"
+        "@end@");
     DutyDrawDocument editor;
     const auto editorResult = DutyDrawFile::read(bytes, editor, DutyDrawFile::Reader::Editor);
-    EXPECT_EQ(editorResult.messages, (std::vector<std::string>{messages::NewerFile, messages::NewerBlock}));
+    EXPECT_EQ(editorResult.messages, (std::vector<std::string> {messages::NewerFile, messages::NewerBlock}));
     EXPECT_EQ(editor.duties.cell(1, DutyList::StudentNo), "0");
     EXPECT_EQ(editor.duties.cell(1, DutyList::Student), DutyList::Nobody);
     EXPECT_EQ(editor.duties.cell(2, DutyList::Student), "가");
 
     DutyDrawDocument runner;
     const auto runnerResult = DutyDrawFile::read(bytes, runner, DutyDrawFile::Reader::Runner);
-    EXPECT_EQ(runnerResult.messages, (std::vector<std::string>{messages::NewerFile}));
+    EXPECT_EQ(runnerResult.messages, (std::vector<std::string> {messages::NewerFile}));
     EXPECT_EQ(runner.duties.cell(1, DutyList::StudentNo), "7");
     EXPECT_EQ(runner.duties.cell(1, DutyList::Student), "다");
     EXPECT_EQ(runner.students, editor.students);
@@ -200,7 +201,8 @@ TEST(DutyDrawFile, SetupFlagAndForeignMarkers)
         const char* setup;
         bool noRepeat;
     };
-    for (const Case& c : {Case{"1;", true}, Case{"0;", false}, Case{"5;junk", true}, Case{";", false}, Case{"", false}}) {
+    for (const Case& c :
+         {Case {"1;", true}, Case {"0;", false}, Case {"5;junk", true}, Case {";", false}, Case {"", false}}) {
         DutyDrawDocument document;
         document.noRepeat = !c.noRepeat;
         DutyDrawFile::read(std::string("@setup@\r\n") + c.setup + "\r\n@end@", document, DutyDrawFile::Reader::Editor);
@@ -219,7 +221,7 @@ TEST(DutyDrawFile, UnopenableFileIsReportedAndChangesNothing)
     document.description = "그대로";
     const auto result = DutyDrawFile::load("/nonexistent/duty.kvt", document, DutyDrawFile::Reader::Editor);
     EXPECT_FALSE(result.opened);
-    EXPECT_EQ(result.messages, (std::vector<std::string>{messages::OpenError}));
+    EXPECT_EQ(result.messages, (std::vector<std::string> {messages::OpenError}));
     EXPECT_EQ(document.description, "그대로");
 }
 
@@ -228,7 +230,8 @@ TEST(DutyDrawFile, LineEndsInTheDescriptionCannotBreakTheFile)
     DutyDrawDocument document;
     document.description = "첫 줄\r\n둘째 줄\n@end@";
     DutyDrawDocument read;
-    const auto result = DutyDrawFile::read(DutyDrawFile::write(document, FixtureDate), read, DutyDrawFile::Reader::Editor);
+    const auto result = DutyDrawFile::read(DutyDrawFile::write(document, FixtureDate), read,
+                                           DutyDrawFile::Reader::Editor);
     EXPECT_TRUE(result.messages.empty());
     EXPECT_EQ(read.description, "첫 줄  둘째 줄 @end@");
 }

@@ -1,12 +1,12 @@
+#include "core/SeatChangeFile.h"
 #include "core/Cp949.h"
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
-#include "core/SeatChangeFile.h"
 #include "core/SeatListBlock.h"
 #include "core/SectionFileReader.h"
 
-#include <filesystem>
 #include "core/tests/TestFiles.h"
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ using kelvora::test::repeat;
 
 namespace {
 
-const CivilDate FixtureDate{2009, 3, 5};
+const CivilDate FixtureDate {2009, 3, 5};
 const std::vector<std::string> NoMessages;
 
 std::string fixturePath()
@@ -98,8 +98,8 @@ TEST(SeatListBlock, NewDocumentGivesTheseLines)
         std::string shown;
         for (int cell = 0; cell < SeatGrid::CellCount; ++cell)
             shown += cell % 18 < 11 && cell / 18 < 6 ? '1' : '0';
-        const std::string expected = "208;0;0;0;0;0;" + std::to_string(zoom) + ";0;11;6;1;0;0;0;0;0;0;0;0;0;0;" + shown +
-                                     std::string(288, '0') + std::string(288, '0');
+        const std::string expected = "208;0;0;0;0;0;" + std::to_string(zoom) + ";0;11;6;1;0;0;0;0;0;0;0;0;0;0;" +
+            shown + std::string(288, '0') + std::string(288, '0');
         const SeatGrid grid = SeatGrid::newDocument(11, 6, zoom);
         EXPECT_EQ(SeatListBlock::write(grid, 208), expected) << zoom;
         EXPECT_EQ(SeatAssignmentLine::write(grid), repeat("0;", 288) + std::string(288, '0'));
@@ -111,13 +111,27 @@ TEST(SeatChangeFile, NewDocumentGivesThisFile)
 {
     SeatChangeDocument document;
     const auto fileLines = lines(SeatChangeFile::write(document, FixtureDate));
-    const std::vector<std::string> expected{
-        "@version@", "208", "@studentlist@",
-        cp949::fromUtf8Lossy("208;0;0;0;0;0;0;0;0;0;2;5;No.;번호;이름;성별;비고;1;1;;남자;;"), "@seatlist@",
-        SeatListBlock::write(SeatGrid::newDocument(), 208), SeatAssignmentLine::write(SeatGrid::newDocument()),
-        "@sound@", cp949::fromUtf8Lossy("0;0;0;(열어주세요);"), "@image@", cp949::fromUtf8Lossy("0;0;0;(열어주세요);"),
-        "@setup@", "0;0;3;0;0;0;0;0;", "@lastmodify@", "2009-03-05", "@lastseat@", "none", "@information@",
-        cp949::fromUtf8Lossy("(설명)"), "@end@"};
+    const std::vector<std::string> expected {
+        "@version@",
+        "208",
+        "@studentlist@",
+        cp949::fromUtf8Lossy("208;0;0;0;0;0;0;0;0;0;2;5;No.;번호;이름;성별;비고;1;1;;남자;;"),
+        "@seatlist@",
+        SeatListBlock::write(SeatGrid::newDocument(), 208),
+        SeatAssignmentLine::write(SeatGrid::newDocument()),
+        "@sound@",
+        cp949::fromUtf8Lossy("0;0;0;(열어주세요);"),
+        "@image@",
+        cp949::fromUtf8Lossy("0;0;0;(열어주세요);"),
+        "@setup@",
+        "0;0;3;0;0;0;0;0;",
+        "@lastmodify@",
+        "2009-03-05",
+        "@lastseat@",
+        "none",
+        "@information@",
+        cp949::fromUtf8Lossy("(설명)"),
+        "@end@"};
     EXPECT_EQ(fileLines, expected);
 }
 
@@ -170,7 +184,7 @@ TEST(SeatListBlock, ShortBlockReadsMissingDigitsAsZeroAndNewerBlockWarns)
     grid.zoom = 5;
     const auto result = SeatListBlock::read("209;1;2;3;4;0;1;5;6;7;2;0;0;0;0;0;0;0;0;0;0;1", 208, grid);
     EXPECT_EQ(result.version, 209);
-    EXPECT_EQ(result.messages, (std::vector<std::string>{messages::NewerBlock}));
+    EXPECT_EQ(result.messages, (std::vector<std::string> {messages::NewerBlock}));
     EXPECT_EQ(grid.themeFlag, 1);
     EXPECT_EQ(grid.zoom, 1);
     EXPECT_EQ(grid.sizeMode, 2);
@@ -215,9 +229,9 @@ TEST(SeatChangeFile, HandWrittenFileReadsAndWritesBackTheSameBytes)
     EXPECT_EQ(document.grid.fixed[19], 1);
     EXPECT_EQ(document.grid.student[40], 0); // an empty seat carrying a fixed flag
     EXPECT_EQ(document.grid.fixed[40], 1);
-    EXPECT_EQ(document.music, (MediaChoice{1, false, true, "C:\\음악\\행진곡.mp3"}));
-    EXPECT_EQ(document.picture, (MediaChoice{0, true, false, MediaChoice::NoPath}));
-    EXPECT_EQ(document.settings, (SeatingSettings{1, 4, 2, true, false, true, false, true}));
+    EXPECT_EQ(document.music, (MediaChoice {1, false, true, "C:\\음악\\행진곡.mp3"}));
+    EXPECT_EQ(document.picture, (MediaChoice {0, true, false, MediaChoice::NoPath}));
+    EXPECT_EQ(document.settings, (SeatingSettings {1, 4, 2, true, false, true, false, true}));
     EXPECT_EQ(document.lastModified, "2009-03-05");
     EXPECT_EQ(document.description, "3학년 2반 2학기 자리");
 
@@ -241,7 +255,8 @@ TEST(SeatChangeFile, LineEndsInTheDescriptionCannotBreakTheFile)
     SeatChangeDocument written;
     written.description = "첫 줄\r\n@end@";
     SeatChangeDocument read;
-    const auto result = SeatChangeFile::read(SeatChangeFile::write(written, FixtureDate), read, SeatChangeFile::Reader::Editor);
+    const auto result = SeatChangeFile::read(SeatChangeFile::write(written, FixtureDate), read,
+                                             SeatChangeFile::Reader::Editor);
     EXPECT_EQ(result.messages, NoMessages);
     EXPECT_EQ(read.description, "첫 줄  @end@");
     EXPECT_EQ(read.lastModified, "2009-03-05");
@@ -266,7 +281,8 @@ TEST(SeatChangeFile, SetupLineIsReadAsFarAsTheVersionAllows)
     for (const auto& c : cases) {
         SeatChangeDocument document;
         document.settings = {9, 9, 9, true, true, true, true, true};
-        const std::string file = fileOf({"@version@", c.version, "@setup@", c.setupLine, "@information@", "after", "@end@"});
+        const std::string file = fileOf(
+            {"@version@", c.version, "@setup@", c.setupLine, "@information@", "after", "@end@"});
         const auto result = SeatChangeFile::read(file, document, SeatChangeFile::Reader::Editor);
         EXPECT_EQ(result.messages, NoMessages) << c.version << " " << c.setupLine;
         EXPECT_EQ(document.settings, c.expected) << c.version << " " << c.setupLine;
@@ -301,8 +317,9 @@ TEST(SeatChangeFile, MissingSectionsKeepTheDocumentAndEmptyOnesClearIt)
 {
     SeatChangeDocument document = variedDocument();
     const SeatChangeDocument before = document;
-    EXPECT_EQ(SeatChangeFile::read(fileOf({"@version@", "208", "@end@"}), document, SeatChangeFile::Reader::Editor).messages,
-              NoMessages);
+    EXPECT_EQ(
+        SeatChangeFile::read(fileOf({"@version@", "208", "@end@"}), document, SeatChangeFile::Reader::Editor).messages,
+        NoMessages);
     EXPECT_EQ(document, before);
 
     SeatChangeFile::read(fileOf({"@information@", "", "@end@"}), document, SeatChangeFile::Reader::Editor);
@@ -319,9 +336,10 @@ TEST(SeatChangeFile, NewerBlocksWarnOnlyInTheEditor)
     SeatChangeDocument editorDocument, runnerDocument;
     const auto editor = SeatChangeFile::read(bytes, editorDocument, SeatChangeFile::Reader::Editor);
     EXPECT_EQ(editor.version, 209);
-    EXPECT_EQ(editor.messages, (std::vector<std::string>{messages::NewerFile, messages::NewerBlock, messages::NewerBlock}));
+    EXPECT_EQ(editor.messages,
+              (std::vector<std::string> {messages::NewerFile, messages::NewerBlock, messages::NewerBlock}));
     const auto runner = SeatChangeFile::read(bytes, runnerDocument, SeatChangeFile::Reader::Runner);
-    EXPECT_EQ(runner.messages, (std::vector<std::string>{messages::NewerFile}));
+    EXPECT_EQ(runner.messages, (std::vector<std::string> {messages::NewerFile}));
     EXPECT_EQ(runnerDocument, editorDocument);
 }
 
@@ -354,7 +372,7 @@ TEST(SeatChangeFile, DamagedAssignmentLineIsReportedAndTheRestIsRead)
     for (const auto reader : {SeatChangeFile::Reader::Editor, SeatChangeFile::Reader::Runner}) {
         SeatChangeDocument document;
         const auto result = SeatChangeFile::read(fileOf(fileLines), document, reader);
-        EXPECT_EQ(result.messages, (std::vector<std::string>{messages::UnreadContent}));
+        EXPECT_EQ(result.messages, (std::vector<std::string> {messages::UnreadContent}));
         EXPECT_EQ(document.grid.student[0], 1);
         EXPECT_EQ(document.grid.student[1], 0);
         EXPECT_EQ(document.description, "3학년 2반 2학기 자리");
@@ -366,19 +384,15 @@ TEST(SeatChangeFile, DoubledSectionsAreReadTwiceAndTheLaterWins)
     const auto fileLines = lines(fixtureBytes());
     std::string laterSeats = fileLines[6];
     laterSeats.replace(0, 2, "3;");
-    const std::string file = fileOf({"@setup@", "2;9;5;0;1;0;1;0;",
-                                     "@seatlist@", fileLines[5], fileLines[6],
-                                     "@version@", "208",
-                                     "@setup@", "1;4;2;1;0;1;0;1;",
-                                     "@information@", cp949::fromUtf8Lossy("첫째"),
-                                     "@seatlist@", fileLines[5], laterSeats,
-                                     "@information@", cp949::fromUtf8Lossy("둘째"),
-                                     "@end@"});
+    const std::string file = fileOf({"@setup@", "2;9;5;0;1;0;1;0;", "@seatlist@", fileLines[5], fileLines[6],
+                                     "@version@", "208", "@setup@", "1;4;2;1;0;1;0;1;", "@information@",
+                                     cp949::fromUtf8Lossy("첫째"), "@seatlist@", fileLines[5], laterSeats,
+                                     "@information@", cp949::fromUtf8Lossy("둘째"), "@end@"});
     for (const auto reader : {SeatChangeFile::Reader::Editor, SeatChangeFile::Reader::Runner}) {
         SeatChangeDocument document;
         const auto result = SeatChangeFile::read(file, document, reader);
         EXPECT_EQ(result.messages, NoMessages);
-        EXPECT_EQ(document.settings, (SeatingSettings{1, 4, 2, true, false, true, false, true}));
+        EXPECT_EQ(document.settings, (SeatingSettings {1, 4, 2, true, false, true, false, true}));
         EXPECT_EQ(document.grid.student[0], 3);
         EXPECT_EQ(document.grid.student[21], 4);
         EXPECT_EQ(document.description, "둘째");
@@ -433,7 +447,7 @@ TEST(SeatChangeFile, FilesOnDisk)
     SeatChangeDocument untouched = variedDocument();
     const auto missing = SeatChangeFile::load(path, untouched, SeatChangeFile::Reader::Editor);
     EXPECT_FALSE(missing.opened);
-    EXPECT_EQ(missing.messages, (std::vector<std::string>{messages::OpenError}));
+    EXPECT_EQ(missing.messages, (std::vector<std::string> {messages::OpenError}));
     EXPECT_EQ(untouched, written);
 
     ASSERT_TRUE(SeatChangeFile::save(path, written, FixtureDate));

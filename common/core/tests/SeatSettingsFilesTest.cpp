@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("kelvora_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("kelvora_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
@@ -198,9 +198,9 @@ TEST(RunnerSettings, ReadsTwoFlagCharacters)
         bool soundsOff;
         bool windowMode;
     } cases[] = {{"00", false, false}, {"10", true, false}, {"01", false, true}, {"11", true, true},
-                 {"x0", true, false}, {"0", false, true},  {"", true, true},   {"000000", false, false}};
+                 {"x0", true, false},  {"0", false, true},  {"", true, true},    {"000000", false, false}};
     for (const auto& c : cases) {
-        EXPECT_EQ(RunnerSettings::read(c.bytes), (RunnerSettings{c.soundsOff, c.windowMode})) << c.bytes;
+        EXPECT_EQ(RunnerSettings::read(c.bytes), (RunnerSettings {c.soundsOff, c.windowMode})) << c.bytes;
         const std::string_view bytes = c.bytes;
         if (bytes.size() == 2 && bytes.find_first_not_of("01") == std::string_view::npos) {
             EXPECT_EQ(RunnerSettings::read(bytes).write(), bytes);
@@ -213,26 +213,26 @@ TEST(LauncherSettings, ReadsFourFlagCharacters)
     const struct {
         const char* bytes;
         LauncherSettings expected;
-    } cases[] = {{"1111", {true, true, true, true}},   {"0000", {false, false, false, false}},
+    } cases[] = {{"1111", {true, true, true, true}},    {"0000", {false, false, false, false}},
                  {"0100", {false, true, false, false}}, {"0", {false, true, true, true}},
-                 {"", {true, true, true, true}},       {"a0b0", {true, false, true, false}}};
+                 {"", {true, true, true, true}},        {"a0b0", {true, false, true, false}}};
     for (const auto& c : cases)
         EXPECT_EQ(LauncherSettings::read(c.bytes), c.expected) << c.bytes;
-    EXPECT_EQ((LauncherSettings{true, false, true, false}).write(), "1010");
+    EXPECT_EQ((LauncherSettings {true, false, true, false}).write(), "1010");
 }
 
 TEST(LauncherSettings, HidesOnlyWithTheTrayIcon)
 {
-    EXPECT_TRUE((LauncherSettings{false, false, true, true}).hidesOnModuleStart());
-    EXPECT_FALSE((LauncherSettings{false, false, false, true}).hidesOnModuleStart());
-    EXPECT_FALSE((LauncherSettings{false, false, true, false}).hidesOnModuleStart());
+    EXPECT_TRUE((LauncherSettings {false, false, true, true}).hidesOnModuleStart());
+    EXPECT_FALSE((LauncherSettings {false, false, false, true}).hidesOnModuleStart());
+    EXPECT_FALSE((LauncherSettings {false, false, true, false}).hidesOnModuleStart());
 }
 
 TEST_F(SettingsFolder, MissingFilesGiveTheDefaults)
 {
     EXPECT_EQ(SeatScreenSettings::load(path(SeatScreenSettings::FileName)), SeatScreenSettings());
-    EXPECT_EQ(RunnerSettings::load(path(RunnerSettings::DutyDrawFileName)), (RunnerSettings{false, false}));
-    EXPECT_EQ(LauncherSettings::load(path(LauncherSettings::FileName)), (LauncherSettings{true, true, false, false}));
+    EXPECT_EQ(RunnerSettings::load(path(RunnerSettings::DutyDrawFileName)), (RunnerSettings {false, false}));
+    EXPECT_EQ(LauncherSettings::load(path(LauncherSettings::FileName)), (LauncherSettings {true, true, false, false}));
 }
 
 TEST_F(SettingsFolder, SavedFilesLoadBack)
@@ -243,12 +243,12 @@ TEST_F(SettingsFolder, SavedFilesLoadBack)
     ASSERT_TRUE(seat.save(path(SeatScreenSettings::FileName)));
     EXPECT_EQ(SeatScreenSettings::load(path(SeatScreenSettings::FileName)), seat);
 
-    const RunnerSettings runner{true, false};
+    const RunnerSettings runner {true, false};
     ASSERT_TRUE(runner.save(path(RunnerSettings::VoteFileName)));
     EXPECT_EQ(readFileBytes(path(RunnerSettings::VoteFileName)), std::optional<std::string>("10"));
     EXPECT_EQ(RunnerSettings::load(path(RunnerSettings::VoteFileName)), runner);
 
-    const LauncherSettings launcher{false, true, true, false};
+    const LauncherSettings launcher {false, true, true, false};
     ASSERT_TRUE(launcher.save(path(LauncherSettings::FileName)));
     EXPECT_EQ(readFileBytes(path(LauncherSettings::FileName)), std::optional<std::string>("0110"));
     EXPECT_EQ(LauncherSettings::load(path(LauncherSettings::FileName)), launcher);

@@ -44,7 +44,7 @@ namespace {
 struct Fixture {
     std::string information = "before";
     std::vector<std::string> order;
-    SectionFileReader reader{208};
+    SectionFileReader reader {208};
 
     Fixture()
     {
@@ -75,10 +75,11 @@ TEST(SectionFileReader, EndMarkerWithAndWithoutLineEnd)
 TEST(SectionFileReader, SectionsInAnyOrderDoubledOrMissing)
 {
     Fixture f;
-    auto result = f.reader.read("@lastseat@\r\nnone\r\n@information@\r\nfirst\r\n@information@\r\nsecond\r\n@version@\r\n207\r\n@end@");
+    auto result = f.reader.read(
+        "@lastseat@\r\nnone\r\n@information@\r\nfirst\r\n@information@\r\nsecond\r\n@version@\r\n207\r\n@end@");
     EXPECT_TRUE(result.messages.empty());
     EXPECT_EQ(f.information, "second");
-    EXPECT_EQ(f.order, (std::vector<std::string>{"lastseat", "information", "information"}));
+    EXPECT_EQ(f.order, (std::vector<std::string> {"lastseat", "information", "information"}));
 
     Fixture missing;
     missing.reader.read("@version@\r\n208\r\n@end@");
@@ -98,7 +99,7 @@ TEST(SectionFileReader, VersionIsItsFirstThreeCharacters)
 
     result = f.reader.read("@version@\r\n209\r\n@end@");
     EXPECT_EQ(result.version, 209);
-    EXPECT_EQ(result.messages, (std::vector<std::string>{messages::NewerFile}));
+    EXPECT_EQ(result.messages, (std::vector<std::string> {messages::NewerFile}));
 }
 
 TEST(SectionFileReader, UnknownLinesAreReportedAndReadingGoesOn)
@@ -123,14 +124,16 @@ TEST(SectionFileReader, DiagnosticsSayWhatWasNotReadAndWhere)
 {
     Fixture f;
     auto result = f.reader.read("@version@\r\n209\r\n@danglist@\r\n\x01\xb1\xe8;\r\n@information@\r\nok\r\n@end@");
-    EXPECT_EQ(result.diagnostics,
-              (std::vector<std::string>{"version 209 is newer than 208", R"(unknown line "@danglist@" after "@version@")",
-                                        R"(unknown line "\x01\xb1\xe8;" after "@version@")"}));
+    EXPECT_EQ(
+        result.diagnostics,
+        (std::vector<std::string> {"version 209 is newer than 208", R"(unknown line "@danglist@" after "@version@")",
+                                   R"(unknown line "\x01\xb1\xe8;" after "@version@")"}));
 
     // A cut file says so once, not once per remaining cycle.
     result = f.reader.read("@version@\r\n208\r\n@information@\r\nx\r\n");
-    EXPECT_EQ(result.diagnostics, (std::vector<std::string>{R"(end of file after "@information@", no "@end@")",
-                                                            R"(no "@end@" within 100 sections)"}));
+    EXPECT_EQ(result.diagnostics,
+              (std::vector<std::string> {R"(end of file after "@information@", no "@end@")",
+                                         R"(no "@end@" within 100 sections)"}));
 
     // However long the line, the diagnostic quotes a bounded part of it.
     result = f.reader.read(std::string(5000, 'x') + "\r\n@end@");

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace kelvora;
 
@@ -64,8 +64,8 @@ TEST(SiteSettings, BuildsPagesAndTheMakerLine)
 
 TEST(SiteSettings, LoadsTheFileBesideTheProgram)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("kelvora_site_" + std::to_string(::getpid()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+        ("kelvora_site_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "kelvora.ini", std::ios::binary) << "site=http://ini.example\r\n";
     ::unsetenv("KELVORA_SITE");

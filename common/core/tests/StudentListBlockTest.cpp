@@ -1,6 +1,6 @@
+#include "core/StudentListBlock.h"
 #include "core/Cp949.h"
 #include "core/FileMessages.h"
-#include "core/StudentListBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST(StudentListBlock, NewerBlockIsReadInFullWithAWarning)
 {
     StudentList read;
     const auto result = StudentListBlock::read(StudentListBlock::write(twoStudents(), 208), 207, read);
-    EXPECT_EQ(result.messages, (std::vector<std::string>{messages::NewerBlock}));
+    EXPECT_EQ(result.messages, (std::vector<std::string> {messages::NewerBlock}));
     EXPECT_EQ(read, twoStudents());
 }
 
@@ -71,7 +71,9 @@ TEST(StudentListBlock, HugeCountsAllocateOnlyWhatTheBytesFill)
                               "207;0;0;0;0;0;0;0;0;0;2000000000;0;", "207;0;0;0;0;0;0;0;0;0;-4;-5;"}) {
         StudentList read;
         StudentListBlock::read(block, 207, read);
-        EXPECT_LE(static_cast<long long>(read.rowCount()) * std::max(read.columnCount(), 1), 2 * StudentListBlock::CellSlack) << block;
+        EXPECT_LE(static_cast<long long>(read.rowCount()) * std::max(read.columnCount(), 1),
+                  2 * StudentListBlock::CellSlack)
+            << block;
     }
 }
 

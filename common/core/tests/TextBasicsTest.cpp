@@ -32,7 +32,10 @@ TEST(Cp949, BrokenBytesDecodeWithoutLosingTheRest)
 {
     // A lead byte cut off at the end, and a stray byte in the middle.
     EXPECT_EQ(cp949::toUtf8("a\xC8"), "a\xEF\xBF\xBD");
-    EXPECT_EQ(cp949::toUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(cp949::toUtf8("a\xFF"
+                            "b"),
+              "a\xEF\xBF\xBD"
+              "b");
     // An unassigned pair at the end, which the converter takes whole while refusing it.
     EXPECT_EQ(cp949::toUtf8("f\xA2\xE8"), "f\xEF\xBF\xBD");
 }
@@ -41,9 +44,19 @@ TEST(Cp949, DecoderOfManyValuesAgreesWithOneConversion)
 {
     // Korean, the marks of the answers, a middle dot, broken and cut-off bytes, a lead byte
     // before ASCII: each value read twice, so the second read comes from what was learnt.
-    const std::vector<std::string> values{
-        "\xC8\xAB\xB1\xE6\xB5\xBF", "\xA8\xE7\xA1\xDD", "a\xA1\xA4" "b", "a\xC8", "a\xFF" "b", "\xB0 x", "\x80\x80",
-        "\xC8\xAB\xFE\xFE\xC8", "", "plain ascii", cp949::fromUtf8Lossy("①②⑨◎ 김민준 남자 여자 金")};
+    const std::vector<std::string> values {"\xC8\xAB\xB1\xE6\xB5\xBF",
+                                           "\xA8\xE7\xA1\xDD",
+                                           "a\xA1\xA4"
+                                           "b",
+                                           "a\xC8",
+                                           "a\xFF"
+                                           "b",
+                                           "\xB0 x",
+                                           "\x80\x80",
+                                           "\xC8\xAB\xFE\xFE\xC8",
+                                           "",
+                                           "plain ascii",
+                                           cp949::fromUtf8Lossy("①②⑨◎ 김민준 남자 여자 金")};
     cp949::Decoder decoder;
     for (int pass = 0; pass < 2; ++pass)
         for (const std::string& value : values)
@@ -61,8 +74,16 @@ TEST(DecimalPrefix, ReadsAsEveryReaderDoes)
         const char* text;
         int value;
     } cases[] = {
-        {"208", 208}, {"  42abc", 42}, {"-5;", -5}, {"+7", 7}, {"abc", 0}, {"", 0},
-        {"-", 0}, {"12 34", 12}, {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
+        {"208", 208},
+        {"  42abc", 42},
+        {"-5;", -5},
+        {"+7", 7},
+        {"abc", 0},
+        {"", 0},
+        {"-", 0},
+        {"12 34", 12},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
         {"\t3", 3},
     };
     for (const auto& c : cases)
@@ -91,7 +112,7 @@ TEST(RunnerRandom, FollowsTheLinearCongruentialSequence)
 
 TEST(CivilDate, StoredAndShownForms)
 {
-    const CivilDate date{2009, 3, 5};
+    const CivilDate date {2009, 3, 5};
     EXPECT_EQ(date.stored(), "2009-03-05");
     EXPECT_EQ(date.shown(), "2009년 03월 05일");
     EXPECT_EQ(CivilDate::fromStored("2009-03-05"), date);

@@ -1,7 +1,7 @@
+#include "core/VoteFile.h"
 #include "core/Cp949.h"
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
-#include "core/VoteFile.h"
 
 #include "core/tests/TestFiles.h"
 
@@ -14,7 +14,7 @@ using kelvora::test::repeat;
 
 namespace {
 
-const CivilDate FixtureDate{2009, 3, 5};
+const CivilDate FixtureDate {2009, 3, 5};
 
 // A vote list line with one item whose answers are given, the rest empty.
 std::string lineWithAnswers(const std::vector<std::string>& answers)
@@ -29,7 +29,11 @@ std::string lineWithAnswers(const std::vector<std::string>& answers)
 
 TEST(VoteList, NewFileLine)
 {
-    const std::string expected = "207;0;0;0;0;0;0;0;0;0;" "1;" ";;;;;" "0;0;0;0;0;" + repeat(";", 50);
+    const std::string expected = "207;0;0;0;0;0;0;0;0;0;"
+                                 "1;"
+                                 ";;;;;"
+                                 "0;0;0;0;0;" +
+        repeat(";", 50);
     EXPECT_EQ(VoteList().line(), expected);
     EXPECT_EQ(expected.substr(0, VoteList::HeaderBytes), "207;0;0;0;0;0;0;0;0;0;");
 }
@@ -90,7 +94,7 @@ TEST(VoteList, ReservedFieldsAreSkippedByByteCount)
     EXPECT_EQ(read.items[0].question, "3");
 
     read.readLine("");
-    EXPECT_EQ(read, (VoteList{0, {}}));
+    EXPECT_EQ(read, (VoteList {0, {}}));
 }
 
 TEST(VoteList, SlotsBeyondTheCountSurvive)
@@ -124,13 +128,13 @@ TEST(VoteFile, NewDocumentBytes)
 {
     const std::string expected = cp("@version@\r\n207\r\n"
                                     "@studentlist@\r\n207;0;0;0;0;0;0;0;0;0;2;5;No.;번호;이름;성별;비고;1;1;;남자;;\r\n"
-                                    "@electlist@\r\n")
-                                 + VoteList().line()
-                                 + cp("\r\n@sound@\r\n0;0;0;(열어주세요);\r\n"
-                                      "@lastmodify@\r\n2009-03-05\r\n"
-                                      "@lastseat@\r\nnone\r\n"
-                                      "@information@\r\n(설명)\r\n"
-                                      "@end@");
+                                    "@electlist@\r\n") +
+        VoteList().line() +
+        cp("\r\n@sound@\r\n0;0;0;(열어주세요);\r\n"
+           "@lastmodify@\r\n2009-03-05\r\n"
+           "@lastseat@\r\nnone\r\n"
+           "@information@\r\n(설명)\r\n"
+           "@end@");
     EXPECT_EQ(VoteFile::write(VoteDocument(), FixtureDate), expected);
 }
 
@@ -164,7 +168,9 @@ TEST(VoteFile, ReadersDifferInWhatTheyCheck)
         bool readsStudents;
     };
     const Case cases[] = {
-        {VoteFile::Reader::Editor, {messages::NewerBlock, messages::NewerBlock, messages::UnreadContent, messages::UnreadContent}, true},
+        {VoteFile::Reader::Editor,
+         {messages::NewerBlock, messages::NewerBlock, messages::UnreadContent, messages::UnreadContent},
+         true},
         {VoteFile::Reader::Runner, {messages::UnreadContent, messages::UnreadContent}, true},
         {VoteFile::Reader::Host, {messages::UnreadContent, messages::UnreadContent}, false},
     };
@@ -186,14 +192,16 @@ TEST(VoteFile, RoundTripAndMissingSections)
     document.music = {1, false, true, "D:\\음악\\노래.mp3"};
     document.description = "";
     VoteDocument read;
-    EXPECT_TRUE(VoteFile::read(VoteFile::write(document, FixtureDate), read, VoteFile::Reader::Editor).messages.empty());
+    EXPECT_TRUE(
+        VoteFile::read(VoteFile::write(document, FixtureDate), read, VoteFile::Reader::Editor).messages.empty());
     EXPECT_EQ(read.lastModified, "2009-03-05");
     read.lastModified.clear();
     EXPECT_EQ(read, document);
 
     // A file with only its vote list keeps the rest of what the caller held.
     VoteDocument kept = document;
-    const auto result = VoteFile::read("@electlist@\r\n" + VoteList().line() + "\r\n@end@", kept, VoteFile::Reader::Runner);
+    const auto result = VoteFile::read("@electlist@\r\n" + VoteList().line() + "\r\n@end@", kept,
+                                       VoteFile::Reader::Runner);
     EXPECT_FALSE(result.versionRead);
     EXPECT_EQ(kept.votes, VoteList());
     EXPECT_EQ(kept.music, document.music);
@@ -205,6 +213,7 @@ TEST(VoteFile, LineEndsInTheDescriptionCannotBreakTheFile)
     VoteDocument document;
     document.description = "a\nb";
     VoteDocument read;
-    EXPECT_TRUE(VoteFile::read(VoteFile::write(document, FixtureDate), read, VoteFile::Reader::Runner).messages.empty());
+    EXPECT_TRUE(
+        VoteFile::read(VoteFile::write(document, FixtureDate), read, VoteFile::Reader::Runner).messages.empty());
     EXPECT_EQ(read.description, "a b");
 }

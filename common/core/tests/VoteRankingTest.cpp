@@ -15,8 +15,7 @@ TEST(VoteRanking, CompetitionRanksInAnswerOrder)
         {{7}, {"1st"}},
         {{1, 2, 2, 3}, {"4th", "2nd", "2nd", "1st"}},
         {{3, 3, 1, 0}, {"1st", "1st", "3rd", "4th"}},
-        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-         {"10th", "9th", "8th", "7th", "6th", "5th", "4th", "3rd", "2nd", "1st"}},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {"10th", "9th", "8th", "7th", "6th", "5th", "4th", "3rd", "2nd", "1st"}},
         {{}, {}},
     };
     for (const auto& c : cases)

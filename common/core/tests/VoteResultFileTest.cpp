@@ -1,7 +1,7 @@
+#include "core/VoteResultFile.h"
 #include "core/Cp949.h"
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
-#include "core/VoteResultFile.h"
 
 #include "core/tests/TestFiles.h"
 
@@ -14,7 +14,7 @@ using kelvora::test::repeat;
 
 namespace {
 
-const CivilDate FixtureDate{2009, 3, 5};
+const CivilDate FixtureDate {2009, 3, 5};
 
 // A result of one item with two answers and the given first two tallies, as text.
 std::string resultWithTallies(const std::string& head, const std::string& first, const std::string& second)
@@ -27,7 +27,11 @@ std::string resultWithTallies(const std::string& head, const std::string& first,
 TEST(VoteResultFile, FreshResultBytes)
 {
     VoteResult result;
-    const std::string expected = "207;2009-03-05;0;0;0;0;0;0;0;0;0;" "1;" ";;;;;" "0;0;0;0;0;" + repeat(";", 50) + repeat("0;", 50);
+    const std::string expected = "207;2009-03-05;0;0;0;0;0;0;0;0;0;"
+                                 "1;"
+                                 ";;;;;"
+                                 "0;0;0;0;0;" +
+        repeat(";", 50) + repeat("0;", 50);
     EXPECT_EQ(VoteResultFile::write(result, FixtureDate), expected);
 }
 
@@ -88,7 +92,7 @@ TEST(VoteResultFile, NewerFormatIsReadAfterTheMessage)
 {
     VoteResult result;
     const auto read = VoteResultFile::read(resultWithTallies("208;2010-01-02;0;0;0;0;0;0;0;0;0;", "1", "2"), result);
-    EXPECT_EQ(read.messages, (std::vector<std::string>{messages::NewerFile}));
+    EXPECT_EQ(read.messages, (std::vector<std::string> {messages::NewerFile}));
     EXPECT_EQ(read.formatNumber, 208);
     EXPECT_EQ(result.date, "2010-01-02");
     EXPECT_EQ(result.tallies.at(0, 1), 2);
@@ -99,7 +103,8 @@ TEST(VoteResultFile, RoundTripAndUnopenableFile)
     VoteResult result;
     result.votes.count = 5;
     for (int item = 0; item < VoteList::MaxItems; ++item) {
-        result.votes.items[item] = {"질문 " + std::to_string(item), 10, {"①", "b", "c", "d", "e", "f", "g", "h", "i", "열번째"}};
+        result.votes.items[item] = {
+            "질문 " + std::to_string(item), 10, {"①", "b", "c", "d", "e", "f", "g", "h", "i", "열번째"}};
         for (int answer = 0; answer < VoteList::MaxAnswers; ++answer)
             result.tallies.at(item, answer) = item * 100 + answer;
     }

@@ -1,5 +1,5 @@
-#include "core/FileMessages.h"
 #include "ui/DocumentController.h"
+#include "core/FileMessages.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <QSignalSpy>
@@ -17,7 +17,7 @@ public:
     SectionReadResult load(const std::string& path) override
     {
         loadedPath = path;
-        return loadOpens ? SectionReadResult{} : SectionReadResult::openFailed();
+        return loadOpens ? SectionReadResult {} : SectionReadResult::openFailed();
     }
     SaveResult save(const std::string& path) override
     {
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(f.controller.save());
         f.dialogs.queuePath(QStringLiteral("/tmp/copy.kvx"));
         QVERIFY(f.controller.saveAs());
-        QCOMPARE(f.document.savedPaths, (std::vector<std::string>{"/tmp/class.kvx", "/tmp/copy.kvx"}));
+        QCOMPARE(f.document.savedPaths, (std::vector<std::string> {"/tmp/class.kvx", "/tmp/copy.kvx"}));
         QCOMPARE(f.controller.filePath(), QStringLiteral("/tmp/copy.kvx"));
     }
 };

@@ -1,8 +1,8 @@
 #include "ui/MediaChoiceGroup.h"
 #include "ui/MediaPreviewButton.h"
 #include "ui/PicturePreview.h"
-#include "ui/tests/RecordingPlayer.h"
 #include "ui/ScriptedDialogs.h"
+#include "ui/tests/RecordingPlayer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,8 +32,8 @@ private slots:
     {
         QTest::addColumn<MediaChoice::Kind>("kind");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("music") << MediaChoice::Kind::Music << QStringList{"화려한 등장", "바다로의 즐거운 여행"};
-        QTest::newRow("picture") << MediaChoice::Kind::Picture << QStringList{"풍경 1", "풍경 2"};
+        QTest::newRow("music") << MediaChoice::Kind::Music << QStringList {"화려한 등장", "바다로의 즐거운 여행"};
+        QTest::newRow("picture") << MediaChoice::Kind::Picture << QStringList {"풍경 1", "풍경 2"};
     }
 
     void startsOnTheFirstItem()
@@ -85,7 +85,7 @@ private slots:
         MediaChoiceGroup group(MediaChoice::Kind::Picture, dialogs);
         group.show();
         QSignalSpy changed(&group, &MediaChoiceGroup::changed);
-        const MediaChoice custom{1, true, true, "/tmp/교실.jpg"};
+        const MediaChoice custom {1, true, true, "/tmp/교실.jpg"};
         group.setChoice(custom);
         QCOMPARE(group.choice(), custom);
         QVERIFY(group.pathBox()->isVisible());
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(group.randomBox()->isChecked());
 
         // An index without an item is kept as read.
-        const MediaChoice odd{5, false, false, "(열어주세요)"};
+        const MediaChoice odd {5, false, false, "(열어주세요)"};
         group.setChoice(odd);
         QCOMPARE(group.choice(), odd);
         QVERIFY(group.itemList()->isVisible());
@@ -120,9 +120,11 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("extension");
         QTest::newRow("music") << MediaChoice::Kind::Music
-                               << "음악 파일(*.mp3, *.wav, *.wma)|*.mp3;*.wav;*.wma|모든 파일(*.*)|*.*" << "mp3";
+                               << "음악 파일(*.mp3, *.wav, *.wma)|*.mp3;*.wav;*.wma|모든 파일(*.*)|*.*"
+                               << "mp3";
         QTest::newRow("picture") << MediaChoice::Kind::Picture
-                                 << "이미지 파일(*.jpg, *.bmp)|*.jpg;*.bmp|모든 파일(*.*)|*.*" << "jpg";
+                                 << "이미지 파일(*.jpg, *.bmp)|*.jpg;*.bmp|모든 파일(*.*)|*.*"
+                                 << "jpg";
     }
 
     void browseUsesTheKindsDialog()
@@ -250,7 +252,8 @@ private slots:
         QStringList log;
         MediaChoiceGroup group(MediaChoice::Kind::Music, dialogs);
         group.setChoice({0, false, true, "/nowhere/gone.wma"});
-        MediaPreviewButton button(group, dialogs, {assets, "자리 편집하기", MediaPreviewButton::MusicEnd::StopAndClose});
+        MediaPreviewButton button(group, dialogs,
+                                  {assets, "자리 편집하기", MediaPreviewButton::MusicEnd::StopAndClose});
         button.setPlayer(std::make_unique<RecordingPlayer>(log, 1000));
         QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(dialogs.messages().size(), 1);

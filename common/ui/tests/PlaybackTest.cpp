@@ -1,6 +1,6 @@
 #include "ui/MediaPlayer.h"
-#include "ui/tests/RecordingPlayer.h"
 #include "ui/RunnerSounds.h"
+#include "ui/tests/RecordingPlayer.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,8 +126,7 @@ private slots:
                  QStringList({"snd/elect_ok.wav", "snd/winopen.wav", "snd/start.wav", "snd/show_result.wav",
                               "snd/result_bang.wav"}));
         QCOMPARE(RunnerSounds::effectFiles(RunnerSounds::Runner::NetworkedVote),
-                 QStringList({"snd/elect_ok.wav", "snd/connect.wav", "snd/show_result.wav",
-                              "snd/result_bang.wav"}));
+                 QStringList({"snd/elect_ok.wav", "snd/connect.wav", "snd/show_result.wav", "snd/result_bang.wav"}));
         // Every listed effect is shipped.
         for (auto runner : {RunnerSounds::Runner::SeatChange, RunnerSounds::Runner::DutyDraw,
                             RunnerSounds::Runner::Vote, RunnerSounds::Runner::NetworkedVote})
@@ -143,8 +142,9 @@ private slots:
         RunnerRandom random(7);
         sounds.prepare(choice, assetFolder(), random, false);
 
-        QCOMPARE(log_, QStringList({"open bgm2.wma", "open elect_ok.wav", "open winopen.wav",
-                                          "open start.wav", "open show_result.wav", "open result_bang.wav"}));
+        QCOMPARE(log_,
+                 QStringList({"open bgm2.wma", "open elect_ok.wav", "open winopen.wav", "open start.wav",
+                              "open show_result.wav", "open result_bang.wav"}));
         QCOMPARE(sounds.repeatIntervalMs(), 1300);
         QCOMPARE(random.state(), 7u);
         QVERIFY(!sounds.repeating());
@@ -184,7 +184,8 @@ private slots:
 
     void repeatIsArmedWhenTheLengthArrives()
     {
-        RunnerSounds sounds(RunnerSounds::Runner::Vote, RecordingPlayer::factory(log_, 300, RecordingPlayer::Length::Later));
+        RunnerSounds sounds(RunnerSounds::Runner::Vote,
+                            RecordingPlayer::factory(log_, 300, RecordingPlayer::Length::Later));
         MediaChoice choice;
         RunnerRandom random(1);
         sounds.prepare(choice, assetFolder(), random, false);
@@ -206,7 +207,8 @@ private slots:
 
     void musicWithoutALengthNeverRepeats()
     {
-        RunnerSounds sounds(RunnerSounds::Runner::Vote, RecordingPlayer::factory(log_, 0, RecordingPlayer::Length::Later));
+        RunnerSounds sounds(RunnerSounds::Runner::Vote,
+                            RecordingPlayer::factory(log_, 0, RecordingPlayer::Length::Later));
         MediaChoice choice;
         RunnerRandom random(1);
         sounds.prepare(choice, assetFolder(), random, false);

@@ -72,8 +72,8 @@ void ProcessModuleStarterTest::refusesWhatCannotRun()
 
 void ProcessModuleStarterTest::startsAProgramInTheWorkingDirectoryWithoutArguments()
 {
-    const QString program =
-        writeProgram(QStringLiteral("ballot_edit"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString program = writeProgram(QStringLiteral("ballot_edit"),
+                                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString workingDirectory = dir_->filePath(QStringLiteral("start folder"));
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("start folder")));
 

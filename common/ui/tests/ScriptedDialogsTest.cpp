@@ -35,9 +35,9 @@ void ScriptedDialogsTest::answersComeInQueuedOrder()
                              Dialogs::Buttons::YesNo),
              Dialogs::Answer::Yes);
     QCOMPARE(dialogs.openFile(nullptr, {}), QStringLiteral("/tmp/a.kvl"));
-    QCOMPARE(dialogs.message(nullptr, {}, QStringLiteral("저장?"), Dialogs::Icon::Question,
-                             Dialogs::Buttons::YesNoCancel),
-             Dialogs::Answer::Cancel);
+    QCOMPARE(
+        dialogs.message(nullptr, {}, QStringLiteral("저장?"), Dialogs::Icon::Question, Dialogs::Buttons::YesNoCancel),
+        Dialogs::Answer::Cancel);
     QCOMPARE(dialogs.pending(), 0);
     QCOMPARE(dialogs.unanswered(), 0);
 }
@@ -83,8 +83,7 @@ void ScriptedDialogsTest::anAnswerOfAnotherKindCancels()
     dialogs.queuePath(QStringLiteral("/tmp/b"));
     // A button where a path was expected is used up and cancels the dialog.
     QCOMPARE(dialogs.openFile(nullptr, {}), QString());
-    QCOMPARE(dialogs.message(nullptr, {}, {}, Dialogs::Icon::Question, Dialogs::Buttons::YesNo),
-             Dialogs::Answer::No);
+    QCOMPARE(dialogs.message(nullptr, {}, {}, Dialogs::Icon::Question, Dialogs::Buttons::YesNo), Dialogs::Answer::No);
     QCOMPARE(dialogs.openFile(nullptr, {}), QStringLiteral("/tmp/b"));
     QCOMPARE(dialogs.unanswered(), 0);
 }
@@ -93,13 +92,13 @@ void ScriptedDialogsTest::recordsEverythingShown()
 {
     ScriptedDialogs dialogs;
     dialogs.message(nullptr, QStringLiteral("자리 편집하기"), QStringLiteral("첫째"), Dialogs::Icon::Warning);
-    const Dialogs::FileRequest request{QStringLiteral("Kelvora2 학생 목록 파일(*.kvl)|*.kvl"), QStringLiteral("kvl"),
-                                       QStringLiteral("/tmp/x.kvl"), false};
+    const Dialogs::FileRequest request {QStringLiteral("Kelvora2 학생 목록 파일(*.kvl)|*.kvl"), QStringLiteral("kvl"),
+                                        QStringLiteral("/tmp/x.kvl"), false};
     dialogs.openFile(nullptr, request);
     dialogs.message(nullptr, QStringLiteral("투표 편집하기"), QStringLiteral("둘째"), Dialogs::Icon::Error,
                     Dialogs::Buttons::OkCancel);
 
-    QCOMPARE(dialogs.messages(), (QStringList{QStringLiteral("첫째"), QStringLiteral("둘째")}));
+    QCOMPARE(dialogs.messages(), (QStringList {QStringLiteral("첫째"), QStringLiteral("둘째")}));
     const auto& shown = dialogs.shown();
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[0].kind, ScriptedDialogs::Kind::Message);
@@ -121,10 +120,18 @@ void ScriptedDialogsTest::saveAddsTheDefaultExtension_data()
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no extension") << "/tmp/반" << "kvl" << "/tmp/반.kvl";
-    QTest::newRow("own extension kept") << "/tmp/반.txt" << "kvl" << "/tmp/반.txt";
-    QTest::newRow("dot in a folder name") << "/tmp/a.b/반" << "kvc" << "/tmp/a.b/반.kvc";
-    QTest::newRow("no default") << "/tmp/반" << "" << "/tmp/반";
+    QTest::newRow("no extension") << "/tmp/반"
+                                  << "kvl"
+                                  << "/tmp/반.kvl";
+    QTest::newRow("own extension kept") << "/tmp/반.txt"
+                                        << "kvl"
+                                        << "/tmp/반.txt";
+    QTest::newRow("dot in a folder name") << "/tmp/a.b/반"
+                                          << "kvc"
+                                          << "/tmp/a.b/반.kvc";
+    QTest::newRow("no default") << "/tmp/반"
+                                << ""
+                                << "/tmp/반";
 }
 
 void ScriptedDialogsTest::saveAddsTheDefaultExtension()
@@ -175,11 +182,12 @@ void ScriptedDialogsTest::filtersInQtForm_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("one") << "Kelvora2 학생 목록 파일(*.kvl)|*.kvl" << "Kelvora2 학생 목록 파일(*.kvl) (*.kvl)";
-    QTest::newRow("two with lists")
-        << "음악 파일(*.mp3, *.wav, *.wma)|*.mp3;*.wav;*.wma|모든 파일(*.*)|*.*"
-        << "음악 파일(*.mp3, *.wav, *.wma) (*.mp3 *.wav *.wma);;모든 파일(*.*) (*.*)";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("one") << "Kelvora2 학생 목록 파일(*.kvl)|*.kvl"
+                         << "Kelvora2 학생 목록 파일(*.kvl) (*.kvl)";
+    QTest::newRow("two with lists") << "음악 파일(*.mp3, *.wav, *.wma)|*.mp3;*.wav;*.wma|모든 파일(*.*)|*.*"
+                                    << "음악 파일(*.mp3, *.wav, *.wma) (*.mp3 *.wav *.wma);;모든 파일(*.*) (*.*)";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void ScriptedDialogsTest::filtersInQtForm()

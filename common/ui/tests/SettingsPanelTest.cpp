@@ -37,8 +37,7 @@ QByteArray fileBytes(const QString& path)
 }
 
 // A button or check box by its caption, a group by its title, anything else by its name.
-template <typename T>
-T* child(QWidget& parent, const QString& key)
+template <typename T> T* child(QWidget& parent, const QString& key)
 {
     for (T* widget : parent.findChildren<T*>()) {
         QString text = widget->objectName();
@@ -289,7 +288,7 @@ private slots:
         QVERIFY(!panel.isVisible());
         QCOMPARE(accepted.count(), 1);
         QCOMPARE(fileBytes(dir.filePath("setup_elect.vtd")), bytes);
-        QCOMPARE(panel.settings(), (RunnerSettings{soundsOff, windowMode}));
+        QCOMPARE(panel.settings(), (RunnerSettings {soundsOff, windowMode}));
         QVERIFY(panel.findChild<QLabel*>()->text() == "Kelvora 투표하기 설정");
     }
 };

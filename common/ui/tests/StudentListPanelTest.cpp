@@ -1,11 +1,11 @@
+#include "ui/StudentListPanel.h"
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
-#include "ui/tests/support/KeyboardTyping.h"
+#include "core/SectionLineCheck.h"
+#include "core/StudentListBlock.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/StorableTextValidator.h"
-#include "core/StudentListBlock.h"
-#include "ui/StudentListPanel.h"
-#include "core/SectionLineCheck.h"
+#include "ui/tests/support/KeyboardTyping.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -120,11 +120,7 @@ private slots:
 
 private:
     QPushButton* button(const QString& caption) const;
-    template <typename T>
-    T* field(const char* name) const
-    {
-        return panel->findChild<T*>(QString::fromLatin1(name));
-    }
+    template <typename T> T* field(const char* name) const { return panel->findChild<T*>(QString::fromLatin1(name)); }
     void make(StudentListPanel::Settings settings);
 
     std::unique_ptr<ScriptedDialogs> dialogs;
@@ -183,8 +179,8 @@ void StudentListPanelTest::startsWithOneBoy()
 void StudentListPanelTest::gridHasTheFiveColumns()
 {
     auto* grid = field<QTableView>("studentGrid");
-    const std::array<int, 5> widths{33, 33, 90, 40, 150};
-    const QStringList headers{"No.", "번호", "이름", "성별", "비고"};
+    const std::array<int, 5> widths {33, 33, 90, 40, 150};
+    const QStringList headers {"No.", "번호", "이름", "성별", "비고"};
     QCOMPARE(grid->model()->columnCount(), 5);
     for (int column = 0; column < 5; ++column) {
         QCOMPARE(grid->columnWidth(column), widths[static_cast<std::size_t>(column)]);
@@ -205,11 +201,16 @@ void StudentListPanelTest::addProposesTheNextNumber_data()
 {
     QTest::addColumn<QString>("lastNumber");
     QTest::addColumn<QString>("proposed");
-    QTest::newRow("number") << "30" << "31";
-    QTest::newRow("not numeric") << "가" << "1";
-    QTest::newRow("empty") << "" << "1";
-    QTest::newRow("digits first") << " 12번" << "13";
-    QTest::newRow("beyond the field") << "999" << "1000";
+    QTest::newRow("number") << "30"
+                            << "31";
+    QTest::newRow("not numeric") << "가"
+                                 << "1";
+    QTest::newRow("empty") << ""
+                           << "1";
+    QTest::newRow("digits first") << " 12번"
+                                  << "13";
+    QTest::newRow("beyond the field") << "999"
+                                      << "1000";
 }
 
 void StudentListPanelTest::addProposesTheNextNumber()
@@ -250,7 +251,7 @@ void StudentListPanelTest::deleteCallsTheFixUpWithTheListPosition()
 {
     panel->setList(fiveStudents());
     // A seat plan holding list positions, corrected as the seat change editor does.
-    std::vector<int> seats{0, 1, 2, 3, 4, 5, 3};
+    std::vector<int> seats {0, 1, 2, 3, 4, 5, 3};
     std::vector<int> calls;
     panel->setDeleteFixUp([&](int deleted) {
         calls.push_back(deleted);
@@ -268,9 +269,9 @@ void StudentListPanelTest::deleteCallsTheFixUpWithTheListPosition()
 
     button(QStringLiteral("선택 학생 삭제"))->click();
 
-    QCOMPARE(calls, std::vector<int>{3});
-    QCOMPARE(seats, (std::vector<int>{0, 1, 2, 0, 3, 4, 0}));
-    QCOMPARE(names(panel->list()), (std::vector<std::string>{"가", "나", "라", "마"}));
+    QCOMPARE(calls, std::vector<int> {3});
+    QCOMPARE(seats, (std::vector<int> {0, 1, 2, 0, 3, 4, 0}));
+    QCOMPARE(names(panel->list()), (std::vector<std::string> {"가", "나", "라", "마"}));
     for (int row = 1; row <= 4; ++row)
         QCOMPARE(panel->list().cell(row, StudentList::Position), std::to_string(row));
     QCOMPARE(panel->selectedRow(), 3);
@@ -316,12 +317,18 @@ void StudentListPanelTest::selectRowWritesBack_data()
     QTest::addColumn<int>("shownNumber");
     QTest::addColumn<QString>("storedGender");
     // The gender list shows "여자" from row 1 when row 2 is selected.
-    QTest::newRow("plain") << "12" << "남자" << 12 << "남자";
-    QTest::newRow("zero") << "0" << "여자" << 1 << "여자";
-    QTest::newRow("too big") << "1500" << "남자" << 999 << "남자";
-    QTest::newRow("text") << "abc" << "남자" << 1 << "남자";
-    QTest::newRow("unknown gender") << "3" << "M" << 3 << "여자";
-    QTest::newRow("empty gender") << "3" << "" << 3 << "여자";
+    QTest::newRow("plain") << "12"
+                           << "남자" << 12 << "남자";
+    QTest::newRow("zero") << "0"
+                          << "여자" << 1 << "여자";
+    QTest::newRow("too big") << "1500"
+                             << "남자" << 999 << "남자";
+    QTest::newRow("text") << "abc"
+                          << "남자" << 1 << "남자";
+    QTest::newRow("unknown gender") << "3"
+                                    << "M" << 3 << "여자";
+    QTest::newRow("empty gender") << "3"
+                                  << "" << 3 << "여자";
 }
 
 void StudentListPanelTest::selectRowWritesBack()
@@ -429,11 +436,16 @@ void StudentListPanelTest::enterAndArrowsMoveTheSelection()
         int from;
         int to;
     } cases[] = {
-        {name, Qt::Key_Enter, 2, 3}, {name, Qt::Key_Return, 4, 5}, {name, Qt::Key_Down, 1, 2},
-        {name, Qt::Key_Down, 5, 5},  {name, Qt::Key_Up, 3, 2},     {name, Qt::Key_Up, 1, 1},
+        {name, Qt::Key_Enter, 2, 3},
+        {name, Qt::Key_Return, 4, 5},
+        {name, Qt::Key_Down, 1, 2},
+        {name, Qt::Key_Down, 5, 5},
+        {name, Qt::Key_Up, 3, 2},
+        {name, Qt::Key_Up, 1, 1},
         {note, Qt::Key_Return, 1, 2},
         // The arrows browse from the name field only.
-        {note, Qt::Key_Down, 2, 2},  {note, Qt::Key_Up, 3, 3},
+        {note, Qt::Key_Down, 2, 2},
+        {note, Qt::Key_Up, 3, 3},
     };
     for (const auto& step : cases) {
         panel->selectRow(step.from);
@@ -454,12 +466,25 @@ void StudentListPanelTest::refusesWhatTheFormatCannotHold_data()
     QTest::addColumn<QString>("hint");
     const QString separator = StorableTextValidator::separatorHint();
     const QString unencodable = StorableTextValidator::unencodableHint();
-    QTest::newRow("semicolon in name") << "nameField" << "김;철" << "김철" << separator;
-    QTest::newRow("line end in note") << "noteField" << "줄\n바꿈\r" << "줄바꿈" << separator;
-    QTest::newRow("Thai letter in name") << "nameField" << "a\u0e01b" << "ab" << unencodable;
-    QTest::newRow("emoji in note") << "noteField" << "웃음\U0001F600" << "웃음" << unencodable;
-    QTest::newRow("both") << "nameField" << ";\U0001F600" << "" << separator + u' ' + unencodable;
-    QTest::newRow("hanja and kana are fine") << "noteField" << "金かな" << "金かな" << "";
+    QTest::newRow("semicolon in name") << "nameField"
+                                       << "김;철"
+                                       << "김철" << separator;
+    QTest::newRow("line end in note") << "noteField"
+                                      << "줄\n바꿈\r"
+                                      << "줄바꿈" << separator;
+    QTest::newRow("Thai letter in name") << "nameField"
+                                         << "a\u0e01b"
+                                         << "ab" << unencodable;
+    QTest::newRow("emoji in note") << "noteField"
+                                   << "웃음\U0001F600"
+                                   << "웃음" << unencodable;
+    QTest::newRow("both") << "nameField"
+                          << ";\U0001F600"
+                          << "" << separator + u' ' + unencodable;
+    QTest::newRow("hanja and kana are fine") << "noteField"
+                                             << "金かな"
+                                             << "金かな"
+                                             << "";
 }
 
 void StudentListPanelTest::refusesWhatTheFormatCannotHold()
@@ -532,7 +557,7 @@ void StudentListPanelTest::loadReadsAFile()
     QCOMPARE(dialogs->messages(), QStringList());
     const StudentList& list = panel->list();
     QCOMPARE(list.rowCount(), 3);
-    QCOMPARE(names(list), (std::vector<std::string>{"김민준", "이서연"}));
+    QCOMPARE(names(list), (std::vector<std::string> {"김민준", "이서연"}));
     QCOMPARE(list.cell(2, StudentList::Note), "반장");
     QCOMPARE(list.cell(1, StudentList::Note), "");
     QCOMPARE(panel->selectedRow(), 2);
@@ -549,9 +574,9 @@ void StudentListPanelTest::loadOfANewerListWarnsAndKeepsIt()
     dialogs->queuePath(fixture("students208.kvl"));
     button(QStringLiteral("불러오기"))->click();
 
-    QCOMPARE(dialogs->messages(), QStringList{QString::fromUtf8(messages::NewerBlock)});
+    QCOMPARE(dialogs->messages(), QStringList {QString::fromUtf8(messages::NewerBlock)});
     QCOMPARE(dialogs->shown().last().caption, QStringLiteral("투표 편집하기"));
-    QCOMPARE(names(panel->list()), (std::vector<std::string>{"김민준", "이서연"}));
+    QCOMPARE(names(panel->list()), (std::vector<std::string> {"김민준", "이서연"}));
 }
 
 void StudentListPanelTest::loadQuestionAnsweredNoLeavesTheList()
@@ -564,7 +589,8 @@ void StudentListPanelTest::loadQuestionAnsweredNoLeavesTheList()
     QCOMPARE(dialogs->shown().size(), 1);
     const ScriptedDialogs::Shown& question = dialogs->shown().constFirst();
     QCOMPARE(question.caption, QStringLiteral("당번 편집하기"));
-    QCOMPARE(question.text, QStringLiteral("현재 당번 편집 목록에서 배정된 학생이 달라질 수 있습니다.\n계속하시겠습니까?"));
+    QCOMPARE(question.text,
+             QStringLiteral("현재 당번 편집 목록에서 배정된 학생이 달라질 수 있습니다.\n계속하시겠습니까?"));
     QCOMPARE(question.buttons, Dialogs::Buttons::YesNo);
     QCOMPARE(panel->list(), fiveStudents());
 
@@ -572,7 +598,7 @@ void StudentListPanelTest::loadQuestionAnsweredNoLeavesTheList()
     dialogs->queueAnswer(Dialogs::Answer::Yes);
     dialogs->queuePath(fixture("students208.kvl"));
     button(QStringLiteral("불러오기"))->click();
-    QCOMPARE(names(panel->list()), (std::vector<std::string>{"김민준", "이서연"}));
+    QCOMPARE(names(panel->list()), (std::vector<std::string> {"김민준", "이서연"}));
     QCOMPARE(dialogs->messages().last(), QString::fromUtf8(messages::NewerBlock));
 }
 
@@ -581,7 +607,7 @@ void StudentListPanelTest::loadOfAnUnreadableFileKeepsTheList()
     panel->setList(fiveStudents());
     dialogs->queuePath(dir->filePath(QStringLiteral("없는 파일.kvl")));
     button(QStringLiteral("불러오기"))->click();
-    QCOMPARE(dialogs->messages(), QStringList{QString::fromUtf8(messages::OpenError)});
+    QCOMPARE(dialogs->messages(), QStringList {QString::fromUtf8(messages::OpenError)});
     QCOMPARE(dialogs->shown().last().caption, QStringLiteral("자리 편집하기"));
     QCOMPARE(panel->list(), fiveStudents());
 }
@@ -589,8 +615,7 @@ void StudentListPanelTest::loadOfAnUnreadableFileKeepsTheList()
 void StudentListPanelTest::loadOfAHeaderOnlyBlockKeepsOneStudent()
 {
     const QString path = dir->filePath(QStringLiteral("header.kvl"));
-    QVERIFY(saveFileAtomically(QFile::encodeName(path).toStdString(),
-                               "208;0;0;0;0;0;0;0;0;0;1;3;No.;번호;이름;"));
+    QVERIFY(saveFileAtomically(QFile::encodeName(path).toStdString(), "208;0;0;0;0;0;0;0;0;0;1;3;No.;번호;이름;"));
     dialogs->queuePath(path);
     button(QStringLiteral("불러오기"))->click();
     const StudentList& list = panel->list();
@@ -637,17 +662,15 @@ void StudentListPanelTest::saveFailureIsReported()
 {
     dialogs->queuePath(dir->filePath(QStringLiteral("없는 폴더/목록.kvl")));
     QVERIFY(!panel->saveFile());
-    QCOMPARE(dialogs->messages(), QStringList{QString::fromUtf8(messages::SaveError)});
+    QCOMPARE(dialogs->messages(), QStringList {QString::fromUtf8(messages::SaveError)});
     QCOMPARE(dialogs->shown().last().caption, QStringLiteral("자리 편집하기"));
     QCOMPARE(dialogs->shown().last().icon, Dialogs::Icon::Error);
 }
 
 void StudentListPanelTest::draggedRowTakesItsCells()
 {
-    panel->setList(makeList({{"11", "가", "남자", "a"},
-                             {"12", "나", "여자", "b"},
-                             {"13", "다", "남자", "c"},
-                             {"14", "라", "여자", "d"}}));
+    panel->setList(makeList(
+        {{"11", "가", "남자", "a"}, {"12", "나", "여자", "b"}, {"13", "다", "남자", "c"}, {"14", "라", "여자", "d"}}));
     const std::vector<std::string> first = panel->list().row(1);
     QSignalSpy namesChanged(panel.get(), &StudentListPanel::namesChanged);
     QSignalSpy edited(panel.get(), &StudentListPanel::edited);
@@ -657,7 +680,7 @@ void StudentListPanelTest::draggedRowTakesItsCells()
     grid->verticalHeader()->moveSection(0, 2);
 
     const StudentList& list = panel->list();
-    QCOMPARE(names(list), (std::vector<std::string>{"나", "다", "가", "라"}));
+    QCOMPARE(names(list), (std::vector<std::string> {"나", "다", "가", "라"}));
     QCOMPARE(list.row(3), first);
     // Column 0 keeps the old positions until the next add or delete renumbers it.
     QCOMPARE(list.cell(1, StudentList::Position), "2");
@@ -698,7 +721,7 @@ void StudentListPanelTest::rowGripDragsWithTheMouse()
         send(QEvent::MouseMove, y, Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 
-    QCOMPARE(names(panel->list()), (std::vector<std::string>{"나", "다", "라", "가", "마"}));
+    QCOMPARE(names(panel->list()), (std::vector<std::string> {"나", "다", "라", "가", "마"}));
     QCOMPARE(panel->list().cell(4, StudentList::Position), "1");
     QCOMPARE(panel->selectedRow(), 4);
     QCOMPARE(grid->model()->index(3, 2).data().toString(), QStringLiteral("가"));

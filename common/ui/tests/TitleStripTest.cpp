@@ -1,6 +1,6 @@
+#include "ui/TitleStrip.h"
 #include "ui/ClockLabel.h"
 #include "ui/DateLabel.h"
-#include "ui/TitleStrip.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -86,7 +86,8 @@ TEST(DutyCheck, ComparesBoysAndGirlsWithTheDuties)
     };
     for (const auto& c : cases) {
         const auto list = students(std::vector<std::string>(c.genders.size(), "x"), c.genders);
-        const auto counts = DutyAssignmentEngine::count(list, duties(std::vector<std::string>(static_cast<std::size_t>(c.duties), "0")));
+        const auto counts = DutyAssignmentEngine::count(
+            list, duties(std::vector<std::string>(static_cast<std::size_t>(c.duties), "0")));
         EXPECT_EQ(counts.duties, c.duties);
         EXPECT_EQ(counts.students, static_cast<int>(c.genders.size()));
         EXPECT_EQ(DutyAssignmentEngine::check(counts), c.check);
@@ -288,7 +289,8 @@ TEST(AllAtOnceDraw, EndsWithAMessageWhereNoAssignmentExists)
         auto table = duties(c.holders);
         const auto before = table;
         RunnerRandom random(9);
-        const auto outcome = DutyAssignmentEngine::drawAllAtOnce(students(c.names), table, numbersOf(table), c.noRepeat, random);
+        const auto outcome = DutyAssignmentEngine::drawAllAtOnce(students(c.names), table, numbersOf(table), c.noRepeat,
+                                                                 random);
         EXPECT_FALSE(outcome.complete);
         EXPECT_EQ(outcome.message, c.message);
         EXPECT_EQ(table, before);

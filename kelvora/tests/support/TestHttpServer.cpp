@@ -15,8 +15,9 @@ QString TestHttpServer::site() const
 
 void TestHttpServer::serve(const QByteArray& path, const QByteArray& body)
 {
-    serveRaw(path, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size())
-                       + "\r\nConnection: close\r\n\r\n" + body);
+    serveRaw(path,
+             "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size()) +
+                 "\r\nConnection: close\r\n\r\n" + body);
 }
 
 void TestHttpServer::serveRaw(const QByteArray& path, const QByteArray& response)

@@ -5,11 +5,11 @@
 #include "netballot_host/StartWindow.h"
 #include "netballot_host/StatusPanel.h"
 #include "ui/ModuleStarter.h"
-#include "ui/tests/support/RecordingModuleStarter.h"
-#include "ui/tests/support/RecordingPageOpener.h"
 #include "ui/PageOpener.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/tests/RecordingPlayer.h"
+#include "ui/tests/support/RecordingModuleStarter.h"
+#include "ui/tests/support/RecordingPageOpener.h"
 
 #include "core/VoteFile.h"
 
@@ -99,8 +99,8 @@ public:
         document.votes = votes;
         document.description = "소풍 투표";
         const QString path = dir.filePath(QString::fromLatin1(name));
-        const SaveResult saved =
-            VoteFile::save(QFile::encodeName(path).toStdString(), document, CivilDate {2026, 3, 5});
+        const SaveResult saved = VoteFile::save(QFile::encodeName(path).toStdString(), document,
+                                                CivilDate {2026, 3, 5});
         if (!saved)
             qWarning("vote not written: %s", saved.message.c_str());
         return path;

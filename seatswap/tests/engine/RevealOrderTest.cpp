@@ -67,7 +67,7 @@ TEST(RevealOrder, RandomOrderTakesStudentsAsTheyFirstComeUp)
         auto students = withColumn(StudentList::Name, {"a", "b", "c", "d", "e", "f"});
         const auto original = students;
         RunnerRandom expected(seed);
-        std::vector<int> map{0};
+        std::vector<int> map {0};
         while (map.size() < 7) {
             const int student = expected.pick(6) + 1;
             if (std::find(map.begin(), map.end(), student) == map.end())
@@ -78,7 +78,8 @@ TEST(RevealOrder, RandomOrderTakesStudentsAsTheyFirstComeUp)
         EXPECT_EQ(random.state(), expected.state()) << seed;
         for (int row = 1; row <= 6; ++row) {
             EXPECT_EQ(students.cell(row, StudentList::Position), std::to_string(row));
-            EXPECT_EQ(students.cell(row, StudentList::Name), original.cell(map[static_cast<std::size_t>(row)], StudentList::Name));
+            EXPECT_EQ(students.cell(row, StudentList::Name),
+                      original.cell(map[static_cast<std::size_t>(row)], StudentList::Name));
         }
     }
 }
@@ -88,7 +89,7 @@ TEST(RevealOrder, RandomOrderTakesStudentsAsTheyFirstComeUp)
 TEST(RevealOrder, TranslatesTheNewSeatingToRevealRows)
 {
     auto students = studentsWithGenders({StudentList::Boy, StudentList::Boy, StudentList::Boy});
-    SeatGrid::Cells seating{};
+    SeatGrid::Cells seating {};
     seating[4] = 1;
     seating[9] = 2;
     seating[2] = 3;

@@ -1,5 +1,5 @@
-#include "bench/PlainSeatSearch.h"
 #include "seatswap/engine/SeatAssignmentEngine.h"
+#include "bench/PlainSeatSearch.h"
 #include "seatswap/engine/SeatSearchProblem.h"
 #include "seatswap/tests/engine/TestClassroom.h"
 
@@ -38,7 +38,7 @@ int countOf(const SeatGrid::Cells& cells, int student)
 TEST(SeatAssignment, SeatsEveryStudentOnceWithoutRules)
 {
     SeatGrid grid;
-    const std::vector<std::string> genders{Boy, Girl, Boy, Girl, Boy, Girl};
+    const std::vector<std::string> genders {Boy, Girl, Boy, Girl, Boy, Girl};
     for (int cell = 0; cell < 6; ++cell)
         addSeat(grid, SeatGrid::index(cell / 3, cell % 3), cell % 2, cell + 1);
     const auto students = studentsWithGenders(genders);
@@ -49,7 +49,8 @@ TEST(SeatAssignment, SeatsEveryStudentOnceWithoutRules)
             ASSERT_EQ(countOf(result.seating, s), 1);
             const int cell = SeatAssignmentEngine::seatOf(result.seating, s);
             EXPECT_EQ(grid.active[static_cast<std::size_t>(cell)], 1);
-            EXPECT_EQ(grid.gender[static_cast<std::size_t>(cell)], genders[static_cast<std::size_t>(s - 1)] == Boy ? 0 : 1);
+            EXPECT_EQ(grid.gender[static_cast<std::size_t>(cell)],
+                      genders[static_cast<std::size_t>(s - 1)] == Boy ? 0 : 1);
         }
     }
 }
@@ -85,7 +86,8 @@ TEST(SeatAssignment, GenderRuleHoldsUnlessSwitchedOff)
         const auto separated = compute(grid, students, {}, seed);
         ASSERT_TRUE(separated.found);
         for (int s = 1; s <= 4; ++s) {
-            const int gender = grid.gender[static_cast<std::size_t>(SeatAssignmentEngine::seatOf(separated.seating, s))];
+            const int gender =
+                grid.gender[static_cast<std::size_t>(SeatAssignmentEngine::seatOf(separated.seating, s))];
             EXPECT_NE(gender, s <= 2 ? SeatGrid::GirlSeat : SeatGrid::BoySeat);
         }
         const auto mixed = compute(grid, students, {.noGender = true}, seed);
@@ -176,7 +178,7 @@ TEST(SeatAssignment, DrawsTheStudentOrderThenTheSeatOrder)
         genders.push_back(cell % 2 == 0 ? Boy : Girl);
     }
     const auto roster = studentsWithGenders(genders);
-    const SeatRules all{.noRepeatedDeskmate = true, .noSameSeat = true};
+    const SeatRules all {.noRepeatedDeskmate = true, .noSameSeat = true};
     RunnerRandom forEngine(5), forPlain(5);
     const auto engine = SeatAssignmentEngine::computeSeating(classroom, roster, 12, all, forEngine);
     const auto plain = plainSeatSearch(SeatSearchProblem::draw(classroom, roster, 12, all, forPlain), 10'000'000);
@@ -320,7 +322,7 @@ TEST(SeatAssignment, ShuffleStepSwapsWithinASeatGenderAndLeavesFixedSeats)
 
 TEST(SeatAssignment, SeatOfFindsTheFirstCellOrNone)
 {
-    SeatGrid::Cells cells{};
+    SeatGrid::Cells cells {};
     cells[40] = 3;
     cells[7] = 3;
     EXPECT_EQ(SeatAssignmentEngine::seatOf(cells, 3), 7);

@@ -1,7 +1,7 @@
-#include "bench/PlainSeatSearch.h"
-#include "core/RunnerRandom.h"
-#include "bench/SeatInstances.h"
 #include "seatswap/engine/SeatSearch.h"
+#include "bench/PlainSeatSearch.h"
+#include "bench/SeatInstances.h"
+#include "core/RunnerRandom.h"
 #include "seatswap/engine/SeatSearchProblem.h"
 
 #include <gtest/gtest.h>
@@ -78,12 +78,9 @@ TEST(SeatSearch, DecidesLargeHardSeatChangesWithoutTheBound)
         SeatInstance instance;
         bool exists;
     } cases[] = {
-        {seat_instances::loneGirl(19), false},
-        {seat_instances::loneGirl(287), false},
-        {seat_instances::deskmateTriangle(19), false},
-        {seat_instances::deskmateTriangle(250), false},
-        {seat_instances::linkedTriangle(19), false},
-        {seat_instances::linkedTriangle(250), false},
+        {seat_instances::loneGirl(19), false},         {seat_instances::loneGirl(287), false},
+        {seat_instances::deskmateTriangle(19), false}, {seat_instances::deskmateTriangle(250), false},
+        {seat_instances::linkedTriangle(19), false},   {seat_instances::linkedTriangle(250), false},
         {seat_instances::fullClass(16), true},
     };
     for (const auto& c : cases) {

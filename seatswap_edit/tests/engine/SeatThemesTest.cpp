@@ -57,8 +57,9 @@ TEST_P(ThemeLayout, FillsExactlyItsSeatsAndHidesTheRest)
 
     EXPECT_EQ(grid.themeWidth, c.expectedWidth);
     for (int row = 0; row < SeatGrid::Rows; ++row) {
-        const std::string expected =
-            row < static_cast<int>(c.picture.size()) ? padded(c.picture[static_cast<std::size_t>(row)]) : padded("");
+        const std::string expected = row < static_cast<int>(c.picture.size())
+            ? padded(c.picture[static_cast<std::size_t>(row)])
+            : padded("");
         EXPECT_EQ(rowPicture(grid, row), expected) << "row " << row;
     }
 }

@@ -6,7 +6,8 @@ using namespace kelvora;
 
 TEST(Json, ParsesEveryKindOfValueInOrder)
 {
-    const auto parsed = Json::parse(R"( {"b": [1, -2.5, 3e2, true, false, null], "a": {"x": "y"}, "s": "\"\\\/\n\t\u00e9\ud83d\ude00"} )");
+    const auto parsed = Json::parse(
+        R"( {"b": [1, -2.5, 3e2, true, false, null], "a": {"x": "y"}, "s": "\"\\\/\n\t\u00e9\ud83d\ude00"} )");
     ASSERT_TRUE(parsed.value) << parsed.error;
     const Json& root = *parsed.value;
     ASSERT_EQ(root.members().size(), 3u);
@@ -27,10 +28,30 @@ TEST(Json, ParsesEveryKindOfValueInOrder)
 TEST(Json, RefusesMalformedText)
 {
     const char* bad[] = {
-        "",           "{",          "[1,]",          "{\"a\":1,}",   "{\"a\" 1}",    "{a:1}",     "[1 2]",
-        "01",         "1.",         "-",             "1e",           "tru",          "\"abc",     "\"\\x\"",
-        "\"\\ud800\"", "\"\\udc00\"", "\"\\u12\"",     "\"a\nb\"",     "\"\xC3\"",     "\"\xED\xA0\x80\"", "1 2",
-        "{\"a\":1,\"a\":2}", "1e999", "\"\xC0\xAF\"",
+        "",
+        "{",
+        "[1,]",
+        "{\"a\":1,}",
+        "{\"a\" 1}",
+        "{a:1}",
+        "[1 2]",
+        "01",
+        "1.",
+        "-",
+        "1e",
+        "tru",
+        "\"abc",
+        "\"\\x\"",
+        "\"\\ud800\"",
+        "\"\\udc00\"",
+        "\"\\u12\"",
+        "\"a\nb\"",
+        "\"\xC3\"",
+        "\"\xED\xA0\x80\"",
+        "1 2",
+        "{\"a\":1,\"a\":2}",
+        "1e999",
+        "\"\xC0\xAF\"",
     };
     for (const char* text : bad) {
         const auto parsed = Json::parse(text);
@@ -65,15 +86,16 @@ TEST(Json, DumpEscapesAndReadsBack)
     root.set("text", "replaced");
 
     const std::string text = root.dump();
-    EXPECT_EQ(text, "{\n"
-                    "  \"text\": \"replaced\",\n"
-                    "  \"broken\": \"a\xEF\xBF\xBDz\",\n"
-                    "  \"numbers\": [0, -2, 9999999, 0.5],\n"
-                    "  \"rows\": [\n"
-                    "    [0, -2, 9999999, 0.5]\n"
-                    "  ],\n"
-                    "  \"empty\": {}\n"
-                    "}");
+    EXPECT_EQ(text,
+              "{\n"
+              "  \"text\": \"replaced\",\n"
+              "  \"broken\": \"a\xEF\xBF\xBDz\",\n"
+              "  \"numbers\": [0, -2, 9999999, 0.5],\n"
+              "  \"rows\": [\n"
+              "    [0, -2, 9999999, 0.5]\n"
+              "  ],\n"
+              "  \"empty\": {}\n"
+              "}");
     Json escaped = Json::object();
     escaped.set("s", std::string("줄\n\"바꿈\"\\\x01\t"));
     const auto back = Json::parse(escaped.dump());

@@ -1,14 +1,14 @@
 #include "core/CivilDate.h"
-#include "dutydraw/engine/DutyAssignmentEngine.h"
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
-#include "kvfile/Json.h"
+#include "dutydraw/engine/DutyAssignmentEngine.h"
 #include "dutydraw/engine/OneByOneDutyDraw.h"
+#include "kvfile/Json.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/wait.h>
 
 using namespace kelvora;
@@ -44,8 +44,8 @@ class KvfileTool : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        scratch_ = std::filesystem::temp_directory_path()
-                   / ("kvfile_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        scratch_ = std::filesystem::temp_directory_path() /
+            ("kvfile_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(scratch_);
         std::filesystem::create_directories(scratch_);
     }
@@ -147,16 +147,21 @@ TEST_F(KvfileTool, DumpGivesTheKeysOfWhatWasRead)
         Keys keys;
     };
     const Case cases[] = {
-        {"class.kvt", {"kind", "messages", "diagnostics", "version", "students", "duties", "sound", "image", "setup", "lastmodify", "information"}},
+        {"class.kvt",
+         {"kind", "messages", "diagnostics", "version", "students", "duties", "sound", "image", "setup", "lastmodify",
+          "information"}},
         {"partial.kvt", {"kind", "messages", "diagnostics", "version", "information"}},
-        {"class.kve", {"kind", "messages", "diagnostics", "version", "students", "votes", "sound", "lastmodify", "information"}},
+        {"class.kve",
+         {"kind", "messages", "diagnostics", "version", "students", "votes", "sound", "lastmodify", "information"}},
         {"class.kvr", {"kind", "messages", "version", "date", "votes", "tallies"}},
         {"class.kvl", {"kind", "messages", "version", "students"}},
-        {"v206.kvc", {"kind", "messages", "diagnostics", "version", "students", "layout", "shown", "active", "gender", "seated", "fixed", "sound",
-                      "image", "setup", "lastmodify", "information"}},
+        {"v206.kvc",
+         {"kind", "messages", "diagnostics", "version", "students", "layout", "shown", "active", "gender", "seated",
+          "fixed", "sound", "image", "setup", "lastmodify", "information"}},
         {"room.kvp", {"kind", "messages", "version", "layout", "shown", "active", "gender"}},
-        {"setup_seat.vtd", {"kind", "messages", "colors", "hide_fixed", "font", "front_label", "sounds_off", "auto_focus",
-                            "window_mode", "resolution", "depth"}},
+        {"setup_seat.vtd",
+         {"kind", "messages", "colors", "hide_fixed", "font", "front_label", "sounds_off", "auto_focus", "window_mode",
+          "resolution", "depth"}},
         {"setup_dang.vtd", {"kind", "messages", "sounds_off", "window_mode"}},
         {"setup.vtd", {"kind", "messages", "update_check", "notice", "tray", "hide_on_start"}},
     };
@@ -196,11 +201,11 @@ TEST_F(KvfileTool, DumpShowsValuesAsTheReadersReadThem)
 TEST_F(KvfileTool, EditorAndRunnerReadersGiveTheirOwnMessages)
 {
     const Json editor = dump({"dump", Data + "newer.kvt"});
-    EXPECT_EQ(messagesOf(editor), (std::vector<std::string>{messages::NewerFile, messages::NewerBlock}));
+    EXPECT_EQ(messagesOf(editor), (std::vector<std::string> {messages::NewerFile, messages::NewerBlock}));
     EXPECT_EQ(editor.find("duties")->items()[1].items()[2].asString(), "0");
 
     const Json runner = dump({"dump", Data + "newer.kvt", "--reader", "runner"});
-    EXPECT_EQ(messagesOf(runner), (std::vector<std::string>{messages::NewerFile}));
+    EXPECT_EQ(messagesOf(runner), (std::vector<std::string> {messages::NewerFile}));
     EXPECT_EQ(runner.find("duties")->items()[1].items()[2].asString(), "7");
     EXPECT_EQ(runner.find("version")->asInt(), 208);
 
@@ -219,10 +224,11 @@ TEST_F(KvfileTool, EditorAndRunnerReadersGiveTheirOwnMessages)
 
 TEST_F(KvfileTool, RoundTripKeepsTheBytesOfWellFormedFiles)
 {
-    for (const char* file : {"class.kvt", "class.kve", "class.kvr", "class.kvl", "room.kvp", "setup_seat.vtd", "setup_dang.vtd",
-                             "setup.vtd"}) {
+    for (const char* file : {"class.kvt", "class.kve", "class.kvr", "class.kvl", "room.kvp", "setup_seat.vtd",
+                             "setup_dang.vtd", "setup.vtd"}) {
         const std::string out = path(std::string("copy_") + file);
-        const ToolRun result = run({"roundtrip", Data + file, out, "--kind", dump({"dump", Data + file}).find("kind")->asString()});
+        const ToolRun result = run(
+            {"roundtrip", Data + file, out, "--kind", dump({"dump", Data + file}).find("kind")->asString()});
         EXPECT_EQ(result.status, 0) << file << result.err;
         EXPECT_EQ(readFileBytes(out), readFileBytes(Data + file)) << file;
     }
@@ -280,8 +286,8 @@ TEST_F(KvfileTool, FailuresExitWithTwoAndOneLineOnStderr)
     // A class of 40 with notes of about 460 bytes: far more than the "@studentlist@" line holds.
     std::string longRoster = R"json({"kind": "kve", "students": [)json";
     for (int row = 1; row <= 40; ++row)
-        longRoster += std::string(row > 1 ? "," : "") + "[\"" + std::to_string(row) + "\", \"" + std::to_string(row)
-                      + "\", \"학생\", \"남자\", \"" + std::string(460, 'n') + "\"]";
+        longRoster += std::string(row > 1 ? "," : "") + "[\"" + std::to_string(row) + "\", \"" + std::to_string(row) +
+            "\", \"학생\", \"남자\", \"" + std::string(460, 'n') + "\"]";
     longRoster += "]}";
     const Case cases[] = {
         {"roster too long for its line", {"build", write("k.json", longRoster), path("k.kve")}},
@@ -300,9 +306,16 @@ TEST_F(KvfileTool, FailuresExitWithTwoAndOneLineOnStderr)
         {"malformed json", {"build", write("a.json", "{\"kind\": \"kvt\",}"), path("a.kvt")}},
         {"no kind", {"build", write("b.json", "{}"), path("b.kvt")}},
         {"unknown key", {"build", write("c.json", R"json({"kind": "kvt", "student": []})json"), path("c.kvt")}},
-        {"eight-byte answer", {"build", write("d.json", R"json({"kind": "kve", "votes": {"items": [{"answers": ["가나다라"]}]}})json"), path("d.kve")}},
-        {"500-byte question", {"build", write("e.json", "{\"kind\": \"kve\", \"votes\": {\"items\": [{\"question\": \"" + std::string(500, 'q') + "\"}]}}"), path("e.kve")}},
-        {"semicolon in a cell", {"build", write("f.json", R"json({"kind": "kvl", "students": [["a;b"]]})json"), path("f.kvl")}},
+        {"eight-byte answer",
+         {"build", write("d.json", R"json({"kind": "kve", "votes": {"items": [{"answers": ["가나다라"]}]}})json"),
+          path("d.kve")}},
+        {"500-byte question",
+         {"build",
+          write("e.json",
+                "{\"kind\": \"kve\", \"votes\": {\"items\": [{\"question\": \"" + std::string(500, 'q') + "\"}]}}"),
+          path("e.kve")}},
+        {"semicolon in a cell",
+         {"build", write("f.json", R"json({"kind": "kvl", "students": [["a;b"]]})json"), path("f.kvl")}},
         {"bad date", {"build", write("g.json", R"json({"kind": "kvr", "date": "2024-13-01"})json"), path("g.kvr")}},
         {"short seat digits", {"build", write("h.json", R"json({"kind": "kvp", "shown": "101"})json"), path("h.kvp")}},
         {"unwritable output", {"build", write("i.json", R"json({"kind": "kvt"})json"), bad}},
@@ -338,10 +351,11 @@ TEST_F(KvfileTool, FailuresExitWithTwoAndOneLineOnStderr)
 TEST_F(KvfileTool, DrawSeatsSeatsEveryStudentOnceUnderTheFileRules)
 {
     const Json file = dump({"dump", Data + "draw.kvc"});
-    const Classroom room{file.find("active")->asString(), file.find("gender")->asString(), file.find("fixed")->asString(),
-                         numbersOf(*file.find("seated")), rowsOf(*file.find("students"))};
+    const Classroom room {file.find("active")->asString(), file.find("gender")->asString(),
+                          file.find("fixed")->asString(), numbersOf(*file.find("seated")),
+                          rowsOf(*file.find("students"))};
     // The fixture's "@setup@" asks for no repeated deskmate and no same seat.
-    ASSERT_EQ(numbersOf(*file.find("setup")), (std::vector<int>{0, 0, 3, 0, 0, 1, 1, 0}));
+    ASSERT_EQ(numbersOf(*file.find("setup")), (std::vector<int> {0, 0, 3, 0, 0, 1, 1, 0}));
 
     for (const char* seed : {"0", "1", "2", "12345", "4294967295"}) {
         const Json drawn = dump({"draw-seats", Data + "draw.kvc", "--seed", seed});
@@ -384,14 +398,15 @@ TEST_F(KvfileTool, DrawSeatsSeatsEveryStudentOnceUnderTheFileRules)
 
 TEST_F(KvfileTool, DrawSeatsDependsOnlyOnTheSeed)
 {
-    const std::vector<std::string> arguments{"draw-seats", Data + "draw.kvc", "--seed", "99"};
+    const std::vector<std::string> arguments {"draw-seats", Data + "draw.kvc", "--seed", "99"};
     const ToolRun first = run(arguments);
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(run(arguments).out, first.out);
 
     std::set<std::vector<int>> seatings;
     for (int seed = 1; seed <= 8; ++seed)
-        seatings.insert(numbersOf(*dump({"draw-seats", Data + "draw.kvc", "--seed", std::to_string(seed)}).find("seating")));
+        seatings.insert(
+            numbersOf(*dump({"draw-seats", Data + "draw.kvc", "--seed", std::to_string(seed)}).find("seating")));
     EXPECT_GT(seatings.size(), 1u);
 }
 
@@ -401,7 +416,8 @@ TEST_F(KvfileTool, DrawSeatsRevealOrderNamesTheSameSeating)
     const auto listSeating = numbersOf(*listed.find("seating"));
     const auto listStudents = rowsOf(*listed.find("students"));
     for (int placementOrder = 1; placementOrder <= 10; ++placementOrder) {
-        const Json drawn = dump({"draw-seats", Data + "draw.kvc", "--seed", "2024", "--order", std::to_string(placementOrder)});
+        const Json drawn = dump(
+            {"draw-seats", Data + "draw.kvc", "--seed", "2024", "--order", std::to_string(placementOrder)});
         ASSERT_EQ(drawn.find("result")->asString(), "ok") << placementOrder;
         const auto seating = numbersOf(*drawn.find("seating"));
         const auto order = numbersOf(*drawn.find("order"));
@@ -424,8 +440,9 @@ TEST_F(KvfileTool, DrawSeatsRevealOrderNamesTheSameSeating)
     }
 
     const Json reversed = dump({"draw-seats", Data + "draw.kvc", "--seed", "2024", "--order", "1"});
-    EXPECT_EQ(numbersOf(*reversed.find("order")), (std::vector<int>{0, 8, 7, 6, 5, 4, 3, 2, 1}));
-    const auto byNumber = rowsOf(*dump({"draw-seats", Data + "draw.kvc", "--seed", "2024", "--order", "2"}).find("students"));
+    EXPECT_EQ(numbersOf(*reversed.find("order")), (std::vector<int> {0, 8, 7, 6, 5, 4, 3, 2, 1}));
+    const auto byNumber = rowsOf(
+        *dump({"draw-seats", Data + "draw.kvc", "--seed", "2024", "--order", "2"}).find("students"));
     for (std::size_t row = 2; row < byNumber.size(); ++row)
         EXPECT_LE(std::stoi(byNumber[row - 1][1]), std::stoi(byNumber[row][1]));
 }
@@ -435,7 +452,7 @@ TEST_F(KvfileTool, DrawSeatsFailsWhereTheRulesAllowNoSeating)
     // One seat, and its previous student may not sit there again: the file's own rule.
     const Json failed = dump({"draw-seats", Data + "impossible.kvc", "--seed", "5"});
     EXPECT_EQ(failed.find("result")->asString(), "fail");
-    EXPECT_EQ(numbersOf(*failed.find("order")), (std::vector<int>{0, 1}));
+    EXPECT_EQ(numbersOf(*failed.find("order")), (std::vector<int> {0, 1}));
     const Json relaxed = dump({"draw-seats", Data + "impossible.kvc", "--seed", "5", "--no-same-seat", "0"});
     EXPECT_EQ(relaxed.find("result")->asString(), "ok");
     EXPECT_EQ(numbersOf(*relaxed.find("seating"))[0], 1);
@@ -449,12 +466,14 @@ TEST_F(KvfileTool, DrawSeatsGenderRuleCanBeSwitchedOff)
     auto mixedSeats = [&](const std::string& noGender) {
         int mixed = 0;
         for (int seed = 1; seed <= 20; ++seed) {
-            const auto seating = numbersOf(*dump({"draw-seats", Data + "draw.kvc", "--seed", std::to_string(seed), "--no-gender",
-                                                  noGender, "--no-deskmate", "0", "--no-same-seat", "0"})
-                                               .find("seating"));
+            const auto seating = numbersOf(*dump({"draw-seats", Data + "draw.kvc", "--seed", std::to_string(seed),
+                                                  "--no-gender", noGender, "--no-deskmate", "0", "--no-same-seat", "0"})
+                                                .find("seating"));
             for (std::size_t cell = 0; cell < seating.size(); ++cell) {
                 if (seating[cell] != 0)
-                    mixed += (students[static_cast<std::size_t>(seating[cell])][3] == "남자") != (gender[cell] == '0') ? 1 : 0;
+                    mixed += (students[static_cast<std::size_t>(seating[cell])][3] == "남자") != (gender[cell] == '0')
+                        ? 1
+                        : 0;
             }
         }
         return mixed;
@@ -469,7 +488,7 @@ TEST_F(KvfileTool, DrawSeatsAutoShuffleOnlyChecks)
     const Json shuffle = dump({"draw-seats", Data + "draw.kvc", "--seed", "3", "--method", "2", "--order", "1"});
     EXPECT_EQ(shuffle.find("result")->asString(), "ok");
     EXPECT_EQ(numbersOf(*shuffle.find("seating")), numbersOf(*file.find("seated")));
-    EXPECT_EQ(numbersOf(*shuffle.find("order")), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(numbersOf(*shuffle.find("order")), (std::vector<int> {0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(rowsOf(*shuffle.find("students")), rowsOf(*file.find("students")));
 
     // A single seat leaves nothing to swap.
@@ -482,7 +501,8 @@ TEST_F(KvfileTool, DrawDutiesIsRepeatableAndGivesEveryDutyToADifferentStudent)
 {
     const auto students = rowsOf(*dump({"dump", Data + "rotation.kvt"}).find("students"));
     for (const char* method : {"0", "1"}) {
-        const std::vector<std::string> arguments{"draw-duties", Data + "rotation.kvt", "--seed", "31337", "--method", method};
+        const std::vector<std::string> arguments {"draw-duties", Data + "rotation.kvt", "--seed", "31337", "--method",
+                                                  method};
         const ToolRun first = run(arguments);
         ASSERT_EQ(first.status, 0) << first.err;
         EXPECT_EQ(run(arguments).out, first.out) << method;
@@ -492,7 +512,7 @@ TEST_F(KvfileTool, DrawDutiesIsRepeatableAndGivesEveryDutyToADifferentStudent)
         EXPECT_EQ(drawn.find("message"), nullptr);
         const auto duties = rowsOf(*drawn.find("duties"));
         ASSERT_EQ(duties.size(), 4u);
-        EXPECT_EQ(duties[0], (std::vector<std::string>{"당번명", "해당 학생", "학생 No."}));
+        EXPECT_EQ(duties[0], (std::vector<std::string> {"당번명", "해당 학생", "학생 No."}));
         std::set<std::string> numbers;
         for (std::size_t row = 1; row < duties.size(); ++row) {
             const int number = std::stoi(duties[row][2]);
@@ -511,11 +531,13 @@ TEST_F(KvfileTool, DrawDutiesNoRepeatKeepsNobodyOnTheirDuty)
     int kept = 0;
     for (int seed = 1; seed <= 20; ++seed) {
         const std::string s = std::to_string(seed);
-        const auto duties = rowsOf(*dump({"draw-duties", Data + "rotation.kvt", "--seed", s, "--method", "1"}).find("duties"));
+        const auto duties = rowsOf(
+            *dump({"draw-duties", Data + "rotation.kvt", "--seed", s, "--method", "1"}).find("duties"));
         for (std::size_t row = 1; row < duties.size(); ++row)
             EXPECT_NE(duties[row][2], std::to_string(row)) << "seed " << seed;
-        const auto free =
-            rowsOf(*dump({"draw-duties", Data + "rotation.kvt", "--seed", s, "--method", "1", "--no-repeat", "0"}).find("duties"));
+        const auto free = rowsOf(
+            *dump({"draw-duties", Data + "rotation.kvt", "--seed", s, "--method", "1", "--no-repeat", "0"})
+                 .find("duties"));
         for (std::size_t row = 1; row < free.size(); ++row)
             kept += free[row][2] == std::to_string(row) ? 1 : 0;
     }
@@ -529,7 +551,9 @@ TEST_F(KvfileTool, DrawDutiesGivesTheEngineMessageWhereNoDrawCanEnd)
     EXPECT_EQ(stuck.find("result")->asString(), "fail");
     EXPECT_EQ(stuck.find("message")->asString(), DutyAssignmentEngine::NoRepeatImpossibleMessage);
     EXPECT_EQ(rowsOf(*stuck.find("duties")), before);
-    EXPECT_EQ(dump({"draw-duties", Data + "stuck.kvt", "--seed", "1", "--method", "1", "--no-repeat", "0"}).find("result")->asString(),
+    EXPECT_EQ(dump({"draw-duties", Data + "stuck.kvt", "--seed", "1", "--method", "1", "--no-repeat", "0"})
+                  .find("result")
+                  ->asString(),
               "ok");
 
     // Two students of one name: the one-by-one draw runs out of names after the first duty,
@@ -540,5 +564,6 @@ TEST_F(KvfileTool, DrawDutiesGivesTheEngineMessageWhereNoDrawCanEnd)
     const auto partial = rowsOf(*sameName.find("duties"));
     EXPECT_EQ(partial[1][1], "김하늘");
     EXPECT_EQ(partial[2][2], "0");
-    EXPECT_EQ(dump({"draw-duties", Data + "samename.kvt", "--seed", "1", "--method", "1"}).find("result")->asString(), "ok");
+    EXPECT_EQ(dump({"draw-duties", Data + "samename.kvt", "--seed", "1", "--method", "1"}).find("result")->asString(),
+              "ok");
 }
