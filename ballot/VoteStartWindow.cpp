@@ -25,11 +25,6 @@
 namespace kelvora {
 namespace {
 
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 std::string localPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
@@ -49,7 +44,7 @@ VoteStartWindow::VoteStartWindow(VoteRunnerServices& services, QWidget* parent)
     , services_(services)
     , random_(services.seed ? services.seed() : 0)
 {
-    setWindowTitle(text(voteRunnerTexts::StartWindowTitle));
+    setWindowTitle(gui::fromUtf8(voteRunnerTexts::StartWindowTitle));
     setFixedSize(Width, Height);
     contents_ = new QWidget(this);
     contents_->setGeometry(rect());
@@ -78,8 +73,8 @@ void VoteStartWindow::createTopRow()
     logoFont.setPixelSize(26);
     logoFont.setBold(true);
     logo->setFont(logoFont);
-    auto* version = label(QStringLiteral("Kelvora 2 투표하기 모듈 v ") + text(voteRunnerTexts::Version), contents_,
-                          QRect(12, Height - 52, 400, 20));
+    auto* version = label(QStringLiteral("Kelvora 2 투표하기 모듈 v ") + gui::fromUtf8(voteRunnerTexts::Version),
+                          contents_, QRect(12, Height - 52, 400, 20));
     version->setObjectName(QStringLiteral("versionLabel"));
     label(QStringLiteral("이 프로그램은 Kelvora2 프로그램 패키지의 일부입니다."), contents_,
           QRect(12, Height - 28, 400, 20));
@@ -115,7 +110,7 @@ void VoteStartWindow::createMusicGroup()
     label(QStringLiteral("배경 음악"), group, QRect(10, 28, 80, 24));
     music_ = new MediaChoiceGroup(MediaChoice::Kind::Music, services_.dialogs, group);
     music_->setObjectName(QStringLiteral("musicChoice"));
-    music_->setMessageCaption(text(voteRunnerTexts::Caption));
+    music_->setMessageCaption(gui::fromUtf8(voteRunnerTexts::Caption));
     music_->setGeometry(90, 24, 350, 110);
 }
 
@@ -174,8 +169,8 @@ void VoteStartWindow::createPanels()
 void VoteStartWindow::openFile()
 {
     Dialogs::FileRequest request;
-    request.filter = text(VoteFile::Filter);
-    request.defaultExtension = text(VoteFile::Extension);
+    request.filter = gui::fromUtf8(VoteFile::Filter);
+    request.defaultExtension = gui::fromUtf8(VoteFile::Extension);
     request.initialPath = path_;
     const QString path = services_.dialogs.openFile(this, request);
     if (path.isEmpty())
@@ -184,7 +179,7 @@ void VoteStartWindow::openFile()
     VoteDocument document = document_;
     const SectionReadResult result = VoteFile::load(localPath(path), document, VoteFile::Reader::Runner);
     for (const std::string& message : result.messages)
-        showMessage(text(voteRunnerTexts::Caption), QString::fromStdString(message),
+        showMessage(gui::fromUtf8(voteRunnerTexts::Caption), QString::fromStdString(message),
                     result.opened ? Dialogs::Icon::Warning : Dialogs::Icon::Error);
     // A file that cannot be opened leaves the loaded vote, its path and the start as they
     // were: the teacher can still start the vote opened before.
@@ -214,9 +209,9 @@ void VoteStartWindow::showSummary()
 
 void VoteStartWindow::startEditor()
 {
-    const QString program = QDir(services_.programFolder).filePath(text(voteRunnerTexts::EditorProgram));
+    const QString program = QDir(services_.programFolder).filePath(gui::fromUtf8(voteRunnerTexts::EditorProgram));
     if (!services_.modules.start(program, services_.startFolder)) {
-        showMessage(text(voteRunnerTexts::Caption), ModuleStarter::failureText(program), Dialogs::Icon::Error);
+        showMessage(gui::fromUtf8(voteRunnerTexts::Caption), ModuleStarter::failureText(program), Dialogs::Icon::Error);
         return;
     }
     emit quitRequested();
@@ -224,7 +219,7 @@ void VoteStartWindow::startEditor()
 
 void VoteStartWindow::startVote()
 {
-    const QString title = text(voteRunnerTexts::Title);
+    const QString title = gui::fromUtf8(voteRunnerTexts::Title);
     const std::vector<int> empty = VoteSession::itemsWithoutAnswers(document_.votes);
     if (!empty.empty()) {
         // No key can vote on an item without answers: the class would be stuck there.
@@ -243,7 +238,7 @@ void VoteStartWindow::startVote()
     if (!settings.soundsOff && music.custom) {
         QFile custom(QString::fromStdString(music.path));
         if (!custom.open(QIODevice::ReadOnly)) {
-            showMessage(title, text(voteRunnerTexts::MissingMusic), Dialogs::Icon::Error);
+            showMessage(title, gui::fromUtf8(voteRunnerTexts::MissingMusic), Dialogs::Icon::Error);
             return;
         }
     }
@@ -265,7 +260,7 @@ void VoteStartWindow::preparePresentation()
 
     presentation_ = new VotePresentation(services_, document_, sounds, random_, settings.soundsOff);
     display_ = std::make_unique<PresentationDisplay>(presentation_);
-    display_->setWindowTitle(text(voteRunnerTexts::Title));
+    display_->setWindowTitle(gui::fromUtf8(voteRunnerTexts::Title));
     connect(display_.get(), &PresentationDisplay::closed, this, &VoteStartWindow::quitRequested);
     connect(presentation_, &VotePresentation::quitRequested, this, &VoteStartWindow::quitRequested);
     display_->enter(QSize(VotePresentation::Width, VotePresentation::Height), settings.windowMode);

@@ -21,11 +21,6 @@ namespace {
 
 constexpr int StudentColumnWidth = 404;
 
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 } // namespace
 
 VoteEditorWindow::VoteEditorWindow(Dialogs& dialogs, const DateSource& dates, const QString& startFolder,
@@ -35,10 +30,11 @@ VoteEditorWindow::VoteEditorWindow(Dialogs& dialogs, const DateSource& dates, co
     , dates_(dates)
 {
     controller_ = new DocumentController(dialogs, this, *this,
-                                         {text(voteEditorTexts::Caption), text(VoteFile::Filter),
-                                          text(VoteFile::Extension), text(voteEditorTexts::NewDocument)},
+                                         {gui::fromUtf8(voteEditorTexts::Caption), gui::fromUtf8(VoteFile::Filter),
+                                          gui::fromUtf8(VoteFile::Extension),
+                                          gui::fromUtf8(voteEditorTexts::NewDocument)},
                                          this);
-    setWindowTitle(text(voteEditorTexts::Title));
+    setWindowTitle(gui::fromUtf8(voteEditorTexts::Title));
     setFixedSize(Width, Height);
 
     fileInfo_ = new FileInfoPanel(this);
@@ -60,9 +56,9 @@ VoteEditorWindow::VoteEditorWindow(Dialogs& dialogs, const DateSource& dates, co
     layout->addLayout(body, 1);
 
     createMenu();
-    about_ = new EditorAboutPanel(QStringLiteral("투표용"),
-                                  QStringLiteral("Kelvora 2 투표하기 편집 모듈 v ") + text(voteEditorTexts::Version),
-                                  this);
+    about_ = new EditorAboutPanel(
+        QStringLiteral("투표용"),
+        QStringLiteral("Kelvora 2 투표하기 편집 모듈 v ") + gui::fromUtf8(voteEditorTexts::Version), this);
 
     connect(students_, &StudentListPanel::edited, controller_, [this] { controller_->setModified(); });
     connect(votes_, &VotePanel::edited, controller_, [this] { controller_->setModified(); });
@@ -93,7 +89,8 @@ void VoteEditorWindow::createMenu()
     saveAction_ = menu_->addAction(QStringLiteral("저장(&S)"), this, qOverload<>(&VoteEditorWindow::save));
     saveAsAction_ = menu_->addAction(QStringLiteral("다른 이름으로 저장..."), this, &VoteEditorWindow::saveAs);
     menu_->addSeparator();
-    menu_->addAction(text(voteEditorTexts::Title) + QStringLiteral(" 정보..."), this, &VoteEditorWindow::showAbout);
+    menu_->addAction(gui::fromUtf8(voteEditorTexts::Title) + QStringLiteral(" 정보..."), this,
+                     &VoteEditorWindow::showAbout);
     menu_->addSeparator();
     menu_->addAction(QStringLiteral("종료(&X)"), this, &QWidget::close);
     saveAction_->setEnabled(false);

@@ -27,11 +27,6 @@ namespace {
 
 constexpr int TopBarHeight = 44;
 
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 std::string localPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
@@ -91,7 +86,7 @@ QWidget* ResultViewerWindow::createTopBar()
     auto* stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(1, 1, 1, 1);
     stripLayout->addWidget(title_);
-    title_->setText(text(InitialName));
+    title_->setText(gui::fromUtf8(InitialName));
 
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(6, 4, 6, 4);
@@ -141,8 +136,8 @@ void ResultViewerWindow::showItem(int item)
 void ResultViewerWindow::openFile()
 {
     Dialogs::FileRequest request;
-    request.filter = text(VoteResultFile::Filter);
-    request.defaultExtension = text(VoteResultFile::Extension);
+    request.filter = gui::fromUtf8(VoteResultFile::Filter);
+    request.defaultExtension = gui::fromUtf8(VoteResultFile::Extension);
     request.initialPath = path_;
     request.promptOverwrite = false;
     const QString path = dialogs_.openFile(this, request);
@@ -152,7 +147,7 @@ void ResultViewerWindow::openFile()
     const VoteResultFile::ReadResult outcome = VoteResultFile::load(localPath(path), read);
     if (!outcome.opened) {
         // Said aloud: a broken file must not look like an empty result.
-        showMessage(text(messages::OpenError), Dialogs::Icon::Error);
+        showMessage(gui::fromUtf8(messages::OpenError), Dialogs::Icon::Error);
         showItem(0);
         return;
     }
@@ -249,8 +244,8 @@ bool ResultViewerWindow::printTo(QPrinter& printer)
 QString ResultViewerWindow::askSavePath(const char* filter, const char* extension)
 {
     Dialogs::FileRequest request;
-    request.filter = text(filter);
-    request.defaultExtension = text(extension);
+    request.filter = gui::fromUtf8(filter);
+    request.defaultExtension = gui::fromUtf8(extension);
     request.initialPath = exportPath_;
     request.promptOverwrite = true;
     const QString path = dialogs_.saveFile(this, request);
@@ -263,7 +258,7 @@ bool ResultViewerWindow::writeFile(const QString& path, const std::string& bytes
 {
     if (saveFileAtomically(localPath(path), bytes))
         return true;
-    showMessage(text(messages::SaveError), Dialogs::Icon::Error);
+    showMessage(gui::fromUtf8(messages::SaveError), Dialogs::Icon::Error);
     return false;
 }
 
@@ -285,7 +280,7 @@ bool ResultViewerWindow::saveChartPicture()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG")) {
-        showMessage(text(messages::SaveError), Dialogs::Icon::Error);
+        showMessage(gui::fromUtf8(messages::SaveError), Dialogs::Icon::Error);
         return false;
     }
     return writeFile(path, bytes.toStdString());
@@ -293,7 +288,7 @@ bool ResultViewerWindow::saveChartPicture()
 
 void ResultViewerWindow::showMessage(const QString& message, Dialogs::Icon icon)
 {
-    dialogs_.message(this, text(Caption), message, icon);
+    dialogs_.message(this, gui::fromUtf8(Caption), message, icon);
 }
 
 } // namespace kelvora

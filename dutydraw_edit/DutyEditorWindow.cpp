@@ -27,11 +27,6 @@ namespace {
 
 constexpr int StudentColumnWidth = 404;
 
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 } // namespace
 
 DutyEditorWindow::DutyEditorWindow(Dialogs& dialogs, const DateSource& dates, const QString& startFolder,
@@ -41,10 +36,11 @@ DutyEditorWindow::DutyEditorWindow(Dialogs& dialogs, const DateSource& dates, co
     , dates_(dates)
 {
     controller_ = new DocumentController(dialogs, this, *this,
-                                         {text(dutyEditorTexts::Caption), text(DutyDrawFile::Filter),
-                                          text(DutyDrawFile::Extension), text(dutyEditorTexts::NewDocument)},
+                                         {gui::fromUtf8(dutyEditorTexts::Caption), gui::fromUtf8(DutyDrawFile::Filter),
+                                          gui::fromUtf8(DutyDrawFile::Extension),
+                                          gui::fromUtf8(dutyEditorTexts::NewDocument)},
                                          this);
-    setWindowTitle(text(dutyEditorTexts::Title));
+    setWindowTitle(gui::fromUtf8(dutyEditorTexts::Title));
     setFixedSize(Width, Height);
     DutyReportPrinter::prepare(printer_);
 
@@ -68,9 +64,9 @@ DutyEditorWindow::DutyEditorWindow(Dialogs& dialogs, const DateSource& dates, co
     layout->addLayout(body, 1);
 
     createMenu();
-    about_ = new EditorAboutPanel(QStringLiteral("당번정하기용"),
-                                  QStringLiteral("Kelvora 2 당번정하기 편집 모듈 v ") + text(dutyEditorTexts::Version),
-                                  this);
+    about_ = new EditorAboutPanel(
+        QStringLiteral("당번정하기용"),
+        QStringLiteral("Kelvora 2 당번정하기 편집 모듈 v ") + gui::fromUtf8(dutyEditorTexts::Version), this);
     print_ = new DutyPrintPanel(this);
     connect(print_, &DutyPrintPanel::setupRequested, this, [this] { dialogs_.printerSetup(this, printer_); });
     connect(print_, &DutyPrintPanel::printRequested, this, &DutyEditorWindow::printReport);
@@ -122,7 +118,8 @@ void DutyEditorWindow::createMenu()
     saveAction_ = menu_->addAction(QStringLiteral("저장(&S)"), this, qOverload<>(&DutyEditorWindow::save));
     saveAsAction_ = menu_->addAction(QStringLiteral("다른 이름으로 저장..."), this, &DutyEditorWindow::saveAs);
     menu_->addSeparator();
-    menu_->addAction(text(dutyEditorTexts::Title) + QStringLiteral(" 정보..."), this, &DutyEditorWindow::showAbout);
+    menu_->addAction(gui::fromUtf8(dutyEditorTexts::Title) + QStringLiteral(" 정보..."), this,
+                     &DutyEditorWindow::showAbout);
     menu_->addSeparator();
     menu_->addAction(QStringLiteral("종료(&X)"), this, &QWidget::close);
     saveAction_->setEnabled(false);
@@ -188,8 +185,8 @@ void DutyEditorWindow::printReport()
     const bool printed = DutyReportPrinter::print(printer_, print_->title().toStdString(), duties_->duties());
     print_->hide();
     if (!printed)
-        dialogs_.message(this, text(dutyEditorTexts::Caption), QStringLiteral("인쇄하던 도중 오류가 발생하였습니다."),
-                         Dialogs::Icon::Error);
+        dialogs_.message(this, gui::fromUtf8(dutyEditorTexts::Caption),
+                         QStringLiteral("인쇄하던 도중 오류가 발생하였습니다."), Dialogs::Icon::Error);
 }
 
 void DutyEditorWindow::closeEvent(QCloseEvent* event)

@@ -18,15 +18,6 @@
 #include <QVBoxLayout>
 
 namespace kelvora {
-namespace {
-
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
-
 ClientWindow::ClientWindow(Dialogs& dialogs, PageOpener& pages, const QUrl& updatePage, QWidget* parent)
     : QWidget(parent)
     , dialogs_(dialogs)
@@ -35,7 +26,7 @@ ClientWindow::ClientWindow(Dialogs& dialogs, PageOpener& pages, const QUrl& upda
     , session_(std::make_unique<ClientSession>())
     , socket_(new QTcpSocket(this))
 {
-    setWindowTitle(text(clientTexts::Title));
+    setWindowTitle(gui::fromUtf8(clientTexts::Title));
     setFixedSize(Width, Height);
 
     auto* logo = new QLabel(QStringLiteral("Kelvora"), this);
@@ -60,7 +51,7 @@ ClientWindow::ClientWindow(Dialogs& dialogs, PageOpener& pages, const QUrl& upda
                            static_cast<QWidget*>(thanks_), static_cast<QWidget*>(end_)})
         panels_->addWidget(panel);
 
-    auto* version = new QLabel(text(clientTexts::Version), this);
+    auto* version = new QLabel(gui::fromUtf8(clientTexts::Version), this);
     auto* adminButton = new QPushButton(QStringLiteral("관리 도구"), this);
     adminButton->setObjectName(QStringLiteral("adminButton"));
     auto* bottom = new QHBoxLayout;
@@ -171,7 +162,7 @@ void ClientWindow::disconnected()
     if (!connected_ || leaving_)
         return;
     connected_ = false;
-    dialogs_.message(this, text(clientTexts::Caption), QStringLiteral("서버와 접속이 끊겼습니다."),
+    dialogs_.message(this, gui::fromUtf8(clientTexts::Caption), QStringLiteral("서버와 접속이 끊겼습니다."),
                      Dialogs::Icon::Warning);
     // Before the vote the student may connect again.
     if (currentPanel() == connect_) {
@@ -227,7 +218,7 @@ void ClientWindow::showText(const QString& shown)
     if (showingText_)
         return;
     showingText_ = true;
-    dialogs_.message(this, text(clientTexts::Caption), shown, Dialogs::Icon::Information);
+    dialogs_.message(this, gui::fromUtf8(clientTexts::Caption), shown, Dialogs::Icon::Information);
     showingText_ = false;
 }
 
@@ -263,7 +254,7 @@ bool ClientWindow::askToQuit()
 {
     if (currentPanel() == end_)
         return true;
-    return dialogs_.message(this, text(clientTexts::Caption),
+    return dialogs_.message(this, gui::fromUtf8(clientTexts::Caption),
                             QStringLiteral("아직 투표가 끝나지 않았습니다.\n정말로 종료하시겠습니까?"),
                             Dialogs::Icon::Question, Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes;
 }

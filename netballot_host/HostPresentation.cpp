@@ -9,6 +9,7 @@
 #include "netballot_host/VoteServer.h"
 #include "netballot_host/VotingScreen.h"
 #include "protocol/VoteMessages.h"
+#include "ui/GuiTools.h"
 #include "ui/PresentationDisplay.h"
 #include "ui/RunnerSounds.h"
 #include "ui/VoteResultScreen.h"
@@ -22,11 +23,6 @@
 
 namespace kelvora {
 namespace {
-
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // Received bytes as one line of the log: decoded, control characters shown as "?".
 QString shownText(const std::string& bytes)
@@ -52,7 +48,7 @@ HostPresentation::HostPresentation(Dialogs& dialogs, const DateSource& dates, So
     , result_(new VoteResultScreen(stage_, revealTiming))
     , display_(std::make_unique<PresentationDisplay>(stage_))
 {
-    display_->setWindowTitle(text(hostTexts::Title));
+    display_->setWindowTitle(gui::fromUtf8(hostTexts::Title));
     contentDelay_.setSingleShot(true);
     contentDelay_.setInterval(ContentDelayMs);
     contentTimer_.setInterval(ContentIntervalMs);
@@ -141,7 +137,7 @@ void HostPresentation::goToContent()
 {
     const int connected = session_->connectedCount();
     if (connected != setup_.expectedStudents &&
-        dialogs_.message(display_.get(), text(hostTexts::Caption),
+        dialogs_.message(display_.get(), gui::fromUtf8(hostTexts::Caption),
                          QStringLiteral("현재 접속한 학생 수와 초기에 설정한 학생수가 같지 않습니다.\n"
                                         "그래도 계속하시겠습니까?"),
                          Dialogs::Icon::Question, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
@@ -266,8 +262,8 @@ void HostPresentation::revealResult()
 void HostPresentation::saveResult()
 {
     Dialogs::FileRequest request;
-    request.filter = text(VoteResultFile::Filter);
-    request.defaultExtension = text(VoteResultFile::Extension);
+    request.filter = gui::fromUtf8(VoteResultFile::Filter);
+    request.defaultExtension = gui::fromUtf8(VoteResultFile::Extension);
     request.promptOverwrite = true;
     const QString path = dialogs_.saveFile(display_.get(), request);
     if (path.isEmpty())
@@ -279,10 +275,10 @@ void HostPresentation::saveResult()
     result.tallies = session_->tallies();
     const SaveResult saved = VoteResultFile::save(QFile::encodeName(path).toStdString(), result, today);
     if (saved)
-        dialogs_.message(display_.get(), text(hostTexts::ResultCaption), QStringLiteral("저장 성공!"),
+        dialogs_.message(display_.get(), gui::fromUtf8(hostTexts::ResultCaption), QStringLiteral("저장 성공!"),
                          Dialogs::Icon::Information);
     else
-        dialogs_.message(display_.get(), text(hostTexts::ResultCaption), QString::fromStdString(saved.message),
+        dialogs_.message(display_.get(), gui::fromUtf8(hostTexts::ResultCaption), QString::fromStdString(saved.message),
                          Dialogs::Icon::Error);
 }
 

@@ -28,11 +28,6 @@
 namespace kelvora {
 namespace {
 
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 QLabel* hint(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -47,10 +42,11 @@ StartWindow::StartWindow(const HostServices& services, const HostFolders& folder
     , services_(services)
     , folders_(folders)
 {
-    setWindowTitle(text(hostTexts::Title));
+    setWindowTitle(gui::fromUtf8(hostTexts::Title));
     setFixedSize(Width, Height);
 
-    auto* version = new QLabel(QStringLiteral("Kelvora 2 인터넷 연동 투표 모듈 v ") + text(hostTexts::Version), this);
+    auto* version = new QLabel(QStringLiteral("Kelvora 2 인터넷 연동 투표 모듈 v ") + gui::fromUtf8(hostTexts::Version),
+                               this);
     QFont versionFont = version->font();
     versionFont.setPointSize(15);
     versionFont.setBold(true);
@@ -110,7 +106,7 @@ StartWindow::~StartWindow()
 QWidget* StartWindow::createFileGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Kelvora 투표하기 파일 열기"), this);
-    path_ = new QLineEdit(text(MediaChoice::NoPath), group);
+    path_ = new QLineEdit(gui::fromUtf8(MediaChoice::NoPath), group);
     path_->setObjectName(QStringLiteral("filePathBox"));
     path_->setReadOnly(true);
     auto* browse = new QPushButton(QStringLiteral("찾아보기"), group);
@@ -156,7 +152,7 @@ QWidget* StartWindow::createBasicGroup()
     method->addItem(QStringLiteral("한 PC당 한명 투표"));
     music_ = new MediaChoiceGroup(MediaChoice::Kind::Music, services_.dialogs, group);
     music_->setObjectName(QStringLiteral("musicGroup"));
-    music_->setMessageCaption(text(hostTexts::Caption));
+    music_->setMessageCaption(gui::fromUtf8(hostTexts::Caption));
     soundsOff_ = new QCheckBox(QStringLiteral("배경음/효과음 사용안함"), group);
     soundsOff_->setObjectName(QStringLiteral("soundsOffBox"));
     auto* layout = new QFormLayout(group);
@@ -170,7 +166,7 @@ QWidget* StartWindow::createBasicGroup()
 QWidget* StartWindow::createAdvancedGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("인터넷 연동 투표 고급설정"), this);
-    port_ = new QLineEdit(text(hostTexts::DefaultPort), group);
+    port_ = new QLineEdit(gui::fromUtf8(hostTexts::DefaultPort), group);
     port_->setObjectName(QStringLiteral("portBox"));
     port_->setMaxLength(5);
     address_ = new QLineEdit(LocalAddress::find(), group);
@@ -191,8 +187,8 @@ QWidget* StartWindow::createAdvancedGroup()
 void StartWindow::openFile()
 {
     Dialogs::FileRequest request;
-    request.filter = text(VoteFile::Filter);
-    request.defaultExtension = text(VoteFile::Extension);
+    request.filter = gui::fromUtf8(VoteFile::Filter);
+    request.defaultExtension = gui::fromUtf8(VoteFile::Extension);
     request.promptOverwrite = false;
     const QString path = services_.dialogs.openFile(this, request);
     if (path.isEmpty())
@@ -266,7 +262,7 @@ void StartWindow::startVote()
 
 void StartWindow::showMessage(const QString& message, Dialogs::Icon icon)
 {
-    services_.dialogs.message(this, text(hostTexts::Caption), message, icon);
+    services_.dialogs.message(this, gui::fromUtf8(hostTexts::Caption), message, icon);
 }
 
 } // namespace kelvora
