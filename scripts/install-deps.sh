@@ -16,6 +16,13 @@ packages=(
   nlohmann-json3-dev
   # The fuzz step of test.sh: clang with libFuzzer and the sanitizer runtimes.
   clang libclang-rt-14-dev
+  # Voting from web browsers: the host's HTTP and WebSocket servers and its join code;
+  # the tests decode the code with zbarimg and drive Debian's Chromium through Selenium.
+  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
+  zbar-tools chromium chromium-driver python3-selenium
+  # The Debian package and its checks: CPack's dependency scan, lintian, the desktop
+  # entry and MIME tools.
+  dpkg-dev file lintian desktop-file-utils shared-mime-info xdg-utils
 )
 
 # "./scripts/install-deps.sh assets" also brings the tools that remake the built-in media;
@@ -35,5 +42,6 @@ done
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another install running at the same time holds dpkg's lock: wait for it instead of failing.
+$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
