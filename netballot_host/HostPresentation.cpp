@@ -198,6 +198,10 @@ void HostPresentation::updateVoting()
         // Students whose PCs were lost can no longer vote; the class need not wait for them.
         screen->showLostVoters(session_->lostVoters());
         stage_->status()->nextButton()->setEnabled(true);
+    } else {
+        // A late student was asked to vote after everyone else had.
+        screen->hideLines();
+        stage_->status()->nextButton()->setEnabled(false);
     }
 }
 
@@ -210,11 +214,31 @@ void HostPresentation::goToEnd()
     stage_->status()->nextButton()->setEnabled(false);
 }
 
-void HostPresentation::joined()
+void HostPresentation::joined(VoteSession::ConnectionId id)
 {
     stage_->status()->setConnected(session_->connectedCount());
     log(QStringLiteral("한명이 접속했습니다. - 현재 %1명").arg(session_->connectedCount()));
     playEffect(QStringLiteral("connect.wav"));
+    if (session_->stage() == VoteSession::Stage::Content && contentTimer_.isActive())
+        stage_->contentScreen()->showProgress(session_->contentSentCount(), session_->contentTargetCount());
+    catchUp(id);
+}
+
+// A student who comes after the paced sending, while the vote is still open, is sent what
+// the others were sent; in stage 3 the student is asked to vote at once.
+void HostPresentation::catchUp(VoteSession::ConnectionId id)
+{
+    const VoteSession::CatchUp owed = session_->catchUp(id);
+    if (owed.content)
+        server_->send(id, content_);
+    if (owed.start) {
+        server_->send(id, QByteArray(VoteMessages::Start));
+        log(QStringLiteral("늦게 접속한 학생에게 투표 내용을 보내고 투표를 시작하게 했습니다. - 투표할 학생 %1명")
+                .arg(session_->expectedVotes()));
+        updateVoting();
+    } else if (owed.content) {
+        log(QStringLiteral("늦게 접속한 학생에게 투표 내용을 보냈습니다."));
+    }
 }
 
 void HostPresentation::left(bool lostVoter)

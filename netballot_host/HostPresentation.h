@@ -82,7 +82,8 @@ private:
     void goToEnd();
     void updateVoting();
 
-    void joined();
+    void joined(VoteSession::ConnectionId id);
+    void catchUp(VoteSession::ConnectionId id);
     void left(bool lostVoter);
     void received(const VoteSession::Receipt& receipt);
     void log(const QString& line);

@@ -70,7 +70,7 @@ void VoteServer::accept()
             read(connection, socket);
             drop(connection);
         });
-        emit joined();
+        emit joined(connection);
         // Bytes may have come with the connection itself.
         if (socket->bytesAvailable() > 0)
             read(connection, socket);

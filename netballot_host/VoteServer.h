@@ -34,7 +34,7 @@ public:
     void send(const std::vector<ConnectionId>& ids, const QByteArray& bytes);
 
 signals:
-    void joined();
+    void joined(VoteServer::ConnectionId id);
     // A connection closed; `lostVoter` when it was asked to vote and had not.
     void left(bool lostVoter);
     // The first connection over the bound since the last time there was room.

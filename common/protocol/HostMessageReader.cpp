@@ -1,6 +1,7 @@
 #include "protocol/HostMessageReader.h"
 
 #include <algorithm>
+#include <string>
 
 namespace kelvora {
 
@@ -19,7 +20,10 @@ HostMessageReader::Result HostMessageReader::feed(std::string_view bytes)
         std::string refused = buffer_ + std::string(bytes.substr(0, MaxShownBytes));
         buffer_.clear();
         refused.resize(std::min(refused.size(), MaxShownBytes));
-        return {Result::Kind::Refused, {}, std::move(refused)};
+        return {Result::Kind::Refused,
+                {},
+                std::move(refused),
+                "투표 항목은 " + std::to_string(needed) + "개인데 그보다 많은 글자를 보냈습니다."};
     }
     buffer_.append(bytes);
     std::vector<int> answers;
@@ -29,16 +33,20 @@ HostMessageReader::Result HostMessageReader::feed(std::string_view bytes)
         if (c < '0' || c > '9' || answer >= answerCounts_[item]) {
             std::string refused;
             refused.swap(buffer_);
-            return {Result::Kind::Refused, {}, std::move(refused)};
+            const std::string itemName = std::to_string(item + 1) + "번째 항목";
+            std::string reason = c < '0' || c > '9'
+                ? itemName + "의 답이 숫자가 아닙니다."
+                : itemName + "에는 " + std::to_string(answer + 1) + "번 답이 없습니다.";
+            return {Result::Kind::Refused, {}, std::move(refused), std::move(reason)};
         }
         answers.push_back(answer);
     }
     // Even a vote of no items is one read of something.
     if (buffer_.size() < needed || bytes.empty())
-        return {Result::Kind::Pending, {}, {}};
+        return {Result::Kind::Pending, {}, {}, {}};
     std::string taken;
     taken.swap(buffer_);
-    return {Result::Kind::Vote, std::move(answers), std::move(taken)};
+    return {Result::Kind::Vote, std::move(answers), std::move(taken), {}};
 }
 
 void HostMessageReader::count(const std::vector<int>& vote, VoteTallies& tallies)

@@ -26,6 +26,8 @@ public:
         std::vector<int> answers;
         // The bytes taken for the vote or refused (CP949 as they came, bounded).
         std::string text;
+        // Kind::Refused: why, in words for the teacher's log (UTF-8).
+        std::string reason;
     };
 
     // Reads votes for the first N items of `votes` (at most the five a vote has).

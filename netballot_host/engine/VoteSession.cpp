@@ -17,6 +17,11 @@ std::string shown(std::string_view bytes)
 
 VoteSession::VoteSession(const VoteList& votes) : votes_(votes) { }
 
+std::string VoteSession::fullClassText()
+{
+    return "참여 인원(최대 " + std::to_string(MaxConnections) + "명)이 가득 찼습니다.";
+}
+
 std::optional<VoteSession::ConnectionId> VoteSession::connect()
 {
     if (connectedCount() >= MaxConnections)
@@ -40,30 +45,51 @@ void VoteSession::startContent()
 {
     stage_ = Stage::Content;
     contentSent_ = 0;
-    for (auto& [id, connection] : connections_)
-        connection.contentTarget = true;
+    contentDone_ = false;
 }
 
 std::optional<VoteSession::ConnectionId> VoteSession::nextContentTarget()
 {
     if (stage_ != Stage::Content)
         return std::nullopt;
+    // Those who came after the sending started are in the map too: nobody is left out.
     for (auto& [id, connection] : connections_) {
-        if (connection.contentTarget && !connection.contentSent) {
+        if (!connection.contentSent) {
             connection.contentSent = true;
             ++contentSent_;
             return id;
         }
     }
+    contentDone_ = true;
     return std::nullopt;
 }
 
 int VoteSession::contentTargetCount() const
 {
-    const auto waiting = std::count_if(connections_.begin(), connections_.end(), [](const auto& entry) {
-        return entry.second.contentTarget && !entry.second.contentSent;
-    });
+    const auto waiting = std::count_if(connections_.begin(), connections_.end(),
+                                       [](const auto& entry) { return !entry.second.contentSent; });
     return contentSent_ + static_cast<int>(waiting);
+}
+
+VoteSession::CatchUp VoteSession::catchUp(ConnectionId id)
+{
+    const auto found = connections_.find(id);
+    if (found == connections_.end())
+        return {};
+    Connection& connection = found->second;
+    CatchUp owed;
+    const bool afterSending = stage_ == Stage::Content && contentDone_;
+    if ((afterSending || stage_ == Stage::Voting) && !connection.contentSent) {
+        connection.contentSent = true;
+        ++contentSent_;
+        owed.content = true;
+    }
+    if (stage_ == Stage::Voting && !connection.startSent) {
+        connection.startSent = true;
+        ++expected_;
+        owed.start = true;
+    }
+    return owed;
 }
 
 std::vector<VoteSession::ConnectionId> VoteSession::startVoting()
@@ -86,27 +112,30 @@ VoteSession::Receipt VoteSession::receive(ConnectionId id, std::string_view byte
 {
     const auto found = connections_.find(id);
     if (found == connections_.end())
-        return {Receipt::Kind::Ignored, shown(bytes)};
+        return {Receipt::Kind::Ignored, shown(bytes), {}, false};
     Connection& connection = found->second;
     connection.bytesReceived += bytes.size();
     if (connection.bytesReceived > MaxBytesPerConnection)
-        return {Receipt::Kind::Flooded, shown(bytes)};
+        return {Receipt::Kind::Flooded, shown(bytes), {}, false};
     if (stage_ != Stage::Voting || !connection.startSent || connection.voted)
-        return {Receipt::Kind::Ignored, shown(bytes)};
+        return {Receipt::Kind::Ignored, shown(bytes), {}, false};
 
     const HostMessageReader::Result read = connection.reader.feed(bytes);
     switch (read.kind) {
     case HostMessageReader::Result::Kind::Pending:
-        return {Receipt::Kind::Pending, shown(bytes)};
-    case HostMessageReader::Result::Kind::Refused:
-        return {Receipt::Kind::Refused, shown(read.text)};
+        return {Receipt::Kind::Pending, shown(bytes), {}, false};
+    case HostMessageReader::Result::Kind::Refused: {
+        const bool repeated = connection.refused;
+        connection.refused = true;
+        return {Receipt::Kind::Refused, shown(read.text), read.reason, repeated};
+    }
     case HostMessageReader::Result::Kind::Vote:
         break;
     }
     connection.voted = true;
     HostMessageReader::count(read.answers, tallies_);
     ++received_;
-    return {Receipt::Kind::Counted, shown(read.text)};
+    return {Receipt::Kind::Counted, shown(read.text), {}, false};
 }
 
 bool VoteSession::allVoted() const
@@ -116,9 +145,14 @@ bool VoteSession::allVoted() const
 
 bool VoteSession::noVoteOutstanding() const
 {
-    return stage_ == Stage::Voting && std::none_of(connections_.begin(), connections_.end(), [](const auto& entry) {
-               return entry.second.startSent && !entry.second.voted;
-           });
+    return stage_ == Stage::Voting && stillToVote() == 0;
+}
+
+int VoteSession::stillToVote() const
+{
+    return static_cast<int>(std::count_if(connections_.begin(), connections_.end(), [](const auto& entry) {
+        return entry.second.startSent && !entry.second.voted;
+    }));
 }
 
 std::vector<VoteSession::ConnectionId> VoteSession::end()

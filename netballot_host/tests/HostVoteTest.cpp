@@ -49,6 +49,7 @@ private slots:
     void wholeVoteIsCountedAndSaved();
     void askedWhenFewerJoinedThanExpected();
     void contentGoesToThoseLeftWhenOneDrops();
+    void lateJoinersGetTheContentAndVote();
     void lostVoterNoLongerHoldsTheClassInStageThree();
     void strayBytesAndFloodsAreNotCounted();
     void busyPortKeepsTheStartWindow();
@@ -149,7 +150,7 @@ void HostVoteTest::askedWhenFewerJoinedThanExpected()
 }
 
 // A client leaving before its turn must not make another one miss the content, and one
-// arriving after the sending started is not asked to vote.
+// arriving while the content goes out is sent it in its turn and votes.
 void HostVoteTest::contentGoesToThoseLeftWhenOneDrops()
 {
     HostFixture host;
@@ -165,17 +166,68 @@ void HostVoteTest::contentGoesToThoseLeftWhenOneDrops()
     QCOMPARE(label(host, "sendLabel")->text(), QStringLiteral("투표 내용 전송 완료"));
     QVERIFY(host.log().contains(QStringLiteral("한명이 접속을 끊었습니다. - 현재 3명")));
 
+    QVERIFY(HostFixture::waitFor([&] { return late[0]->received == contentBytes(); }));
+
     host.next()->click();
-    QCOMPARE(presentation->session().expectedVotes(), 3);
+    QCOMPARE(presentation->session().expectedVotes(), 4);
     QVERIFY(HostFixture::waitFor([&] { return peers[3]->received.endsWith("#02"); }));
+    QVERIFY(HostFixture::waitFor([&] { return late[0]->received == contentBytes() + "#02"; }));
     late[0]->send("00");
     for (std::size_t i = 1; i < peers.size(); ++i)
         peers[i]->send("10");
     QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
-    QCOMPARE(presentation->session().receivedVotes(), 3);
+    QCOMPARE(presentation->session().receivedVotes(), 4);
     QCOMPARE(presentation->session().tallies().at(0, 1), 3);
-    QCOMPARE(presentation->session().tallies().at(0, 0), 0);
-    QVERIFY(late[0]->received.isEmpty());
+    QCOMPARE(presentation->session().tallies().at(0, 0), 1);
+}
+
+// Nobody who comes while the vote is open is shut out: a student who connects while the
+// content goes out, after it went out, or during the vote is sent the content (and "#02"
+// once the vote runs) and is counted from then on.
+void HostVoteTest::lateJoinersGetTheContentAndVote()
+{
+    HostFixture host;
+    HostPresentation* presentation = host.start(2);
+    auto peers = host.connectPeers(2);
+    host.next()->click();
+    auto whileSending = host.connectPeers(1);
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    QVERIFY(HostFixture::waitFor([&] { return whileSending[0]->received == contentBytes(); }));
+    auto afterSending = host.connectPeers(1);
+    QVERIFY(HostFixture::waitFor([&] { return afterSending[0]->received == contentBytes(); }));
+    QVERIFY(host.log().contains(QStringLiteral("늦게 접속한 학생에게 투표 내용을 보냈습니다.")));
+    peers.push_back(std::move(whileSending[0]));
+    peers.push_back(std::move(afterSending[0]));
+
+    host.next()->click();
+    QCOMPARE(presentation->session().expectedVotes(), 4);
+    QVERIFY(HostFixture::waitFor([&] { return allReceived(peers, contentBytes() + "#02"); }));
+    const QByteArray votes[] = {"00", "10", "20", "01"};
+    for (std::size_t i = 0; i < peers.size(); ++i)
+        peers[i]->send(votes[i]);
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    QVERIFY(label(host, "allVotedLine")->isVisible());
+
+    // Everyone had voted; one more comes: the content and "#02" at once, one more vote owed.
+    auto duringVote = host.connectPeers(1);
+    QVERIFY(HostFixture::waitFor([&] { return duringVote[0]->received == contentBytes() + "#02"; }));
+    QCOMPARE(presentation->session().expectedVotes(), 5);
+    QVERIFY(!host.next()->isEnabled());
+    QVERIFY(!label(host, "allVotedLine")->isVisible());
+    QVERIFY(host.log().contains(
+        QStringLiteral("늦게 접속한 학생에게 투표 내용을 보내고 투표를 시작하게 했습니다. - 투표할 학생 5명")));
+    duringVote[0]->send("21");
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    QCOMPARE(label(host, "voteLabel")->text(), QStringLiteral("5명 투표 완료"));
+    host.next()->click();
+    peers.push_back(std::move(duringVote[0]));
+    QVERIFY(HostFixture::waitFor([&] { return allReceived(peers, "#03"); }));
+    const auto& tallies = presentation->session().tallies();
+    QCOMPARE(tallies.at(0, 0), 2);
+    QCOMPARE(tallies.at(0, 1), 1);
+    QCOMPARE(tallies.at(0, 2), 2);
+    QCOMPARE(tallies.at(1, 0), 3);
+    QCOMPARE(tallies.at(1, 1), 2);
 }
 
 void HostVoteTest::lostVoterNoLongerHoldsTheClassInStageThree()
@@ -227,6 +279,7 @@ void HostVoteTest::strayBytesAndFloodsAreNotCounted()
     QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
     host.next()->click();
     QVERIFY(HostFixture::waitFor([&] { return allReceived(peers, "#02"); }));
+    // Asked to vote as it joins: its vote counts.
     auto late = host.connectPeers(1);
     late[0]->send("00");
     // Refused, then a real vote.
@@ -237,19 +290,19 @@ void HostVoteTest::strayBytesAndFloodsAreNotCounted()
     peers[1]->send("10");
     // Twice from one connection.
     peers[2]->send("20");
-    QVERIFY(HostFixture::waitFor([&] { return presentation->session().receivedVotes() == 3; }));
+    QVERIFY(HostFixture::waitFor([&] { return presentation->session().receivedVotes() == 4; }));
     peers[2]->send("20");
     // A flood is closed, whatever it holds.
     peers[3]->send(QByteArray(200000, '0'));
     QVERIFY(HostFixture::waitFor([&] { return peers[3]->socket.state() == QAbstractSocket::UnconnectedState; }));
     QVERIFY(host.log().contains(QStringLiteral("너무 많은 데이터를 보낸 접속을 끊었습니다.")));
     QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
-    QCOMPARE(presentation->session().receivedVotes(), 3);
+    QCOMPARE(presentation->session().receivedVotes(), 4);
     const auto& tallies = presentation->session().tallies();
-    QCOMPARE(tallies.at(0, 0), 1);
+    QCOMPARE(tallies.at(0, 0), 2);
     QCOMPARE(tallies.at(0, 1), 1);
     QCOMPARE(tallies.at(0, 2), 1);
-    QCOMPARE(tallies.at(1, 0), 2);
+    QCOMPARE(tallies.at(1, 0), 3);
     QCOMPARE(tallies.at(1, 1), 1);
     QCOMPARE(presentation->session().lostVoters(), 1);
 }

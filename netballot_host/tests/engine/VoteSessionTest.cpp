@@ -30,9 +30,10 @@ std::vector<Id> sendAllContent(VoteSession& session)
 
 } // namespace
 
-// A connection that leaves must not shift what the others were sent: the sending goes on
-// with exactly the connections that were open when it started and are still open.
-TEST(VoteSession, ContentGoesToTheConnectionsOpenAtItsStart)
+// A connection that leaves must not shift what the others were sent, and one that comes
+// while the content goes out is sent it in its turn: the sending goes on until every open
+// connection has it.
+TEST(VoteSession, ContentGoesToEveryOpenConnectionInTurn)
 {
     VoteSession session(twoItems());
     const Id a = *session.connect();
@@ -44,19 +45,109 @@ TEST(VoteSession, ContentGoesToTheConnectionsOpenAtItsStart)
     session.disconnect(a);
     session.disconnect(b);
     const Id late = *session.connect();
-    EXPECT_EQ(session.contentTargetCount(), 2);
-    EXPECT_EQ(sendAllContent(session), std::vector<Id> {c});
-    EXPECT_EQ(session.contentSentCount(), 2);
-    EXPECT_TRUE(session.isOpen(late));
+    EXPECT_EQ(session.contentTargetCount(), 3);
+    EXPECT_EQ(sendAllContent(session), (std::vector<Id> {c, late}));
+    EXPECT_EQ(session.contentSentCount(), 3);
+    EXPECT_EQ(session.catchUp(late).content, false);
 
-    // "#02" only to those that hold the content; a late joiner is not asked to vote.
-    EXPECT_EQ(session.startVoting(), std::vector<Id> {c});
-    EXPECT_EQ(session.expectedVotes(), 1);
-    EXPECT_EQ(session.receive(late, "10").kind, Kind::Ignored);
+    EXPECT_EQ(session.startVoting(), (std::vector<Id> {c, late}));
+    EXPECT_EQ(session.expectedVotes(), 2);
+    EXPECT_EQ(session.receive(late, "10").kind, Kind::Counted);
     EXPECT_EQ(session.receive(c, "21").kind, Kind::Counted);
     EXPECT_TRUE(session.allVoted());
     EXPECT_EQ(session.tallies().at(0, 2), 1);
     EXPECT_EQ(session.tallies().at(1, 1), 1);
+    EXPECT_EQ(session.tallies().at(0, 1), 1);
+}
+
+// Whoever comes while the vote is open is sent what it missed at once and, once asked to
+// vote, is one more vote expected.
+TEST(VoteSession, LateConnectionCatchesUpWhileTheVoteIsOpen)
+{
+    const struct {
+        const char* when;
+        VoteSession::Stage stage;
+        bool sendingEnded;
+        bool content;
+        bool start;
+    } cases[] = {
+        {"joining", VoteSession::Stage::Joining, false, false, false},
+        {"while the paced sending runs", VoteSession::Stage::Content, false, false, false},
+        {"after the paced sending", VoteSession::Stage::Content, true, true, false},
+        {"voting", VoteSession::Stage::Voting, true, true, true},
+        {"ended", VoteSession::Stage::Ended, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        VoteSession session(twoItems());
+        const Id early = *session.connect();
+        if (c.stage != VoteSession::Stage::Joining)
+            session.startContent();
+        if (c.stage != VoteSession::Stage::Joining && c.sendingEnded)
+            sendAllContent(session);
+        if (c.stage == VoteSession::Stage::Voting || c.stage == VoteSession::Stage::Ended)
+            session.startVoting();
+        if (c.stage == VoteSession::Stage::Ended)
+            session.end();
+        const Id late = *session.connect();
+        const VoteSession::CatchUp owed = session.catchUp(late);
+        EXPECT_EQ(owed.content, c.content);
+        EXPECT_EQ(owed.start, c.start);
+        // What was sent is not sent twice.
+        const VoteSession::CatchUp again = session.catchUp(late);
+        EXPECT_FALSE(again.content || again.start);
+        EXPECT_FALSE(session.catchUp(early).content);
+        if (c.stage == VoteSession::Stage::Content && c.sendingEnded) {
+            EXPECT_EQ(session.startVoting(), (std::vector<Id> {early, late}));
+        }
+        if (c.stage != VoteSession::Stage::Voting)
+            continue;
+        EXPECT_EQ(session.expectedVotes(), 2);
+        EXPECT_EQ(session.receive(early, "00").kind, Kind::Counted);
+        EXPECT_FALSE(session.allVoted());
+        EXPECT_EQ(session.stillToVote(), 1);
+        EXPECT_EQ(session.receive(late, "21").kind, Kind::Counted);
+        EXPECT_TRUE(session.allVoted());
+        EXPECT_EQ(session.tallies().at(0, 2), 1);
+    }
+}
+
+// A refused text is reported with its reason, once per connection; the connection still
+// owes its vote and may send it.
+TEST(VoteSession, RefusalIsReportedOnceWithItsReason)
+{
+    VoteSession session(twoItems());
+    const Id id = *session.connect();
+    const Id other = *session.connect();
+    session.startContent();
+    sendAllContent(session);
+    session.startVoting();
+    const struct {
+        std::string read;
+        std::string reason;
+        bool repeated;
+    } refusals[] = {
+        {"x1", "1번째 항목의 답이 숫자가 아닙니다.", false},
+        {"02", "2번째 항목에는 3번 답이 없습니다.", true},
+        {"011", "투표 항목은 2개인데 그보다 많은 글자를 보냈습니다.", true},
+    };
+    for (const auto& refusal : refusals) {
+        const VoteSession::Receipt receipt = session.receive(id, refusal.read);
+        EXPECT_EQ(receipt.kind, Kind::Refused) << refusal.read;
+        EXPECT_EQ(receipt.reason, refusal.reason);
+        EXPECT_EQ(receipt.repeated, refusal.repeated) << refusal.read;
+    }
+    EXPECT_FALSE(session.receive(other, "3").repeated);
+    EXPECT_EQ(session.stillToVote(), 2);
+    EXPECT_EQ(session.notVoted(), 2);
+    EXPECT_EQ(session.receive(id, "11").kind, Kind::Counted);
+    EXPECT_EQ(session.stillToVote(), 1);
+    EXPECT_EQ(session.notVoted(), 1);
+}
+
+TEST(VoteSession, FullClassTextNamesTheBound)
+{
+    EXPECT_EQ(VoteSession::fullClassText(), "참여 인원(최대 250명)이 가득 찼습니다.");
 }
 
 TEST(VoteSession, CountsOnlyWholeVotesOfExistingAnswers)
@@ -152,6 +243,8 @@ TEST(VoteSession, LostVoterLeavesNoVoteOutstanding)
     session.disconnect(b);
     EXPECT_EQ(session.lostVoters(), 1);
     EXPECT_FALSE(session.noVoteOutstanding());
+    EXPECT_EQ(session.stillToVote(), 1);
+    EXPECT_EQ(session.notVoted(), 2);
     session.disconnect(a);
     EXPECT_EQ(session.lostVoters(), 1);
     EXPECT_EQ(session.receive(c, "11").kind, Kind::Counted);
