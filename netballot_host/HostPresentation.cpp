@@ -54,6 +54,8 @@ HostPresentation::HostPresentation(Dialogs& dialogs, const DateSource& dates, So
     contentTimer_.setInterval(ContentIntervalMs);
     connect(&contentDelay_, &QTimer::timeout, this, &HostPresentation::beginSending);
     connect(&contentTimer_, &QTimer::timeout, this, &HostPresentation::sendNextContent);
+    quietTimer_.setSingleShot(true);
+    connect(&quietTimer_, &QTimer::timeout, this, &HostPresentation::offerEarlyEnd);
     connect(stage_->status()->nextButton(), &QPushButton::clicked, this, &HostPresentation::next);
     connect(stage_->quitButton(), &QPushButton::clicked, display_.get(), &QWidget::close);
     connect(display_.get(), &PresentationDisplay::closed, this, &HostPresentation::closed);
@@ -126,7 +128,7 @@ void HostPresentation::next()
         goToVoting();
         return;
     case VoteSession::Stage::Voting:
-        goToEnd();
+        leaveVoting();
         return;
     case VoteSession::Stage::Ended:
         return;
@@ -175,8 +177,9 @@ void HostPresentation::goToVoting()
 {
     log(QStringLiteral("3단계로 이동하기 위해 준비중입니다..."));
     const auto voters = session_->startVoting();
-    stage_->votingScreen()->showVotes(0);
     stage_->votingScreen()->hideLines();
+    earlyEndOffered_ = false;
+    quietTimer_.start(setup_.quietMsBeforeEarlyEnd);
     server_->send(voters, QByteArray(VoteMessages::Start));
     stage_->showStage(3);
     log(QStringLiteral("3단계로 이동되었습니다."));
@@ -190,24 +193,58 @@ void HostPresentation::updateVoting()
     if (session_->stage() != VoteSession::Stage::Voting)
         return;
     VotingScreen* screen = stage_->votingScreen();
-    screen->showVotes(session_->receivedVotes());
+    screen->showVotes(session_->receivedVotes(), session_->notVoted());
+    bool canGoOn = true;
     if (session_->allVoted()) {
         screen->showAllVoted();
-        stage_->status()->nextButton()->setEnabled(true);
     } else if (session_->noVoteOutstanding()) {
         // Students whose PCs were lost can no longer vote; the class need not wait for them.
         screen->showLostVoters(session_->lostVoters());
-        stage_->status()->nextButton()->setEnabled(true);
+    } else if (earlyEndOffered_) {
+        screen->showEarlyEnd(session_->notVoted(), setup_.quietMsBeforeEarlyEnd / 1000);
     } else {
-        // A late student was asked to vote after everyone else had.
+        // Someone can still vote, for example a student who came after everyone else voted.
         screen->hideLines();
-        stage_->status()->nextButton()->setEnabled(false);
+        canGoOn = false;
     }
+    stage_->status()->nextButton()->setEnabled(canGoOn);
+}
+
+// One silent PC (hung, half a vote sent, a refused vote) must not hold the whole class:
+// after a while without a new vote the teacher may end with the votes received.
+void HostPresentation::offerEarlyEnd()
+{
+    if (session_->stage() != VoteSession::Stage::Voting)
+        return;
+    // Stays offered: a student who joins later does not hold the class either.
+    earlyEndOffered_ = true;
+    if (session_->noVoteOutstanding())
+        return;
+    log(QStringLiteral("한동안 새 투표가 없습니다. 아직 %1명이 투표하지 않았습니다.").arg(session_->notVoted()));
+    updateVoting();
+}
+
+void HostPresentation::leaveVoting()
+{
+    if (!session_->noVoteOutstanding()) {
+        if (!earlyEndOffered_)
+            return;
+        const QString question = QStringLiteral("아직 %1명이 투표하지 않았습니다.\n"
+                                                "지금까지 받은 %2명의 투표로 투표를 마치시겠습니까?")
+                                     .arg(session_->notVoted())
+                                     .arg(session_->receivedVotes());
+        if (dialogs_.message(display_.get(), gui::fromUtf8(hostTexts::Caption), question, Dialogs::Icon::Question,
+                             Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
+            return;
+        log(QStringLiteral("%1명이 투표하지 않은 채 투표를 마칩니다.").arg(session_->notVoted()));
+    }
+    goToEnd();
 }
 
 void HostPresentation::goToEnd()
 {
     log(QStringLiteral("4단계로 이동하기 위해 준비중입니다..."));
+    quietTimer_.stop();
     server_->send(session_->end(), QByteArray(VoteMessages::End));
     stage_->showStage(4);
     log(QStringLiteral("4단계로 이동되었습니다."));
@@ -259,6 +296,7 @@ void HostPresentation::received(const VoteSession::Receipt& receipt)
     switch (receipt.kind) {
     case Kind::Counted:
         playEffect(QStringLiteral("elect_ok.wav"));
+        quietTimer_.start(setup_.quietMsBeforeEarlyEnd);
         updateVoting();
         return;
     case Kind::Refused:

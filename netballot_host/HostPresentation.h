@@ -34,6 +34,7 @@ struct HostSetup {
     MediaChoice music;
     bool soundsOff = false;
     QString startFolder;
+    int quietMsBeforeEarlyEnd = VoteSession::QuietMsBeforeEarlyEnd;
 };
 
 // The networked vote in front of the class: the server, the four stages led by "NEXT ▷",
@@ -79,8 +80,11 @@ private:
     void beginSending();
     void sendNextContent();
     void goToVoting();
+    // "NEXT ▷" in stage 3; asks first while students could still vote.
+    void leaveVoting();
     void goToEnd();
     void updateVoting();
+    void offerEarlyEnd();
 
     void joined(VoteSession::ConnectionId id);
     void catchUp(VoteSession::ConnectionId id);
@@ -101,6 +105,9 @@ private:
     std::unique_ptr<PresentationDisplay> display_;
     QTimer contentDelay_;
     QTimer contentTimer_;
+    // Runs from the start of the vote and from each vote counted.
+    QTimer quietTimer_;
+    bool earlyEndOffered_ = false;
     QByteArray content_;
 };
 

@@ -243,6 +243,7 @@ void StartWindow::startVote()
     setup.music = music_->choice();
     setup.soundsOff = soundsOff_->isChecked();
     setup.startFolder = folders_.start;
+    setup.quietMsBeforeEarlyEnd = services_.quietMsBeforeEarlyEnd;
 
     auto* presentation = new HostPresentation(services_.dialogs, services_.dates, services_.sounds,
                                               services_.revealTiming);

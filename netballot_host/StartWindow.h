@@ -1,5 +1,6 @@
 #pragma once
 
+#include "netballot_host/engine/VoteSession.h"
 #include "ui/Dialogs.h"
 #include "ui/SoundPlayer.h"
 
@@ -33,6 +34,8 @@ struct HostServices {
     SoundPlayerFactory sounds;
     // The result screen's intervals; tests pass shorter ones.
     VoteRevealTiming revealTiming = {};
+    // How long the vote waits without a new vote before the teacher may end it.
+    int quietMsBeforeEarlyEnd = VoteSession::QuietMsBeforeEarlyEnd;
 };
 
 // Where the host finds things.

@@ -27,6 +27,16 @@ VotingScreen::VotingScreen(QWidget* parent) : QWidget(parent)
     voteFont.setBold(true);
     voteLabel_->setFont(voteFont);
     voteLabel_->setAlignment(Qt::AlignCenter);
+    owedLabel_ = new QLabel(this);
+    owedLabel_->setObjectName(QStringLiteral("owedLabel"));
+    QFont owedFont = owedLabel_->font();
+    owedFont.setPointSize(13);
+    owedLabel_->setFont(owedFont);
+    owedLabel_->setAlignment(Qt::AlignCenter);
+    // Keeps its place while hidden, so the lines below do not jump.
+    QSizePolicy keep = owedLabel_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    owedLabel_->setSizePolicy(keep);
     allVotedLine_ = new QLabel(this);
     allVotedLine_->setObjectName(QStringLiteral("allVotedLine"));
     allVotedLine_->setAlignment(Qt::AlignCenter);
@@ -38,14 +48,17 @@ VotingScreen::VotingScreen(QWidget* parent) : QWidget(parent)
     layout->addWidget(title);
     layout->addWidget(text, 1);
     layout->addWidget(voteLabel_);
+    layout->addWidget(owedLabel_);
     layout->addWidget(allVotedLine_);
-    showVotes(0);
+    showVotes(0, 0);
     hideLines();
 }
 
-void VotingScreen::showVotes(int received)
+void VotingScreen::showVotes(int received, int notVoted)
 {
     voteLabel_->setText(QStringLiteral("%1명 투표 완료").arg(received));
+    owedLabel_->setText(QStringLiteral("아직 투표하지 않은 학생 %1명").arg(notVoted));
+    owedLabel_->setVisible(notVoted > 0);
 }
 
 void VotingScreen::showAllVoted()
@@ -60,6 +73,15 @@ void VotingScreen::showLostVoters(int lost)
         QStringLiteral("투표하기 전에 접속이 끊긴 학생이 %1명 있습니다. 남은 학생은 모두 투표하였습니다.\n"
                        "\"NEXT ▷\"를 클릭하면 지금까지의 투표로 마칩니다.")
             .arg(lost));
+    allVotedLine_->show();
+}
+
+void VotingScreen::showEarlyEnd(int notVoted, int quietSeconds)
+{
+    allVotedLine_->setText(QStringLiteral("%1초 넘게 새 투표가 없습니다. 아직 %2명이 투표하지 않았습니다.\n"
+                                          "\"NEXT ▷\"를 클릭하면 지금까지 받은 투표로 마칠 수 있습니다.")
+                               .arg(quietSeconds)
+                               .arg(notVoted));
     allVotedLine_->show();
 }
 

@@ -6,21 +6,26 @@ class QLabel;
 
 namespace kelvora {
 
-// Stage 3: the votes counted so far, and the line that lets the teacher go on.
+// Stage 3: the votes counted so far, the votes still owed, and the line that lets the
+// teacher go on.
 class VotingScreen : public QWidget {
     Q_OBJECT
 
 public:
     explicit VotingScreen(QWidget* parent = nullptr);
 
-    void showVotes(int received);
+    // notVoted: those asked to vote who have not; the line is hidden while it is 0.
+    void showVotes(int received, int notVoted);
     void showAllVoted();
+    // No new vote for a while: the teacher may end with the votes received.
+    void showEarlyEnd(int notVoted, int quietSeconds);
     // Some who were asked to vote left without voting; everyone left has voted.
     void showLostVoters(int lost);
     void hideLines();
 
 private:
     QLabel* voteLabel_;
+    QLabel* owedLabel_;
     QLabel* allVotedLine_;
 };
 

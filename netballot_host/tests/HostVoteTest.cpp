@@ -51,6 +51,7 @@ private slots:
     void contentGoesToThoseLeftWhenOneDrops();
     void lateJoinersGetTheContentAndVote();
     void lostVoterNoLongerHoldsTheClassInStageThree();
+    void silentVoterNoLongerHoldsTheClass();
     void strayBytesAndFloodsAreNotCounted();
     void busyPortKeepsTheStartWindow();
     void unsoundVoteOrPortIsRefused();
@@ -266,6 +267,58 @@ void HostVoteTest::lostVoterNoLongerHoldsTheClassInStageThree()
     QVERIFY(!second.next()->isEnabled());
     pair[1]->socket.disconnectFromHost();
     QVERIFY(HostFixture::waitFor([&] { return second.next()->isEnabled(); }));
+}
+
+// A hung PC or half a vote keeps a vote owed for good; after a while without a new vote the
+// teacher may end with the votes received, once told how many have not voted.
+void HostVoteTest::silentVoterNoLongerHoldsTheClass()
+{
+    HostFixture host(3000);
+    HostPresentation* presentation = host.start(3);
+    auto peers = host.connectPeers(3);
+    host.next()->click();
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    host.next()->click();
+    QVERIFY(HostFixture::waitFor([&] { return allReceived(peers, "#02"); }));
+    QCOMPARE(label(host, "owedLabel")->text(), QStringLiteral("아직 투표하지 않은 학생 3명"));
+    QVERIFY(label(host, "owedLabel")->isVisible());
+    peers[1]->send("1");
+    peers[0]->send("21");
+    QVERIFY(HostFixture::waitFor([&] { return presentation->session().receivedVotes() == 1; }));
+    QCOMPARE(label(host, "owedLabel")->text(), QStringLiteral("아직 투표하지 않은 학생 2명"));
+    QVERIFY(!host.next()->isEnabled());
+
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    QVERIFY(label(host, "allVotedLine")->text().contains(QStringLiteral("아직 2명이 투표하지 않았습니다.")));
+    const QString question = QStringLiteral("아직 2명이 투표하지 않았습니다.\n"
+                                            "지금까지 받은 1명의 투표로 투표를 마치시겠습니까?");
+    host.dialogs.queueAnswer(Dialogs::Answer::No);
+    host.next()->click();
+    QCOMPARE(host.dialogs.shown().last().text, question);
+    QCOMPARE(host.dialogs.shown().last().caption, QStringLiteral("인터넷 연동 투표"));
+    QCOMPARE(presentation->stage(), 3);
+    host.dialogs.queueAnswer(Dialogs::Answer::Yes);
+    host.next()->click();
+    QCOMPARE(presentation->stage(), 4);
+    QVERIFY(HostFixture::waitFor([&] { return allReceived(peers, "#03"); }));
+    // The rest of the half vote comes too late.
+    peers[1]->send("0");
+    peers[2]->send("00");
+    QVERIFY(HostFixture::waitFor([&] { return host.log().count(QStringLiteral("무시했습니다")) >= 2; }));
+
+    presentation->stageWidget()->findChild<QPushButton*>(QStringLiteral("revealButton"))->click();
+    QCOMPARE(presentation->resultScreen()->reveal().barScale(), 1);
+    presentation->resultScreen()->closeButton()->click();
+    const QString path = host.dir.filePath(QStringLiteral("result.kvr"));
+    host.dialogs.queuePath(path);
+    presentation->stageWidget()->findChild<QPushButton*>(QStringLiteral("saveResultButton"))->click();
+    QCOMPARE(host.dialogs.messages().last(), QStringLiteral("저장 성공!"));
+    VoteResult saved;
+    QVERIFY(VoteResultFile::load(QFile::encodeName(path).toStdString(), saved).opened);
+    VoteTallies expected;
+    ++expected.at(0, 2);
+    ++expected.at(1, 1);
+    QVERIFY(saved.tallies == expected);
 }
 
 void HostVoteTest::strayBytesAndFloodsAreNotCounted()

@@ -76,10 +76,12 @@ inline VoteList picnicVote()
 // The host's start window with scripted dialogs and recording stand-ins.
 class HostFixture {
 public:
-    HostFixture()
+    // quietMsBeforeEarlyEnd: how long the vote waits for a new vote before the teacher may
+    // end it.
+    explicit HostFixture(int quietMsBeforeEarlyEnd = VoteSession::QuietMsBeforeEarlyEnd)
         : dates(CivilDate {2026, 12, 15})
         , window({dialogs, dates, starter, pages, RecordingPlayer::factory(soundLog, 1000),
-                  VoteRevealTiming().dividedBy(10)},
+                  VoteRevealTiming().dividedBy(10), quietMsBeforeEarlyEnd},
                  {dir.path(), dir.path(), QUrl(QStringLiteral("http://site.invalid/kelvora2/help"))})
     {
         window.show();
