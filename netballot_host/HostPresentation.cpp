@@ -300,7 +300,10 @@ void HostPresentation::received(const VoteSession::Receipt& receipt)
         updateVoting();
         return;
     case Kind::Refused:
-        log(QStringLiteral("올바르지 않은 투표를 받아 세지 않았습니다: ") + shownText(receipt.text));
+        // Once per student: the student still counts as not voted and may send a valid vote.
+        if (!receipt.repeated)
+            log(QStringLiteral("올바르지 않은 투표를 받아 세지 않았습니다: %1 (%2)")
+                    .arg(shownText(receipt.text), QString::fromStdString(receipt.reason)));
         return;
     case Kind::Ignored:
         log(QStringLiteral("투표 시간이 아닐 때 받은 메시지를 무시했습니다: ") + shownText(receipt.text));

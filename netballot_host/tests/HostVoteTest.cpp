@@ -2,6 +2,7 @@
 #include "netballot_host/HostPresentation.h"
 #include "netballot_host/PresentationStage.h"
 #include "netballot_host/StatusPanel.h"
+#include "netballot_host/VoteServer.h"
 #include "netballot_host/VotingScreen.h"
 #include "netballot_host/tests/support/HostTestSupport.h"
 #include "protocol/VoteMessages.h"
@@ -52,6 +53,7 @@ private slots:
     void lateJoinersGetTheContentAndVote();
     void lostVoterNoLongerHoldsTheClassInStageThree();
     void silentVoterNoLongerHoldsTheClass();
+    void refusedVoteIsLoggedOnceAndMayBeMended();
     void strayBytesAndFloodsAreNotCounted();
     void busyPortKeepsTheStartWindow();
     void unsoundVoteOrPortIsRefused();
@@ -319,6 +321,49 @@ void HostVoteTest::silentVoterNoLongerHoldsTheClass()
     ++expected.at(0, 2);
     ++expected.at(1, 1);
     QVERIFY(saved.tallies == expected);
+}
+
+void HostVoteTest::refusedVoteIsLoggedOnceAndMayBeMended()
+{
+    HostFixture host;
+    HostPresentation* presentation = host.start(2);
+    auto peers = host.connectPeers(2);
+    host.next()->click();
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    host.next()->click();
+    QVERIFY(HostFixture::waitFor([&] { return allReceived(peers, "#02"); }));
+    int refusals = 0;
+    QObject::connect(presentation->findChild<VoteServer*>(), &VoteServer::received,
+                     [&](const VoteSession::Receipt& receipt) {
+                         refusals += receipt.kind == VoteSession::Receipt::Kind::Refused ? 1 : 0;
+                     });
+
+    const QString refused = QStringLiteral("올바르지 않은 투표를 받아 세지 않았습니다");
+    peers[0]->send("x1");
+    QVERIFY(HostFixture::waitFor([&] { return refusals == 1; }));
+    QVERIFY(host.log().contains(refused + QStringLiteral(": x1 (1번째 항목의 답이 숫자가 아닙니다.)")));
+    QCOMPARE(label(host, "owedLabel")->text(), QStringLiteral("아직 투표하지 않은 학생 2명"));
+    peers[0]->send("31");
+    QVERIFY(HostFixture::waitFor([&] { return refusals == 2; }));
+    QCOMPARE(host.log().count(refused), 1);
+    QCOMPARE(label(host, "owedLabel")->text(), QStringLiteral("아직 투표하지 않은 학생 2명"));
+    QVERIFY(!host.next()->isEnabled());
+
+    // The same student, another student: each refused once, each may still vote.
+    peers[1]->send("05");
+    QVERIFY(HostFixture::waitFor([&] { return refusals == 3; }));
+    QVERIFY(host.log().contains(refused + QStringLiteral(": 05 (2번째 항목에는 6번 답이 없습니다.)")));
+    QCOMPARE(host.log().count(refused), 2);
+    peers[0]->send("01");
+    QVERIFY(HostFixture::waitFor([&] { return presentation->session().receivedVotes() == 1; }));
+    QCOMPARE(label(host, "owedLabel")->text(), QStringLiteral("아직 투표하지 않은 학생 1명"));
+    peers[1]->send("10");
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    QVERIFY(label(host, "allVotedLine")->text().startsWith(QStringLiteral("모든 사람이 투표하였습니다.")));
+    QCOMPARE(presentation->session().tallies().at(0, 0), 1);
+    QCOMPARE(presentation->session().tallies().at(0, 1), 1);
+    QCOMPARE(presentation->session().tallies().at(1, 0), 1);
+    QCOMPARE(presentation->session().tallies().at(1, 1), 1);
 }
 
 void HostVoteTest::strayBytesAndFloodsAreNotCounted()
