@@ -1,5 +1,7 @@
 #include "netballot_host/VoteServer.h"
 
+#include "core/Cp949.h"
+
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -53,8 +55,7 @@ void VoteServer::accept()
     while (QTcpSocket* socket = server_->nextPendingConnection()) {
         const auto id = session_.connect();
         if (!id) {
-            socket->abort();
-            socket->deleteLater();
+            turnAway(socket);
             if (!reportedFull_)
                 emit full();
             reportedFull_ = true;
@@ -75,6 +76,17 @@ void VoteServer::accept()
         if (socket->bytesAvailable() > 0)
             read(connection, socket);
     }
+}
+
+void VoteServer::turnAway(QTcpSocket* socket)
+{
+    // The client shows a text it does not know in a message box, so the student learns why
+    // the connection ends.
+    const QByteArray full = QByteArray::fromStdString(cp949::fromUtf8Lossy(VoteSession::fullClassText()));
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::errorOccurred, socket, &QObject::deleteLater);
+    socket->write(full);
+    socket->disconnectFromHost();
 }
 
 void VoteServer::read(ConnectionId id, QTcpSocket* socket)

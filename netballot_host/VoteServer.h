@@ -14,8 +14,8 @@ class QTcpSocket;
 namespace kelvora {
 
 // The sockets of a networked vote: listens on every interface, keeps one socket per
-// connection of the session and hands what arrives to the session. Connections beyond the
-// session's bound and connections that flood are closed at once.
+// connection of the session and hands what arrives to the session. A connection beyond the
+// session's bound is told the class is full and closed; one that floods is closed at once.
 class VoteServer : public QObject {
     Q_OBJECT
 
@@ -44,6 +44,7 @@ signals:
 
 private:
     void accept();
+    void turnAway(QTcpSocket* socket);
     void read(ConnectionId id, QTcpSocket* socket);
     void drop(ConnectionId id);
 

@@ -8,6 +8,7 @@
 #include "protocol/VoteMessages.h"
 #include "ui/VoteResultScreen.h"
 
+#include "core/Cp949.h"
 #include "core/FileMessages.h"
 #include "core/VoteResultFile.h"
 
@@ -55,6 +56,7 @@ private slots:
     void silentVoterNoLongerHoldsTheClass();
     void refusedVoteIsLoggedOnceAndMayBeMended();
     void strayBytesAndFloodsAreNotCounted();
+    void fullClassIsTold();
     void busyPortKeepsTheStartWindow();
     void unsoundVoteOrPortIsRefused();
     void unreadableFileKeepsWhatWasOpen();
@@ -403,6 +405,25 @@ void HostVoteTest::strayBytesAndFloodsAreNotCounted()
     QCOMPARE(tallies.at(1, 0), 3);
     QCOMPARE(tallies.at(1, 1), 1);
     QCOMPARE(presentation->session().lostVoters(), 1);
+}
+
+// The connection over the bound is told why before it is closed, in the bytes every
+// client shows as a text.
+void HostVoteTest::fullClassIsTold()
+{
+    HostFixture host;
+    HostPresentation* presentation = host.start(30);
+    auto peers = host.connectPeers(VoteSession::MaxConnections);
+    TestPeer over(presentation->port());
+    QVERIFY(HostFixture::waitFor([&] { return over.socket.state() == QAbstractSocket::UnconnectedState; }));
+    QCOMPARE(over.received, QByteArray::fromStdString(*cp949::fromUtf8("참여 인원(최대 250명)이 가득 찼습니다.")));
+    QCOMPARE(presentation->session().connectedCount(), VoteSession::MaxConnections);
+    QVERIFY(host.log().contains(QStringLiteral("접속이 너무 많아 새 접속을 끊었습니다. (최대 250명)")));
+    // Room again once one leaves.
+    peers.front()->socket.abort();
+    QVERIFY(HostFixture::waitFor(
+        [&] { return presentation->session().connectedCount() == VoteSession::MaxConnections - 1; }));
+    host.connectPeers(1);
 }
 
 void HostVoteTest::busyPortKeepsTheStartWindow()
