@@ -75,7 +75,12 @@ VotingPanel::VotingPanel(QWidget* parent) : QWidget(parent)
     sending_->setGeometry(100, 140, 440, 100);
     sending_->hide();
 
-    connect(group_, &QButtonGroup::idClicked, this, [this] { next_->setEnabled(true); });
+    // Any way an answer becomes checked counts: the mouse, the keyboard or an assistive tool,
+    // which toggles without a click.
+    connect(group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            next_->setEnabled(true);
+    });
     connect(next_, &QPushButton::clicked, this, &VotingPanel::nextRequested);
 }
 

@@ -7,6 +7,8 @@
 #include "ui/ScriptedDialogs.h"
 #include "ui/tests/support/RecordingPageOpener.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,6 +135,7 @@ private slots:
     void addressCheck();
     void warningBlinksThenInputsReturn();
     void refusedConnectionIsExplained();
+    void answerChosenWithoutTheMouse();
     void votesAndEnds();
     void hostMessagesInPiecesOrTogether();
     void startWithoutContentAndEndFromAnyPanel();
@@ -217,6 +220,38 @@ void ClientWindowTest::refusedConnectionIsExplained()
     QVERIFY(QTest::qWaitFor([&] { return client.inputsEnabled(); }, 3000));
     QVERIFY(!client.statusShown());
     QVERIFY(client.dialogs.messages().isEmpty());
+}
+
+// "다음 ▷" follows the answer being checked however it is chosen: by the keyboard, or by an
+// assistive tool that toggles the button without a click.
+void ClientWindowTest::answerChosenWithoutTheMouse()
+{
+    FakeHost host;
+    Client client;
+    QVERIFY(client.connectTo(host));
+    host.send(QByteArray::fromStdString(VoteMessages::content(threeItems())) + "#02");
+    QVERIFY(QTest::qWaitFor([&] { return client.window.currentPanel() == client.window.votingPanel(); }));
+    auto* next = client.child<QPushButton>("nextButton");
+
+    // The focus on the first answer as Tab brings it; Space chooses, the arrow moves on.
+    client.child<QRadioButton>("answerRadio1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(next->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QVERIFY(client.child<QRadioButton>("answerRadio2")->isChecked());
+    next->click();
+    QVERIFY(!next->isEnabled());
+
+    QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(client.child<QRadioButton>("answerRadio1"));
+    QVERIFY(answer && answer->actionInterface());
+    QVERIFY(answer->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    answer->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(client.child<QRadioButton>("answerRadio1")->isChecked());
+    QVERIFY(next->isEnabled());
+    next->click();
+    client.choose(10);
+    next->click();
+    QVERIFY(QTest::qWaitFor([&] { return host.received == "109"; }));
 }
 
 void ClientWindowTest::votesAndEnds()
