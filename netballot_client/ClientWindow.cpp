@@ -3,6 +3,7 @@
 #include "netballot_client/AdminPanel.h"
 #include "netballot_client/ClientTexts.h"
 #include "netballot_client/ConnectPanel.h"
+#include "netballot_client/ConnectionErrorText.h"
 #include "netballot_client/NoticePanel.h"
 #include "netballot_client/VotingPanel.h"
 #include "netballot_client/engine/AddressCheck.h"
@@ -18,7 +19,8 @@
 #include <QVBoxLayout>
 
 namespace kelvora {
-ClientWindow::ClientWindow(Dialogs& dialogs, PageOpener& pages, const QUrl& updatePage, QWidget* parent)
+ClientWindow::ClientWindow(Dialogs& dialogs, PageOpener& pages, const QUrl& updatePage, QWidget* parent,
+                           int connectTimeoutMs)
     : QWidget(parent)
     , dialogs_(dialogs)
     , pages_(pages)
@@ -69,9 +71,13 @@ ClientWindow::ClientWindow(Dialogs& dialogs, PageOpener& pages, const QUrl& upda
 
     connectDelay_.setSingleShot(true);
     connectDelay_.setInterval(ConnectDelayMs);
+    connectTimeout_.setSingleShot(true);
+    connectTimeout_.setInterval(connectTimeoutMs);
     sendDelay_.setSingleShot(true);
     sendDelay_.setInterval(SendDelayMs);
     connect(&connectDelay_, &QTimer::timeout, this, &ClientWindow::openConnection);
+    connect(&connectTimeout_, &QTimer::timeout, this, &ClientWindow::timedOut);
+    connect(connect_, &ConnectPanel::cancelRequested, this, &ClientWindow::cancelConnection);
     connect(&sendDelay_, &QTimer::timeout, this, &ClientWindow::sendVote);
     connect(connect_, &ConnectPanel::connectRequested, this, &ClientWindow::requestConnection);
     connect(voting_, &VotingPanel::nextRequested, this, &ClientWindow::nextItem);
@@ -95,28 +101,6 @@ ClientWindow::~ClientWindow()
     socket_->disconnect(this);
 }
 
-QString ClientWindow::errorText(QAbstractSocket::SocketError error)
-{
-    QString meaning;
-    switch (error) {
-    case QAbstractSocket::ConnectionRefusedError:
-        meaning = QStringLiteral(
-            "선생님 컴퓨터가 접속을 받지 않습니다.\n선생님이 [시작하기]를 눌렀는지, 포트 번호가 맞는지 "
-            "확인해 주세요.");
-        break;
-    case QAbstractSocket::HostNotFoundError:
-    case QAbstractSocket::NetworkError:
-    case QAbstractSocket::SocketTimeoutError:
-        meaning = QStringLiteral("선생님 컴퓨터에 닿을 수 없습니다.\nIP 주소가 맞는지, 이 컴퓨터가 네트워크에 연결되어 "
-                                 "있는지 확인해 주세요.");
-        break;
-    default:
-        meaning = QStringLiteral("선생님 컴퓨터에 접속하지 못했습니다.\nIP 주소와 포트 번호를 확인해 주세요.");
-        break;
-    }
-    return QStringLiteral("접속 오류! - ErrorCode:%1\n").arg(static_cast<int>(error)) + meaning;
-}
-
 QWidget* ClientWindow::currentPanel() const
 {
     return panels_->currentWidget();
@@ -130,8 +114,18 @@ void ClientWindow::requestConnection()
         return;
     }
     connect_->setInputsEnabled(false);
-    connect_->showStatus(QStringLiteral("접속중입니다..."));
+    connect_->showAttempt(QStringLiteral("접속중입니다..."));
     connectDelay_.start();
+}
+
+void ClientWindow::cancelConnection()
+{
+    connectDelay_.stop();
+    connectTimeout_.stop();
+    if (!connected_)
+        socket_->abort();
+    connect_->hideStatus();
+    connect_->setInputsEnabled(true);
 }
 
 void ClientWindow::openConnection()
@@ -139,11 +133,13 @@ void ClientWindow::openConnection()
     session_ = std::make_unique<ClientSession>();
     const auto port = AddressCheck::port(connect_->port().toStdString());
     socket_->abort();
+    connectTimeout_.start();
     socket_->connectToHost(connect_->address(), static_cast<quint16>(port.value_or(0)));
 }
 
 void ClientWindow::connected()
 {
+    connectTimeout_.stop();
     connected_ = true;
     connect_->showStatus(QStringLiteral("접속되었습니다. 다른 학생들이 모두 접속할 때까지 대기합니다."));
 }
@@ -153,7 +149,21 @@ void ClientWindow::failed(QAbstractSocket::SocketError error)
     // A connection that was up ends in disconnected(), which reports it.
     if (connected_ || leaving_)
         return;
-    connect_->showStatus(errorText(error));
+    showFailure(ConnectionErrorText::of(error, socket_->errorString()));
+}
+
+void ClientWindow::timedOut()
+{
+    if (connected_)
+        return;
+    socket_->abort();
+    showFailure(ConnectionErrorText::timedOut(connectTimeout_.interval() / 1000));
+}
+
+void ClientWindow::showFailure(const QString& text)
+{
+    connectTimeout_.stop();
+    connect_->showStatus(text);
     connect_->startBlink();
 }
 

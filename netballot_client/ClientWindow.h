@@ -29,13 +29,15 @@ public:
     static constexpr int Width = 648;
     static constexpr int Height = 515;
     static constexpr int ConnectDelayMs = 500;
+    // An attempt nothing answers gives up after this long; the system alone would wait
+    // for minutes with every input disabled.
+    static constexpr int ConnectTimeoutMs = 10000;
     static constexpr int SendDelayMs = 500;
 
-    ClientWindow(Dialogs& dialogs, PageOpener& pages, const QUrl& updatePage, QWidget* parent = nullptr);
+    // connectTimeoutMs: tests pass a shorter wait.
+    ClientWindow(Dialogs& dialogs, PageOpener& pages, const QUrl& updatePage, QWidget* parent = nullptr,
+                 int connectTimeoutMs = ConnectTimeoutMs);
     ~ClientWindow() override;
-
-    // What the window says a socket error means, with the error's code.
-    static QString errorText(QAbstractSocket::SocketError error);
 
     QWidget* currentPanel() const;
     ConnectPanel* connectPanel() const { return connect_; }
@@ -46,6 +48,8 @@ public:
 
 public slots:
     void requestConnection();
+    // "취소" while connecting: the attempt ends and the inputs come back at once.
+    void cancelConnection();
     void nextItem();
     void update();
     // "종료" on the end panel: closes the connection on purpose and ends.
@@ -58,6 +62,8 @@ private:
     void openConnection();
     void connected();
     void failed(QAbstractSocket::SocketError error);
+    void timedOut();
+    void showFailure(const QString& text);
     void disconnected();
     void readHost();
     void handle(const ClientSession::Event& event);
@@ -72,6 +78,7 @@ private:
     std::unique_ptr<ClientSession> session_;
     QTcpSocket* socket_;
     QTimer connectDelay_;
+    QTimer connectTimeout_;
     QTimer sendDelay_;
     bool connected_ = false;
     bool leaving_ = false;

@@ -62,12 +62,17 @@ ConnectPanel::ConnectPanel(QWidget* parent) : QWidget(parent)
     status_->setFrameShape(QFrame::Box);
     status_->setAutoFillBackground(true);
     status_->setStyleSheet(QStringLiteral("background: #fffbe0; padding: 8px;"));
-    status_->setGeometry(60, 120, 500, 110);
+    status_->setGeometry(40, 110, 540, 130);
     status_->hide();
+    cancel_ = new QPushButton(QStringLiteral("취소"), this);
+    cancel_->setObjectName(QStringLiteral("cancelButton"));
+    cancel_->setGeometry(260, 250, 100, 32);
+    cancel_->hide();
 
     blink_.setInterval(BlinkIntervalMs);
     connect(&blink_, &QTimer::timeout, this, &ConnectPanel::blinkTick);
     connect(connect_, &QPushButton::clicked, this, &ConnectPanel::connectRequested);
+    connect(cancel_, &QPushButton::clicked, this, &ConnectPanel::cancelRequested);
     connect(address_, &QLineEdit::textEdited, warning_, &QWidget::hide);
     connect(port_, &QLineEdit::textEdited, warning_, &QWidget::hide);
 }
@@ -95,11 +100,20 @@ void ConnectPanel::showStatus(const QString& text)
     status_->setText(text);
     status_->show();
     status_->raise();
+    cancel_->hide();
+}
+
+void ConnectPanel::showAttempt(const QString& text)
+{
+    showStatus(text);
+    cancel_->show();
+    cancel_->raise();
 }
 
 void ConnectPanel::hideStatus()
 {
     status_->hide();
+    cancel_->hide();
 }
 
 void ConnectPanel::startBlink()

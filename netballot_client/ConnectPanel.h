@@ -25,6 +25,8 @@ public:
     void setInputsEnabled(bool enabled);
     // Plain text: the status may carry text from the network.
     void showStatus(const QString& text);
+    // The status of an attempt under way, with "취소" to end it.
+    void showAttempt(const QString& text);
     void hideStatus();
     // Blinks the warning for 1.2 s, then enables the inputs again and hides the status.
     void startBlink();
@@ -32,6 +34,7 @@ public:
 
 signals:
     void connectRequested();
+    void cancelRequested();
 
 private:
     void blinkTick();
@@ -43,6 +46,7 @@ private:
     QLabel* warning_;
     QPushButton* connect_;
     QLabel* status_;
+    QPushButton* cancel_;
     QTimer blink_;
     int blinkCount_ = 0;
 };

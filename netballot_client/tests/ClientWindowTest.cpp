@@ -1,5 +1,6 @@
 #include "netballot_client/ClientWindow.h"
 #include "netballot_client/ConnectPanel.h"
+#include "netballot_client/ConnectionErrorText.h"
 #include "netballot_client/NoticePanel.h"
 #include "netballot_client/VotingPanel.h"
 #include "protocol/VoteMessages.h"
@@ -17,6 +18,8 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+
+#include <cerrno>
 
 using namespace kelvora;
 
@@ -63,10 +66,30 @@ public:
     QByteArray received;
 };
 
+// A listening socket whose queue of connections is full and that never accepts: the
+// system drops further attempts without an answer, as from a PC that does not respond.
+class SilentHost {
+public:
+    SilentHost()
+    {
+        server.setListenBacklogSize(0);
+        server.listen(QHostAddress::LocalHost, 0);
+        server.pauseAccepting();
+        filler.connectToHost(QHostAddress::LocalHost, server.serverPort());
+        filler.waitForConnected(5000);
+    }
+    quint16 port() const { return server.serverPort(); }
+
+    QTcpServer server;
+    QTcpSocket filler;
+};
+
 // One client window with scripted dialogs.
 class Client {
 public:
-    Client() : window(dialogs, pages, QUrl(QStringLiteral("http://site.invalid/kelvora2/netballot_client")))
+    explicit Client(int connectTimeoutMs = ClientWindow::ConnectTimeoutMs)
+        : window(dialogs, pages, QUrl(QStringLiteral("http://site.invalid/kelvora2/netballot_client")), nullptr,
+                 connectTimeoutMs)
     {
         window.show();
     }
@@ -135,6 +158,10 @@ private slots:
     void addressCheck();
     void warningBlinksThenInputsReturn();
     void refusedConnectionIsExplained();
+    void errorTextsGiveTheSystemCodeAndAHint_data();
+    void errorTextsGiveTheSystemCodeAndAHint();
+    void attemptNobodyAnswersGivesUp();
+    void cancelEndsAnAttemptAtOnce();
     void answerChosenWithoutTheMouse();
     void votesAndEnds();
     void hostMessagesInPiecesOrTogether();
@@ -213,13 +240,101 @@ void ClientWindowTest::refusedConnectionIsExplained()
     client.type(QStringLiteral("127.0.0.1"), QString::number(closedPort));
     client.child<QPushButton>("connectButton")->click();
     QVERIFY(QTest::qWaitFor([&] { return client.status().startsWith(QStringLiteral("접속 오류!")); }, 5000));
-    QCOMPARE(client.status(), ClientWindow::errorText(QAbstractSocket::ConnectionRefusedError));
-    QVERIFY(
-        client.status().startsWith(QStringLiteral("접속 오류! - ErrorCode:0\n선생님 컴퓨터가 접속을 받지 않습니다.")));
+    // The system's code for a refused connection and the socket's words, not the toolkit's 0.
+    QCOMPARE(client.status(),
+             QStringLiteral("접속 오류! - ErrorCode:%1 (Connection refused)\n"
+                            "선생님 컴퓨터가 접속을 받지 않습니다.\n"
+                            "선생님이 [시작하기]를 눌렀는지, 포트 번호가 맞는지 확인해 주세요.")
+                 .arg(ECONNREFUSED));
     QVERIFY(!client.inputsEnabled());
     QVERIFY(QTest::qWaitFor([&] { return client.inputsEnabled(); }, 3000));
     QVERIFY(!client.statusShown());
     QVERIFY(client.dialogs.messages().isEmpty());
+}
+
+void ClientWindowTest::errorTextsGiveTheSystemCodeAndAHint_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("socketText");
+    QTest::addColumn<QString>("expected");
+    const QString refused = QStringLiteral("선생님 컴퓨터가 접속을 받지 않습니다.");
+    const QString unreachable = QStringLiteral("선생님 컴퓨터에 닿을 수 없습니다.");
+    const QString timedOut = QStringLiteral("선생님 컴퓨터가 응답하지 않습니다.");
+    const QString other = QStringLiteral("선생님 컴퓨터에 접속하지 못했습니다.");
+    QTest::newRow("refused") << int(QAbstractSocket::ConnectionRefusedError) << "Connection refused"
+                             << QStringLiteral("접속 오류! - ErrorCode:%1 (Connection refused)\n").arg(ECONNREFUSED) +
+            refused;
+    QTest::newRow("host unreachable")
+        << int(QAbstractSocket::NetworkError) << "Host unreachable"
+        << QStringLiteral("접속 오류! - ErrorCode:%1 (Host unreachable)\n").arg(EHOSTUNREACH) + unreachable;
+    QTest::newRow("network unreachable")
+        << int(QAbstractSocket::NetworkError) << "Network unreachable"
+        << QStringLiteral("접속 오류! - ErrorCode:%1 (Network unreachable)\n").arg(ENETUNREACH) + unreachable;
+    QTest::newRow("system timeout")
+        << int(QAbstractSocket::NetworkError) << "Connection timed out"
+        << QStringLiteral("접속 오류! - ErrorCode:%1 (Connection timed out)\n").arg(ETIMEDOUT) + timedOut;
+    QTest::newRow("toolkit timeout")
+        << int(QAbstractSocket::SocketTimeoutError) << "Socket operation timed out"
+        << QStringLiteral("접속 오류! - ErrorCode:%1 (Socket operation timed out)\n").arg(ETIMEDOUT) + timedOut;
+    // No system code is known: the words alone, never a number that means something else.
+    QTest::newRow("other") << int(QAbstractSocket::UnknownSocketError) << "Unknown error"
+                           << QStringLiteral("접속 오류! - (Unknown error)\n") + other;
+}
+
+void ClientWindowTest::errorTextsGiveTheSystemCodeAndAHint()
+{
+    QFETCH(int, error);
+    QFETCH(QString, socketText);
+    QFETCH(QString, expected);
+    const QString text = ConnectionErrorText::of(static_cast<QAbstractSocket::SocketError>(error), socketText);
+    QVERIFY2(text.startsWith(expected), qPrintable(text));
+    // Every text ends with what to check.
+    QVERIFY(text.endsWith(QStringLiteral("확인해 주세요.")));
+}
+
+void ClientWindowTest::attemptNobodyAnswersGivesUp()
+{
+    SilentHost host;
+    QVERIFY(host.filler.state() == QAbstractSocket::ConnectedState);
+    Client client(1500);
+    client.type(QStringLiteral("127.0.0.1"), QString::number(host.port()));
+    client.child<QPushButton>("connectButton")->click();
+    QCOMPARE(client.status(), QStringLiteral("접속중입니다..."));
+    QVERIFY(client.child<QPushButton>("cancelButton")->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return client.status().startsWith(QStringLiteral("접속 오류!")); }, 15000));
+    QCOMPARE(client.status(), ConnectionErrorText::timedOut(1));
+    QVERIFY(client.status().startsWith(QStringLiteral("접속 오류! - ErrorCode:%1 (1초 동안 응답이 없습니다)\n"
+                                                      "선생님 컴퓨터가 응답하지 않습니다.")
+                                           .arg(ETIMEDOUT)));
+    QVERIFY(!client.child<QPushButton>("cancelButton")->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return client.inputsEnabled(); }, 3000));
+    QVERIFY(!client.statusShown());
+    QVERIFY(client.dialogs.messages().isEmpty());
+}
+
+void ClientWindowTest::cancelEndsAnAttemptAtOnce()
+{
+    SilentHost host;
+    Client client;
+    client.type(QStringLiteral("127.0.0.1"), QString::number(host.port()));
+    // Before the attempt opens and while it waits for an answer.
+    for (const int waitMs : {0, ClientWindow::ConnectDelayMs + 300}) {
+        client.child<QPushButton>("connectButton")->click();
+        QVERIFY(!client.inputsEnabled());
+        QTest::qWait(waitMs);
+        QTest::mouseClick(client.child<QPushButton>("cancelButton"), Qt::LeftButton);
+        QVERIFY(client.inputsEnabled());
+        QVERIFY(!client.statusShown());
+        QVERIFY(!client.child<QPushButton>("cancelButton")->isVisible());
+        QTest::qWait(ClientWindow::ConnectDelayMs + 300);
+        QVERIFY(client.inputsEnabled());
+        QVERIFY(!client.statusShown());
+    }
+    QVERIFY(client.dialogs.messages().isEmpty());
+
+    // After a cancelled attempt the next one connects.
+    FakeHost open;
+    QVERIFY(client.connectTo(open));
 }
 
 // "다음 ▷" follows the answer being checked however it is chosen: by the keyboard, or by an
