@@ -59,6 +59,7 @@ class NetworkedVoteTest : public QObject {
 
 private slots:
     void hostAndClientsRunTheWholeVote();
+    void studentOverTheBoundIsToldTheClassIsFull();
 };
 
 void NetworkedVoteTest::hostAndClientsRunTheWholeVote()
@@ -109,6 +110,22 @@ void NetworkedVoteTest::hostAndClientsRunTheWholeVote()
     QVERIFY(saved.votes == picnicVote());
     for (auto& student : students)
         QVERIFY(student->dialogs.shown().isEmpty());
+}
+
+void NetworkedVoteTest::studentOverTheBoundIsToldTheClassIsFull()
+{
+    HostFixture host;
+    HostPresentation* presentation = host.start(30);
+    auto peers = host.connectPeers(VoteSession::MaxConnections);
+    Student student;
+    student.connectTo(presentation->port());
+    QVERIFY(HostFixture::waitFor([&] { return student.dialogs.shown().size() == 2; }));
+    QCOMPARE(student.dialogs.messages(),
+             (QStringList {QStringLiteral("참여 인원(최대 250명)이 가득 찼습니다."),
+                           QStringLiteral("서버와 접속이 끊겼습니다.")}));
+    // Back on the connect panel, free to try again later.
+    QVERIFY(student.child<QPushButton>(QStringLiteral("connectButton"))->isEnabled());
+    QCOMPARE(student.window.currentPanel(), student.window.connectPanel());
 }
 
 QTEST_MAIN(NetworkedVoteTest)
