@@ -66,7 +66,8 @@ ConnectPanel::ConnectPanel(QWidget* parent) : QWidget(parent)
     status_->hide();
     cancel_ = new QPushButton(QStringLiteral("취소"), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
-    cancel_->setGeometry(260, 250, 100, 32);
+    // Inside the status box, under its one line "접속중입니다...".
+    cancel_->setGeometry(260, 195, 100, 32);
     cancel_->hide();
 
     blink_.setInterval(BlinkIntervalMs);
