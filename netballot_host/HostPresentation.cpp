@@ -8,6 +8,7 @@
 #include "netballot_host/StatusPanel.h"
 #include "netballot_host/VoteServer.h"
 #include "netballot_host/VotingScreen.h"
+#include "netballot_host/web/WebVoteServer.h"
 #include "protocol/VoteMessages.h"
 #include "ui/GuiTools.h"
 #include "ui/PresentationDisplay.h"
@@ -68,46 +69,77 @@ HostPresentation::~HostPresentation()
     // The server's sockets report to the session; both go before the display.
     delete server_;
     server_ = nullptr;
+    delete web_;
+    web_ = nullptr;
 }
 
 bool HostPresentation::start(const HostSetup& setup, QString& failure)
 {
     auto session = std::make_unique<VoteSession>(setup.votes);
-    auto* server = new VoteServer(*session, this);
+    auto server = std::make_unique<VoteServer>(*session, this);
     if (!server->listen(setup.port)) {
         failure = QStringLiteral("포트 %1번으로 서버를 열 수 없습니다.\n"
                                  "다른 프로그램이 이 포트를 쓰고 있거나 쓸 수 없는 번호입니다.\n"
                                  "[포트 번호]를 다른 번호로 바꾼 뒤 다시 [시작하기]를 눌러 주세요.\n\n(%2)")
                       .arg(setup.port)
                       .arg(server->errorString());
-        delete server;
+        return false;
+    }
+    auto web = std::make_unique<WebVoteServer>(*session, this);
+    if (setup.webPort != 0 && !web->listen(setup.webPort)) {
+        failure = QStringLiteral("웹 포트 %1번으로 웹 브라우저용 투표를 열 수 없습니다.\n"
+                                 "다른 프로그램이 이 포트를 쓰고 있거나 쓸 수 없는 번호입니다.\n"
+                                 "[웹 포트]를 다른 번호로 바꾼 뒤 다시 [시작하기]를 눌러 주세요.\n\n(%2)")
+                      .arg(setup.webPort)
+                      .arg(web->errorString());
         return false;
     }
     delete server_;
+    delete web_;
     setup_ = setup;
     session_ = std::move(session);
-    server_ = server;
-    connect(server_, &VoteServer::joined, this, &HostPresentation::joined);
-    connect(server_, &VoteServer::left, this, &HostPresentation::left);
-    connect(server_, &VoteServer::received, this, &HostPresentation::received);
-    connect(server_, &VoteServer::full, this, [this] {
-        log(QStringLiteral("접속이 너무 많아 새 접속을 끊었습니다. (최대 %1명)").arg(VoteSession::MaxConnections));
+    server_ = server.release();
+    web_ = web.release();
+    listenTo(server_);
+    listenTo(web_);
+    connect(web_, &WebVoteServer::dropped, this, [this] {
+        log(QStringLiteral(
+            "웹 브라우저에서 알 수 없는 메시지를 받아 버렸습니다. (이 접속의 다음 메시지부터는 세기만 합니다)"));
     });
-    connect(server_, &VoteServer::flooded, this,
-            [this] { log(QStringLiteral("너무 많은 데이터를 보낸 접속을 끊었습니다.")); });
 
     stage_->showStage(1);
     stage_->status()->setConnected(0);
     stage_->joinScreen()->setAddress(setup.shownAddress, setup.shownPort);
+    stage_->joinScreen()->setWebPort(web_->port());
     stage_->status()->clearLog();
     log(QStringLiteral("==========Kelvora 인터넷 연동 투표=========="));
     log(QStringLiteral("서버가 활성화 되었습니다."));
+    if (web_->isListening())
+        log(QStringLiteral("웹 브라우저용 투표를 %1번 포트에서 엽니다.").arg(web_->port()));
     return true;
+}
+
+// The PC clients' server and the browsers' server report alike.
+template <typename Server> void HostPresentation::listenTo(Server* server)
+{
+    connect(server, &Server::joined, this, &HostPresentation::joined);
+    connect(server, &Server::left, this, &HostPresentation::left);
+    connect(server, &Server::received, this, &HostPresentation::received);
+    connect(server, &Server::full, this, [this] {
+        log(QStringLiteral("접속이 너무 많아 새 접속을 끊었습니다. (최대 %1명)").arg(VoteSession::MaxConnections));
+    });
+    connect(server, &Server::flooded, this,
+            [this] { log(QStringLiteral("너무 많은 데이터를 보낸 접속을 끊었습니다.")); });
 }
 
 quint16 HostPresentation::port() const
 {
     return server_ ? server_->port() : 0;
+}
+
+quint16 HostPresentation::webPort() const
+{
+    return web_ ? web_->port() : 0;
 }
 
 void HostPresentation::show()
@@ -164,6 +196,7 @@ void HostPresentation::sendNextContent()
 {
     if (const auto target = session_->nextContentTarget()) {
         server_->send(*target, content_);
+        web_->sendContent(*target);
         stage_->contentScreen()->showProgress(session_->contentSentCount(), session_->contentTargetCount());
         return;
     }
@@ -181,6 +214,7 @@ void HostPresentation::goToVoting()
     earlyEndOffered_ = false;
     quietTimer_.start(setup_.quietMsBeforeEarlyEnd);
     server_->send(voters, QByteArray(VoteMessages::Start));
+    web_->sendStart(voters);
     stage_->showStage(3);
     log(QStringLiteral("3단계로 이동되었습니다."));
     stage_->status()->nextButton()->setEnabled(false);
@@ -245,7 +279,9 @@ void HostPresentation::goToEnd()
 {
     log(QStringLiteral("4단계로 이동하기 위해 준비중입니다..."));
     quietTimer_.stop();
-    server_->send(session_->end(), QByteArray(VoteMessages::End));
+    const auto ended = session_->end();
+    server_->send(ended, QByteArray(VoteMessages::End));
+    web_->sendEnd(ended);
     stage_->showStage(4);
     log(QStringLiteral("4단계로 이동되었습니다."));
     stage_->status()->nextButton()->setEnabled(false);
@@ -266,10 +302,13 @@ void HostPresentation::joined(VoteSession::ConnectionId id)
 void HostPresentation::catchUp(VoteSession::ConnectionId id)
 {
     const VoteSession::CatchUp owed = session_->catchUp(id);
-    if (owed.content)
+    if (owed.content) {
         server_->send(id, content_);
+        web_->sendContent(id);
+    }
     if (owed.start) {
         server_->send(id, QByteArray(VoteMessages::Start));
+        web_->sendStart({id});
         log(QStringLiteral("늦게 접속한 학생에게 투표 내용을 보내고 투표를 시작하게 했습니다. - 투표할 학생 %1명")
                 .arg(session_->expectedVotes()));
         updateVoting();

@@ -21,6 +21,7 @@ class PresentationStage;
 class RunnerSounds;
 class VoteResultScreen;
 class VoteServer;
+class WebVoteServer;
 
 // What the start window hands to the presentation.
 struct HostSetup {
@@ -31,6 +32,8 @@ struct HostSetup {
     // Shown to the students as typed.
     QString shownAddress;
     QString shownPort;
+    // Browsers join too on this port (QtHttpServer); 0 when they do not.
+    quint16 webPort = 0;
     MediaChoice music;
     bool soundsOff = false;
     QString startFolder;
@@ -61,6 +64,9 @@ public:
     int stage() const { return static_cast<int>(session_->stage()); }
     const VoteSession& session() const { return *session_; }
     quint16 port() const;
+    // The web page's port; 0 when browsers do not join.
+    quint16 webPort() const;
+    WebVoteServer* webServer() const { return web_; }
     PresentationStage* stageWidget() const { return stage_; }
     PresentationDisplay* display() const { return display_.get(); }
     VoteResultScreen* resultScreen() const { return result_; }
@@ -89,6 +95,7 @@ private:
     void joined(VoteSession::ConnectionId id);
     void catchUp(VoteSession::ConnectionId id);
     void left(bool lostVoter);
+    template <typename Server> void listenTo(Server* server);
     void received(const VoteSession::Receipt& receipt);
     void log(const QString& line);
     void playEffect(const QString& fileName);
@@ -99,6 +106,7 @@ private:
     RunnerRandom random_;
     std::unique_ptr<VoteSession> session_;
     VoteServer* server_ = nullptr;
+    WebVoteServer* web_ = nullptr;
     RunnerSounds* sounds_;
     PresentationStage* stage_;
     VoteResultScreen* result_;

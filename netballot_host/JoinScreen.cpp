@@ -1,6 +1,7 @@
 #include "netballot_host/JoinScreen.h"
 
 #include "netballot_host/HostTexts.h"
+#include "netballot_host/web/WebJoinPanel.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,8 +52,15 @@ JoinScreen::JoinScreen(QWidget* parent) : QWidget(parent)
     addressLayout->addWidget(new QLabel(QStringLiteral("포트 번호"), addressBox));
     addressLayout->addWidget(port_);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(60, 10, 60, 10);
+    web_ = new WebJoinPanel(this);
+    web_->hide();
+    connect(web_, &WebJoinPanel::addressEdited, this,
+            [this](const QString& address) { setAddress(address, port_->text()); });
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(60, 10, 60, 10);
+    auto* layout = new QVBoxLayout;
+    columns->addLayout(layout, 1);
+    columns->addWidget(web_);
     layout->addWidget(title);
     layout->addWidget(versionHint);
     layout->addWidget(versionBox);
@@ -66,6 +74,19 @@ void JoinScreen::setAddress(const QString& address, const QString& port)
 {
     address_->setText(address);
     port_->setText(port);
+    if (webPort_ != 0)
+        web_->setAddress(address, webPort_);
+}
+
+void JoinScreen::setWebPort(quint16 port)
+{
+    webPort_ = port;
+    web_->setVisible(port != 0);
+    // The code needs the room the side margins leave.
+    const int side = port != 0 ? 10 : 60;
+    layout()->setContentsMargins(side, 10, side, 10);
+    if (port != 0)
+        web_->setAddress(address_->text(), port);
 }
 
 } // namespace kelvora

@@ -6,6 +6,8 @@ class QLabel;
 
 namespace kelvora {
 
+class WebJoinPanel;
+
 // Stage 1: the students are told the version to compare and where to connect.
 class JoinScreen : public QWidget {
     Q_OBJECT
@@ -14,10 +16,15 @@ public:
     explicit JoinScreen(QWidget* parent = nullptr);
 
     void setAddress(const QString& address, const QString& port);
+    // Browsers join too: the page's QR code and address beside the PC clients' box.
+    void setWebPort(quint16 port);
+    WebJoinPanel* webPanel() const { return web_; }
 
 private:
     QLabel* address_;
     QLabel* port_;
+    WebJoinPanel* web_;
+    quint16 webPort_ = 0;
 };
 
 } // namespace kelvora

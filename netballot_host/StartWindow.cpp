@@ -5,6 +5,7 @@
 #include "netballot_host/HostTexts.h"
 #include "netballot_host/LocalAddress.h"
 #include "netballot_host/engine/StartCheck.h"
+#include "netballot_host/engine/WebPortCheck.h"
 #include "ui/GuiTools.h"
 #include "ui/MediaChoiceGroup.h"
 #include "ui/ModuleStarter.h"
@@ -172,6 +173,17 @@ QWidget* StartWindow::createAdvancedGroup()
     address_ = new QLineEdit(LocalAddress::find(), group);
     address_->setObjectName(QStringLiteral("addressBox"));
     address_->setMaxLength(64);
+    webJoin_ = new QCheckBox(QStringLiteral("웹 브라우저로도 참여"), group);
+    webJoin_->setObjectName(QStringLiteral("webJoinBox"));
+    webJoin_->setChecked(true);
+    webPort_ = new QLineEdit(QString::fromLatin1(WebPortCheck::DefaultPort), group);
+    webPort_->setObjectName(QStringLiteral("webPortBox"));
+    webPort_->setMaxLength(5);
+    connect(webJoin_, &QCheckBox::toggled, webPort_, &QWidget::setEnabled);
+    auto* web = new QHBoxLayout;
+    web->addWidget(webJoin_);
+    web->addWidget(new QLabel(QStringLiteral("웹 포트"), group));
+    web->addWidget(webPort_);
     auto* layout = new QFormLayout(group);
     layout->addRow(QStringLiteral("포트 번호"), port_);
     layout->addRow(
@@ -181,6 +193,7 @@ QWidget* StartWindow::createAdvancedGroup()
         hint(QStringLiteral("화면에 띄울 IP 주소를 입력하세요.\r\nKelvora이 자동으로 확인한 주소가 다를 경우\r\n"
                             "정확한 IP 주소로 바꾸어 주세요."),
              group));
+    layout->addRow(web);
     return group;
 }
 
@@ -234,10 +247,20 @@ void StartWindow::startVote()
         showMessage(QString::fromStdString(*problem), Dialogs::Icon::Warning);
         return;
     }
+    const int votePort = *StartCheck::port(portText);
+    const std::string webPortText = webPort_->text().toStdString();
+    if (webJoin_->isChecked()) {
+        if (const auto problem = WebPortCheck::problem(webPortText, votePort)) {
+            showMessage(QString::fromStdString(*problem), Dialogs::Icon::Warning);
+            return;
+        }
+    }
     HostSetup setup;
     setup.votes = document_.votes;
     setup.expectedStudents = students_->value();
-    setup.port = static_cast<quint16>(*StartCheck::port(portText));
+    setup.port = static_cast<quint16>(votePort);
+    if (webJoin_->isChecked())
+        setup.webPort = static_cast<quint16>(*WebPortCheck::port(webPortText, votePort));
     setup.shownAddress = address_->text();
     setup.shownPort = port_->text();
     setup.music = music_->choice();

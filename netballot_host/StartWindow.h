@@ -93,6 +93,8 @@ private:
     QCheckBox* soundsOff_ = nullptr;
     QLineEdit* port_ = nullptr;
     QLineEdit* address_ = nullptr;
+    QCheckBox* webJoin_ = nullptr;
+    QLineEdit* webPort_ = nullptr;
     QPushButton* start_ = nullptr;
     HelpPanel* help_ = nullptr;
 };

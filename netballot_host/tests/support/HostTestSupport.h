@@ -120,6 +120,7 @@ public:
         open(writeVote(votes));
         child<QSpinBox>("studentsBox")->setValue(students);
         child<QLineEdit>("portBox")->setText(QString::number(freePort()));
+        child<QLineEdit>("webPortBox")->setText(QString::number(freePort()));
         child<QCheckBox>("soundsOffBox")->setChecked(true);
         child<QPushButton>("startButton")->click();
         if (!window.presentation())

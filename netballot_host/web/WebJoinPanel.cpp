@@ -1,0 +1,115 @@
+#include "netballot_host/web/WebJoinPanel.h"
+
+#include "netballot_host/web/QrCode.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kelvora {
+
+WebJoinPanel::WebJoinPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("webJoinPanel"));
+    hint_ = new QLabel(QStringLiteral("휴대폰·태블릿은 QR 코드를 찍거나\n아래 주소를 웹 브라우저에 입력하세요"), this);
+    hint_->setAlignment(Qt::AlignCenter);
+    urlLabel_ = new QLabel(this);
+    urlLabel_->setObjectName(QStringLiteral("webAddressLabel"));
+    urlLabel_->setTextFormat(Qt::PlainText);
+    urlLabel_->setAlignment(Qt::AlignCenter);
+    urlLabel_->setWordWrap(true);
+    QFont font = urlLabel_->font();
+    font.setPointSize(17);
+    font.setBold(true);
+    urlLabel_->setFont(font);
+
+    // The address the computer found may not be the one the students' Wi-Fi reaches.
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName(QStringLiteral("webAddressBox"));
+    edit_->setMaxLength(64);
+    edit_->hide();
+    change_ = new QPushButton(QStringLiteral("주소 바꾸기"), this);
+    change_->setObjectName(QStringLiteral("changeAddressButton"));
+    change_->setFlat(true);
+    connect(change_, &QPushButton::clicked, this, &WebJoinPanel::editAddress);
+    connect(edit_, &QLineEdit::returnPressed, this, &WebJoinPanel::applyAddress);
+    auto* editRow = new QHBoxLayout;
+    editRow->addWidget(edit_, 1);
+    editRow->addWidget(change_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(hint_);
+    layout->addSpacing(CodeArea + 8);
+    layout->addWidget(urlLabel_);
+    layout->addLayout(editRow);
+    layout->addStretch(1);
+    setMinimumWidth(CodeArea + 20);
+}
+
+QString WebJoinPanel::pageAddress(const QString& address, quint16 port)
+{
+    return QStringLiteral("http://%1:%2/").arg(address.trimmed()).arg(port);
+}
+
+void WebJoinPanel::editAddress()
+{
+    if (edit_->isVisible()) {
+        applyAddress();
+        return;
+    }
+    edit_->setText(address_);
+    edit_->show();
+    edit_->setFocus();
+    change_->setText(QStringLiteral("바꾸기"));
+}
+
+void WebJoinPanel::applyAddress()
+{
+    edit_->hide();
+    change_->setText(QStringLiteral("주소 바꾸기"));
+    const QString address = edit_->text().trimmed();
+    if (!address.isEmpty() && address != address_)
+        emit addressEdited(address);
+}
+
+void WebJoinPanel::setAddress(const QString& address, quint16 port)
+{
+    address_ = address.trimmed();
+    url_ = pageAddress(address, port);
+    code_ = QrCode::encode(url_);
+    urlLabel_->setText(url_);
+    update();
+}
+
+QRect WebJoinPanel::codeRect() const
+{
+    const int top = hint_->geometry().bottom() + 6;
+    return QRect((width() - CodeArea) / 2, top, CodeArea, CodeArea);
+}
+
+QRect WebJoinPanel::symbolRect() const
+{
+    if (code_.isNull())
+        return {};
+    // Whole pixels per module keep every module the same size, which scanners need; two
+    // modules of white are left on each side at least.
+    const int scale = CodeArea / (code_.width() + 4);
+    const int side = scale * code_.width();
+    const QRect area = codeRect();
+    return QRect(area.x() + (CodeArea - side) / 2, area.y() + (CodeArea - side) / 2, side, side);
+}
+
+void WebJoinPanel::paintEvent(QPaintEvent*)
+{
+    if (code_.isNull())
+        return;
+    QPainter painter(this);
+    painter.fillRect(codeRect(), Qt::white);
+    painter.drawImage(symbolRect(), code_);
+}
+
+} // namespace kelvora

@@ -1,0 +1,472 @@
+#include "netballot_host/web/WebVoteServer.h"
+
+#include "netballot_host/HostTexts.h"
+#include "netballot_host/engine/WebMessageCodec.h"
+#include "netballot_host/web/WebConnectionLimiter.h"
+
+#include <QFile>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWebSocket>
+#include <algorithm>
+
+namespace kelvora {
+namespace {
+
+// Where the page waits for the host; any other WebSocket path is closed.
+const QString SocketPath = QStringLiteral("/ws");
+
+struct PageFile {
+    const char* path;
+    const char* resource;
+    const char* mimeType;
+};
+
+const PageFile PageFiles[] = {
+    {"/", ":/kelvora/web/index.html", "text/html; charset=utf-8"},
+    {"/app.js", ":/kelvora/web/app.js", "text/javascript; charset=utf-8"},
+    {"/style.css", ":/kelvora/web/style.css", "text/css; charset=utf-8"},
+};
+
+// The host and port the browser asked for, when it has the form of one; it names the
+// WebSocket of the page's own origin, which some browsers do not count as 'self'.
+QByteArray requestedHost(const QHttpServerRequest& request)
+{
+    const QByteArray host = request.value("Host");
+    const bool plain = !host.isEmpty() && host.size() <= 255 && std::all_of(host.begin(), host.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+            c == ':' || c == '[' || c == ']';
+    });
+    return plain ? host : QByteArray();
+}
+
+// Only the page's own origin: its script, its style and its WebSocket; no frames, forms or
+// plug-ins.
+QByteArray contentSecurityPolicy(const QHttpServerRequest& request)
+{
+    QByteArray connect = "'self'";
+    const QByteArray host = requestedHost(request);
+    if (!host.isEmpty())
+        connect += " ws://" + host;
+    return "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; connect-src " + connect +
+        "; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+}
+
+void notFound(const QHttpServerRequest& request, QHttpServerResponder&& responder)
+{
+    responder.write(QByteArray("404 Not Found"),
+                    {{"Content-Type", "text/plain; charset=utf-8"},
+                     {"Content-Security-Policy", contentSecurityPolicy(request)},
+                     {"X-Content-Type-Options", "nosniff"},
+                     {"Cache-Control", "no-store"}},
+                    QHttpServerResponder::StatusCode::NotFound);
+}
+
+std::vector<unsigned char> randomBytes()
+{
+    std::vector<quint32> words(WebMessageCodec::TokenBytes / sizeof(quint32));
+    QRandomGenerator::system()->fillRange(words.data(), static_cast<qsizetype>(words.size()));
+    std::vector<unsigned char> bytes;
+    for (const quint32 word : words) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<unsigned char>(word >> shift));
+    }
+    return bytes;
+}
+
+// The origin a page served by this host sends: its own scheme, host and port.
+bool isOwnPage(const QWebSocket& socket)
+{
+    const QUrl origin(socket.origin());
+    const QUrl requested = socket.requestUrl();
+    return origin.scheme() == QLatin1String("http") && !origin.host().isEmpty() &&
+        origin.host().compare(requested.host(), Qt::CaseInsensitive) == 0 && origin.port(80) == requested.port(80) &&
+        origin.path().isEmpty();
+}
+
+} // namespace
+
+const std::vector<const char*>& WebVoteServer::pagePaths()
+{
+    static const std::vector<const char*> paths = [] {
+        std::vector<const char*> all;
+        for (const PageFile& file : PageFiles)
+            all.push_back(file.path);
+        return all;
+    }();
+    return paths;
+}
+
+WebVoteServer::WebVoteServer(VoteSession& session, QObject* parent)
+    : QObject(parent)
+    , session_(session)
+    , http_(new QHttpServer(this))
+{
+    for (const PageFile& file : PageFiles)
+        files_[QString::fromLatin1(file.path)] = pageFile(QString::fromLatin1(file.resource));
+    route();
+    connect(http_, &QHttpServer::newWebSocketConnection, this, &WebVoteServer::accept);
+}
+
+WebVoteServer::~WebVoteServer()
+{
+    // Closing pages must not reach a session that is going away.
+    for (auto& [socket, peer] : peers_)
+        socket->disconnect(this);
+}
+
+QByteArray WebVoteServer::pageFile(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the built-in page file %s is missing", qPrintable(path));
+    return file.readAll();
+}
+
+void WebVoteServer::route()
+{
+    for (const PageFile& file : PageFiles) {
+        const QByteArray body = files_.at(QString::fromLatin1(file.path));
+        const QByteArray mimeType = file.mimeType;
+        // The router reads a path as a regular expression: "/app.js" would serve "/appxjs".
+        http_->route(QRegularExpression::escape(QString::fromLatin1(file.path)), QHttpServerRequest::Method::Get,
+                     [body, mimeType] { return QHttpServerResponse(mimeType, body); });
+    }
+    // The page's WebSocket: the upgrade is taken over by the WebSocket server once this
+    // route has accepted it, and answered with nothing here.
+    http_->route(SocketPath, QHttpServerRequest::Method::Get,
+                 [](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                     if (request.value("Upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
+                         notFound(request, std::move(responder));
+                 });
+    http_->afterRequest([](QHttpServerResponse&& response, const QHttpServerRequest& request) {
+        response.setHeader("Content-Security-Policy", contentSecurityPolicy(request));
+        response.setHeader("X-Content-Type-Options", "nosniff");
+        response.setHeader("Referrer-Policy", "no-referrer");
+        // A new vote on the same port must not show a page kept from the last one.
+        response.setHeader("Cache-Control", "no-store");
+        return std::move(response);
+    });
+    http_->setMissingHandler(notFound);
+}
+
+bool WebVoteServer::listen(quint16 port)
+{
+    auto* limiter = new WebConnectionLimiter(MaxOpenConnections, MaxRequestBytes, this);
+    // A whole class opens the page at once.
+    limiter->setListenBacklogSize(VoteSession::MaxConnections);
+    limiter->setMaxPendingConnections(MaxOpenConnections);
+    if (!limiter->listen(QHostAddress::Any, port)) {
+        error_ = limiter->errorString();
+        delete limiter;
+        return false;
+    }
+    http_->bind(limiter);
+    limiter_ = limiter;
+    port_ = limiter->serverPort();
+    return true;
+}
+
+void WebVoteServer::accept()
+{
+    while (http_->hasPendingWebSocketConnections()) {
+        QWebSocket* socket = http_->nextPendingWebSocketConnection().release();
+        if (!socket)
+            return;
+        socket->setParent(this);
+        socket->setMaxAllowedIncomingFrameSize(static_cast<quint64>(MaxFrameBytes));
+        socket->setMaxAllowedIncomingMessageSize(static_cast<quint64>(MaxFrameBytes));
+        if (!isOwnPage(*socket)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        Peer peer;
+        peer.clock.start();
+        peers_.emplace(socket, std::move(peer));
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this, socket](const QString& text) { readText(socket, text); });
+        connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket] { readBinary(socket); });
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] { closed(socket); });
+    }
+}
+
+bool WebVoteServer::withinRate(Peer& peer)
+{
+    const double seconds = static_cast<double>(peer.clock.restart()) / 1000.0;
+    peer.allowance = std::min(MessageBurst, peer.allowance + seconds * MessagesPerSecond);
+    if (peer.allowance < 1)
+        return false;
+    peer.allowance -= 1;
+    return true;
+}
+
+void WebVoteServer::readBinary(QWebSocket* socket)
+{
+    const auto found = peers_.find(socket);
+    if (found == peers_.end())
+        return;
+    if (!withinRate(found->second)) {
+        emit flooded();
+        close(socket, {});
+        return;
+    }
+    drop(socket, found->second);
+}
+
+void WebVoteServer::readText(QWebSocket* socket, const QString& text)
+{
+    const auto found = peers_.find(socket);
+    if (found == peers_.end())
+        return;
+    Peer& peer = found->second;
+    if (!withinRate(peer)) {
+        emit flooded();
+        const std::string token = peer.token;
+        close(socket, {});
+        // A flooding page loses its place at once, as a flooding PC does.
+        if (!token.empty())
+            release(token);
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
+    const auto message = WebMessageCodec::read(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!message) {
+        drop(socket, peer);
+        return;
+    }
+    const bool introduced = !peer.token.empty();
+    if (message->kind == WebMessageCodec::PageMessage::Kind::Hello && !introduced) {
+        hello(socket, peer, message->token);
+    } else if (message->kind == WebMessageCodec::PageMessage::Kind::Vote && introduced) {
+        vote(socket, peer, message->answers);
+    } else {
+        drop(socket, peer);
+    }
+}
+
+void WebVoteServer::drop(QWebSocket*, Peer& peer)
+{
+    ++dropped_;
+    if (peer.reportedDrop)
+        return;
+    peer.reportedDrop = true;
+    emit dropped();
+}
+
+void WebVoteServer::hello(QWebSocket* socket, Peer& peer, const std::string& token)
+{
+    if (token.empty()) {
+        join(socket, peer);
+        return;
+    }
+    if (!tokens_.find(token)) {
+        close(socket, WebMessageCodec::signal("unknown"));
+        return;
+    }
+    resume(socket, peer, token);
+}
+
+void WebVoteServer::join(QWebSocket* socket, Peer& peer)
+{
+    const auto connection = session_.connect();
+    std::optional<std::string> token;
+    if (connection) {
+        token = tokens_.add(*connection, randomBytes());
+        if (!token)
+            session_.disconnect(*connection);
+    }
+    if (!token) {
+        close(socket, WebMessageCodec::signal("full"));
+        if (!reportedFull_)
+            emit full();
+        reportedFull_ = true;
+        return;
+    }
+    reportedFull_ = false;
+    bind(socket, peer, *token);
+    send(socket, WebMessageCodec::welcome(*token, hostTexts::ProtocolVersion));
+    emit joined(*connection);
+}
+
+void WebVoteServer::resume(QWebSocket* socket, Peer& peer, const std::string& token)
+{
+    WebVoterTokens::Voter* voter = tokens_.find(token);
+    if (!voter->connection && !voter->voted && session_.stage() != VoteSession::Stage::Ended) {
+        // Away longer than the session kept its place: it joins again as a new voter.
+        const auto connection = session_.connect();
+        if (!connection) {
+            close(socket, WebMessageCodec::signal("full"));
+            return;
+        }
+        tokens_.rejoin(token, *connection);
+        bind(socket, peer, token);
+        send(socket, WebMessageCodec::welcome(token, hostTexts::ProtocolVersion));
+        emit joined(*connection);
+        return;
+    }
+    if (!voter->connection && session_.stage() == VoteSession::Stage::Ended)
+        voter->ended = true;
+    if (const auto grace = graces_.find(token); grace != graces_.end()) {
+        delete grace->second;
+        graces_.erase(grace);
+    }
+    // The same browser in a second tab, or a page whose old connection has not timed out:
+    // the newest page is the voter's.
+    if (const auto old = pages_.find(token); old != pages_.end()) {
+        QWebSocket* previous = old->second;
+        pages_.erase(old);
+        if (const auto oldPeer = peers_.find(previous); oldPeer != peers_.end())
+            oldPeer->second.token.clear();
+        close(previous, {});
+    }
+    bind(socket, peer, token);
+    send(socket, WebMessageCodec::welcome(token, hostTexts::ProtocolVersion));
+    for (const WebVoterTokens::Resume step : WebVoterTokens::resume(*voter)) {
+        switch (step) {
+        case WebVoterTokens::Resume::Content:
+            send(socket, WebMessageCodec::content(session_.votes()));
+            break;
+        case WebVoterTokens::Resume::Start:
+            send(socket, WebMessageCodec::signal("start"));
+            break;
+        case WebVoterTokens::Resume::Already:
+            send(socket, WebMessageCodec::signal("already"));
+            break;
+        case WebVoterTokens::Resume::End:
+            send(socket, WebMessageCodec::signal("end"));
+            break;
+        }
+    }
+}
+
+void WebVoteServer::bind(QWebSocket* socket, Peer& peer, const std::string& token)
+{
+    peer.token = token;
+    pages_[token] = socket;
+}
+
+void WebVoteServer::vote(QWebSocket* socket, Peer& peer, const std::vector<int>& answers)
+{
+    WebVoterTokens::Voter* voter = tokens_.find(peer.token);
+    if (!voter->connection) {
+        if (voter->voted)
+            send(socket, WebMessageCodec::signal("already"));
+        return;
+    }
+    const std::string text = WebMessageCodec::voteText(answers, session_.votes().count);
+    const VoteSession::Receipt receipt = session_.receive(*voter->connection, text);
+    using Kind = VoteSession::Receipt::Kind;
+    switch (receipt.kind) {
+    case Kind::Counted:
+        voter->voted = true;
+        send(socket, WebMessageCodec::signal("thanks"));
+        break;
+    case Kind::Refused:
+        send(socket, WebMessageCodec::signal("refused"));
+        break;
+    case Kind::Ignored:
+        if (voter->voted)
+            send(socket, WebMessageCodec::signal("already"));
+        break;
+    case Kind::Pending:
+        break;
+    case Kind::Flooded: {
+        emit flooded();
+        const std::string token = peer.token;
+        close(socket, {});
+        release(token);
+        return;
+    }
+    }
+    emit received(receipt);
+}
+
+void WebVoteServer::closed(QWebSocket* socket)
+{
+    const auto found = peers_.find(socket);
+    if (found == peers_.end())
+        return;
+    const std::string token = found->second.token;
+    peers_.erase(found);
+    socket->disconnect(this);
+    socket->deleteLater();
+    const auto page = pages_.find(token);
+    if (token.empty() || page == pages_.end() || page->second != socket)
+        return;
+    pages_.erase(page);
+    const WebVoterTokens::Voter* voter = tokens_.find(token);
+    if (!voter || !voter->connection)
+        return;
+    // A reload, a lost network or a locked screen: the voter keeps its place a while.
+    auto* grace = new QTimer(this);
+    grace->setSingleShot(true);
+    grace->setInterval(graceMs_);
+    connect(grace, &QTimer::timeout, this, [this, token] { release(token); });
+    graces_[token] = grace;
+    grace->start();
+}
+
+void WebVoteServer::release(const std::string& token)
+{
+    if (const auto grace = graces_.find(token); grace != graces_.end()) {
+        grace->second->deleteLater();
+        graces_.erase(grace);
+    }
+    WebVoterTokens::Voter* voter = tokens_.find(token);
+    if (!voter || !voter->connection)
+        return;
+    const ConnectionId connection = *voter->connection;
+    tokens_.release(token);
+    const int lostBefore = session_.lostVoters();
+    session_.disconnect(connection);
+    emit left(session_.lostVoters() > lostBefore);
+}
+
+void WebVoteServer::close(QWebSocket* socket, const std::string& message)
+{
+    if (!message.empty())
+        send(socket, message);
+    socket->close(message.empty() ? QWebSocketProtocol::CloseCodePolicyViolated : QWebSocketProtocol::CloseCodeNormal);
+}
+
+void WebVoteServer::send(QWebSocket* socket, const std::string& message)
+{
+    socket->sendTextMessage(QString::fromStdString(message));
+}
+
+void WebVoteServer::sendTo(ConnectionId id, const std::string& message, bool WebVoterTokens::Voter::*mark)
+{
+    const auto token = tokens_.tokenOf(id);
+    if (!token)
+        return;
+    tokens_.find(*token)->*mark = true;
+    if (const auto page = pages_.find(*token); page != pages_.end())
+        send(page->second, message);
+}
+
+void WebVoteServer::sendContent(ConnectionId id)
+{
+    sendTo(id, WebMessageCodec::content(session_.votes()), &WebVoterTokens::Voter::contentSent);
+}
+
+void WebVoteServer::sendStart(const std::vector<ConnectionId>& ids)
+{
+    const std::string start = WebMessageCodec::signal("start");
+    for (const ConnectionId id : ids)
+        sendTo(id, start, &WebVoterTokens::Voter::startSent);
+}
+
+void WebVoteServer::sendEnd(const std::vector<ConnectionId>& ids)
+{
+    const std::string end = WebMessageCodec::signal("end");
+    for (const ConnectionId id : ids)
+        sendTo(id, end, &WebVoterTokens::Voter::ended);
+}
+
+} // namespace kelvora

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "netballot_host/engine/VoteSession.h"
+#include "netballot_host/engine/WebVoterTokens.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QHttpServer;
+class QHttpServerRequest;
+class QTimer;
+class QWebSocket;
+
+namespace kelvora {
+
+class WebConnectionLimiter;
+
+// The vote for web browsers: serves the voting page (built into the program) and takes the
+// pages' WebSocket connections on one port. Every browser is a voter of the same session as
+// the PC clients: it joins, is sent the content, the start and the end by the same calls,
+// and its vote is counted by the session like theirs.
+class WebVoteServer : public QObject {
+    Q_OBJECT
+
+public:
+    using ConnectionId = VoteSession::ConnectionId;
+
+    // A page that lost its connection keeps its place this long before the session lets it go.
+    static constexpr int ReconnectGraceMs = 60000;
+    // The WebSocket connections and page requests open at once, beyond which new ones are closed.
+    static constexpr int MaxOpenConnections = VoteSession::MaxConnections + 70;
+    // A frame or message this large closes its connection; one above the codec's bound is
+    // dropped.
+    static constexpr qint64 MaxFrameBytes = 16 * 1024;
+    // What one connection may send before the upgrade: a few page requests.
+    static constexpr qint64 MaxRequestBytes = 64 * 1024;
+    // Messages one connection may send at once, and how many more it earns each second; an
+    // honest page sends two or three in its life.
+    static constexpr double MessageBurst = 20;
+    static constexpr double MessagesPerSecond = 2;
+
+    // The paths served; every other path is answered 404.
+    static const std::vector<const char*>& pagePaths();
+
+    explicit WebVoteServer(VoteSession& session, QObject* parent = nullptr);
+    ~WebVoteServer() override;
+
+    // False when the port cannot be opened; errorString() then says why.
+    bool listen(quint16 port);
+    QString errorString() const { return error_; }
+    quint16 port() const { return port_; }
+    bool isListening() const { return port_ != 0; }
+    void setReconnectGraceMs(int ms) { graceMs_ = ms; }
+
+    // The voters among `ids` that are browsers are sent the content, the start, the end.
+    void sendContent(ConnectionId id);
+    void sendStart(const std::vector<ConnectionId>& ids);
+    void sendEnd(const std::vector<ConnectionId>& ids);
+
+    // Messages dropped as unknown, malformed or too long, in all.
+    int droppedMessages() const { return dropped_; }
+    int openPages() const { return static_cast<int>(peers_.size()); }
+
+signals:
+    // A browser joined as a new voter, or came back after the session let its place go.
+    void joined(VoteSession::ConnectionId id);
+    void left(bool lostVoter);
+    // The first browser refused because the class is full, since the last time there was room.
+    void full();
+    void received(const VoteSession::Receipt& receipt);
+    void flooded();
+    // A connection's first dropped message; later ones are only counted.
+    void dropped();
+
+private:
+    struct Peer {
+        std::string token;
+        QElapsedTimer clock;
+        double allowance = MessageBurst;
+        bool reportedDrop = false;
+    };
+
+    void route();
+    void accept();
+    void readText(QWebSocket* socket, const QString& text);
+    void readBinary(QWebSocket* socket);
+    bool withinRate(Peer& peer);
+    void drop(QWebSocket* socket, Peer& peer);
+    void hello(QWebSocket* socket, Peer& peer, const std::string& token);
+    void join(QWebSocket* socket, Peer& peer);
+    void resume(QWebSocket* socket, Peer& peer, const std::string& token);
+    void bind(QWebSocket* socket, Peer& peer, const std::string& token);
+    void vote(QWebSocket* socket, Peer& peer, const std::vector<int>& answers);
+    void closed(QWebSocket* socket);
+    void release(const std::string& token);
+    void close(QWebSocket* socket, const std::string& message);
+    void send(QWebSocket* socket, const std::string& message);
+    void sendTo(ConnectionId id, const std::string& message, bool WebVoterTokens::Voter::*mark);
+    QByteArray pageFile(const QString& path) const;
+
+    VoteSession& session_;
+    QHttpServer* http_;
+    WebConnectionLimiter* limiter_ = nullptr;
+    QString error_;
+    quint16 port_ = 0;
+    int graceMs_ = ReconnectGraceMs;
+    WebVoterTokens tokens_;
+    std::map<QWebSocket*, Peer> peers_;
+    // The page of each voter that has one open.
+    std::map<std::string, QWebSocket*> pages_;
+    std::map<std::string, QTimer*> graces_;
+    std::map<QString, QByteArray> files_;
+    bool reportedFull_ = false;
+    int dropped_ = 0;
+};
+
+} // namespace kelvora
