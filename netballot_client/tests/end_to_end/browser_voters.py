@@ -6,7 +6,8 @@ vote and waits for the end. Prints one line per step for the test that runs the 
 "ready <tab> <ms from opening the address to the waiting screen>", "voted <tab>",
 "resumed <tab> <screen>" and "ended <tab>". Exits 0 when every tab has seen the end.
 
-With --shots, only saves the page at phone and laptop sizes into that folder and exits.
+With --shots, waits for the vote, picks the second answer, saves the page at phone and
+laptop sizes into that folder and exits.
 """
 import argparse
 import shutil
@@ -68,7 +69,8 @@ def vote(driver, answers):
 
 def take_shots(driver, url, folder):
     driver.get(url)
-    wait_for(driver, [driver.current_window_handle], "waiting")
+    wait_for(driver, [driver.current_window_handle], "voting")
+    driver.find_elements(By.CSS_SELECTOR, "#answers .answer")[1].click()
     for name, width, height in (("phone", 360, 740), ("laptop", 1280, 800)):
         driver.set_window_size(width, height)
         time.sleep(0.3)
