@@ -87,6 +87,7 @@ private slots:
     void unknownTokenWrongOriginAndPathAreRefused();
     void refusedVoteMayBeCastAgain();
     void malformedOversizeAndFloodingMessages();
+    void requestFloodsAndTooManyConnectionsAreClosed();
     void lostPageLeavesAfterItsGrace();
     void classIsFullAtTheBoundForPcsAndBrowsersTogether();
     void webPortIsCheckedAtTheStart();
@@ -331,6 +332,39 @@ void WebVoteTest::malformedOversizeAndFloodingMessages()
     QVERIFY(page.waitClosed());
     QVERIFY(host.log().contains(QStringLiteral("너무 많은 데이터를 보낸 접속을 끊었습니다.")));
     QVERIFY(HostFixture::waitFor([&] { return presentation->session().connectedCount() == 0; }));
+}
+
+void WebVoteTest::requestFloodsAndTooManyConnectionsAreClosed()
+{
+    HostFixture host;
+    HostPresentation* presentation = host.start(1);
+    const quint16 port = presentation->webPort();
+
+    // Headers without end: closed long before the HTTP parser's own bound.
+    QTcpSocket flood;
+    flood.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(flood.waitForConnected(10000));
+    flood.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: ");
+    flood.write(QByteArray(WebVoteServer::MaxRequestBytes + 1024, 'a'));
+    QVERIFY(HostFixture::waitFor([&] { return flood.state() == QAbstractSocket::UnconnectedState; }));
+
+    // Connections that only stay open: the first ones are kept, the next are closed at once.
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < WebVoteServer::MaxOpenConnections + 5; ++i) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost(QHostAddress::LocalHost, port);
+    }
+    const auto closedCount = [&] {
+        return std::count_if(idle.begin(), idle.end(),
+                             [](const auto& socket) { return socket->state() == QAbstractSocket::UnconnectedState; });
+    };
+    QVERIFY(HostFixture::waitFor([&] { return closedCount() == 5; }));
+    QCOMPARE(std::count_if(idle.begin(), idle.end(),
+                           [](const auto& socket) { return socket->state() == QAbstractSocket::ConnectedState; }),
+             WebVoteServer::MaxOpenConnections);
+    // Room again once they go.
+    idle.clear();
+    QVERIFY(HostFixture::waitFor([&] { return fetch(port, QStringLiteral("/")).status == 200; }));
 }
 
 void WebVoteTest::lostPageLeavesAfterItsGrace()
