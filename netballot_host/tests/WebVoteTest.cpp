@@ -84,6 +84,7 @@ private slots:
     void servesOnlyThePageWithItsPolicy();
     void browserAndPcVoteInOneSession();
     void reloadResumesWithTheToken();
+    void lateBrowserIsSentWhatTheOthersWere();
     void unknownTokenWrongOriginAndPathAreRefused();
     void refusedVoteMayBeCastAgain();
     void malformedOversizeAndFloodingMessages();
@@ -251,6 +252,27 @@ void WebVoteTest::reloadResumesWithTheToken()
     // The page it replaced was closed: one voter, one page.
     QVERIFY(reloaded.waitClosed());
     QCOMPARE(presentation->session().connectedCount(), 1);
+}
+
+void WebVoteTest::lateBrowserIsSentWhatTheOthersWere()
+{
+    HostFixture host;
+    HostPresentation* presentation = host.start(1);
+    auto pcs = host.connectPeers(1);
+    startVoting(host);
+    QVERIFY(HostFixture::waitFor([&] { return pcs[0]->received.endsWith("#02"); }));
+
+    // A phone that scans the code while the vote is open votes like the others.
+    WebTestPage late(presentation->webPort());
+    QVERIFY(late.join());
+    QVERIFY(!late.waitFor(QStringLiteral("start")).isEmpty());
+    QCOMPARE(late.types(), (QStringList {"welcome", "content", "start"}));
+    QCOMPARE(presentation->session().expectedVotes(), 2);
+    late.vote({1, 1});
+    pcs[0]->send("00");
+    QVERIFY(!late.waitFor(QStringLiteral("thanks")).isEmpty());
+    QVERIFY(HostFixture::waitFor([&] { return presentation->session().allVoted(); }));
+    QCOMPARE(presentation->session().tallies().at(0, 1), 1);
 }
 
 void WebVoteTest::unknownTokenWrongOriginAndPathAreRefused()

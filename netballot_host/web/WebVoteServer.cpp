@@ -56,6 +56,15 @@ QByteArray contentSecurityPolicy(const QHttpServerRequest& request)
         "; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
 }
 
+// The page's files are built into the program; one missing is a broken build.
+QByteArray pageFile(const QString& resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the built-in page file %s is missing", qPrintable(resource));
+    return file.readAll();
+}
+
 void notFound(const QHttpServerRequest& request, QHttpServerResponder&& responder)
 {
     responder.write(QByteArray("404 Not Found"),
@@ -106,8 +115,6 @@ WebVoteServer::WebVoteServer(VoteSession& session, QObject* parent)
     , session_(session)
     , http_(new QHttpServer(this))
 {
-    for (const PageFile& file : PageFiles)
-        files_[QString::fromLatin1(file.path)] = pageFile(QString::fromLatin1(file.resource));
     route();
     connect(http_, &QHttpServer::newWebSocketConnection, this, &WebVoteServer::accept);
 }
@@ -119,18 +126,10 @@ WebVoteServer::~WebVoteServer()
         socket->disconnect(this);
 }
 
-QByteArray WebVoteServer::pageFile(const QString& path) const
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the built-in page file %s is missing", qPrintable(path));
-    return file.readAll();
-}
-
 void WebVoteServer::route()
 {
     for (const PageFile& file : PageFiles) {
-        const QByteArray body = files_.at(QString::fromLatin1(file.path));
+        const QByteArray body = pageFile(QString::fromLatin1(file.resource));
         const QByteArray mimeType = file.mimeType;
         // The router reads a path as a regular expression: "/app.js" would serve "/appxjs".
         http_->route(QRegularExpression::escape(QString::fromLatin1(file.path)), QHttpServerRequest::Method::Get,
@@ -166,7 +165,6 @@ bool WebVoteServer::listen(quint16 port)
         return false;
     }
     http_->bind(limiter);
-    limiter_ = limiter;
     port_ = limiter->serverPort();
     return true;
 }
@@ -215,7 +213,7 @@ void WebVoteServer::readBinary(QWebSocket* socket)
         close(socket, {});
         return;
     }
-    drop(socket, found->second);
+    drop(found->second);
 }
 
 void WebVoteServer::readText(QWebSocket* socket, const QString& text)
@@ -237,7 +235,7 @@ void WebVoteServer::readText(QWebSocket* socket, const QString& text)
     const auto message = WebMessageCodec::read(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!message) {
-        drop(socket, peer);
+        drop(peer);
         return;
     }
     const bool introduced = !peer.token.empty();
@@ -246,11 +244,11 @@ void WebVoteServer::readText(QWebSocket* socket, const QString& text)
     } else if (message->kind == WebMessageCodec::PageMessage::Kind::Vote && introduced) {
         vote(socket, peer, message->answers);
     } else {
-        drop(socket, peer);
+        drop(peer);
     }
 }
 
-void WebVoteServer::drop(QWebSocket*, Peer& peer)
+void WebVoteServer::drop(Peer& peer)
 {
     ++dropped_;
     if (peer.reportedDrop)

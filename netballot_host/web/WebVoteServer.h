@@ -18,8 +18,6 @@ class QWebSocket;
 
 namespace kelvora {
 
-class WebConnectionLimiter;
-
 // The vote for web browsers: serves the voting page (built into the program) and takes the
 // pages' WebSocket connections on one port. Every browser is a voter of the same session as
 // the PC clients: it joins, is sent the content, the start and the end by the same calls,
@@ -64,7 +62,6 @@ public:
 
     // Messages dropped as unknown, malformed or too long, in all.
     int droppedMessages() const { return dropped_; }
-    int openPages() const { return static_cast<int>(peers_.size()); }
 
 signals:
     // A browser joined as a new voter, or came back after the session let its place go.
@@ -90,7 +87,7 @@ private:
     void readText(QWebSocket* socket, const QString& text);
     void readBinary(QWebSocket* socket);
     bool withinRate(Peer& peer);
-    void drop(QWebSocket* socket, Peer& peer);
+    void drop(Peer& peer);
     void hello(QWebSocket* socket, Peer& peer, const std::string& token);
     void join(QWebSocket* socket, Peer& peer);
     void resume(QWebSocket* socket, Peer& peer, const std::string& token);
@@ -101,11 +98,9 @@ private:
     void close(QWebSocket* socket, const std::string& message);
     void send(QWebSocket* socket, const std::string& message);
     void sendTo(ConnectionId id, const std::string& message, bool WebVoterTokens::Voter::*mark);
-    QByteArray pageFile(const QString& path) const;
 
     VoteSession& session_;
     QHttpServer* http_;
-    WebConnectionLimiter* limiter_ = nullptr;
     QString error_;
     quint16 port_ = 0;
     int graceMs_ = ReconnectGraceMs;
@@ -114,7 +109,6 @@ private:
     // The page of each voter that has one open.
     std::map<std::string, QWebSocket*> pages_;
     std::map<std::string, QTimer*> graces_;
-    std::map<QString, QByteArray> files_;
     bool reportedFull_ = false;
     int dropped_ = 0;
 };
