@@ -105,6 +105,22 @@ SeatInstance fullClass(int rows)
     return finish("full class", grid, kinds, {.noRepeatedDeskmate = true, .noSameSeat = true});
 }
 
+SeatInstance easyRoom(int rows, int columns, int students, SeatRules rules)
+{
+    SeatGrid grid;
+    std::vector<Kind> kinds;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int gender = (column / 2 + row) % 2 == 0 ? SeatGrid::BoySeat : SeatGrid::GirlSeat;
+            const bool seated = static_cast<int>(kinds.size()) < students;
+            if (seated)
+                kinds.push_back(gender == SeatGrid::BoySeat ? Kind::Boy : Kind::Girl);
+            seat(grid, SeatGrid::index(row, column), gender, seated ? static_cast<int>(kinds.size()) : 0);
+        }
+    }
+    return finish("easy room", grid, kinds, rules);
+}
+
 SeatInstance randomSmall(std::mt19937& random)
 {
     const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };

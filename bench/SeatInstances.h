@@ -38,6 +38,11 @@ SeatInstance linkedTriangle(int boys);
 // by desk, everyone seated before, all rules on: a seating exists.
 SeatInstance fullClass(int rows);
 
+// An ordinary class: `students` students, boys and girls alternating by desk of two, who
+// sat on the first of `rows` rows of `columns` seats before; `rules` as given. Seatings
+// abound, so the plain search finds one at once.
+SeatInstance easyRoom(int rows, int columns, int students, SeatRules rules);
+
 // A small random seat change: a few rows and columns, random genders, previous seats,
 // fixed seats and rules.
 SeatInstance randomSmall(std::mt19937& random);

@@ -1,5 +1,9 @@
-// Plain against pruned seat search on seat changes that make the plain search slow.
-// Run: build/bench/seat_search_bench  (counters: placements made, seating found or not).
+// The engine's seat search against the plain search, case by case on the same draws.
+// Run: build/bench/seat_search_bench
+// Each row times the engine's search; its counters give the plain search's time on the same
+// problem (plain_us, measured in the same run), ratio = engine / plain, both in processor
+// time of the thread, the placements each made, and whether a seating was found. Where the plain search hit its step
+// limit (plain_stopped = 1) its time is a lower bound and the ratio an upper one.
 #include "bench/PlainSeatSearch.h"
 #include "bench/SeatInstances.h"
 #include "core/RunnerRandom.h"
@@ -8,15 +12,32 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <ctime>
+
 namespace {
 
 using namespace kelvora;
-using MakeInstance = SeatInstance (*)(int);
+// Processor time of this thread: on a busy machine wall time counts the other programs too.
+struct Clock {
+    using time_point = std::chrono::nanoseconds;
+    static time_point now()
+    {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
+};
 
 // The generator state just before the engine's first draw.
 constexpr std::uint32_t Seed = 20090305;
-// Where the plain search is stopped: an hour of it would prove nothing more.
+// Where the plain search is stopped: an hour of it would prove nothing more. On the large
+// hard cases it would run for minutes; a smaller limit already shows how far off it is.
 constexpr long long PlainStepLimit = 20'000'000;
+constexpr long long LargePlainStepLimit = 200'000;
+constexpr int LargeCase = 100;
+// The plain search is repeated until it has run this long, for a steady mean.
+constexpr auto PlainTimeToMeasure = std::chrono::milliseconds(100);
 
 SeatSearchProblem drawProblem(const SeatInstance& instance)
 {
@@ -24,82 +45,115 @@ SeatSearchProblem drawProblem(const SeatInstance& instance)
     return SeatSearchProblem::draw(instance.grid, instance.students, instance.studentCount, instance.rules, random);
 }
 
-void report(benchmark::State& state, const SeatInstance& instance, const SeatSearchResult& result)
+double microsecondsSince(Clock::time_point start)
 {
-    state.SetLabel(instance.name);
-    state.counters["students"] = instance.studentCount;
-    state.counters["steps"] = static_cast<double>(result.steps);
-    state.counters["found"] = result.found ? 1 : 0;
-    state.counters["bound"] = result.boundReached ? 1 : 0;
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-void plainSearch(benchmark::State& state, MakeInstance make)
-{
-    const auto instance = make(static_cast<int>(state.range(0)));
-    const auto problem = drawProblem(instance);
+struct PlainFigures {
     SeatSearchResult result;
-    for (auto _ : state) {
-        result = plainSeatSearch(problem, PlainStepLimit);
-        benchmark::DoNotOptimize(result);
-    }
-    report(state, instance, result);
+    double microseconds = 0;
+};
+
+PlainFigures timePlain(const SeatSearchProblem& problem, long long stepLimit)
+{
+    PlainFigures figures;
+    long long runs = 0;
+    const auto start = Clock::now();
+    do {
+        figures.result = plainSeatSearch(problem, stepLimit);
+        benchmark::DoNotOptimize(figures.result);
+        ++runs;
+    } while (Clock::now() - start < PlainTimeToMeasure);
+    figures.microseconds = microsecondsSince(start) / static_cast<double>(runs);
+    return figures;
 }
 
-void prunedSearch(benchmark::State& state, MakeInstance make)
+void compare(benchmark::State& state, const SeatInstance& instance, long long plainStepLimit = PlainStepLimit)
 {
-    const auto instance = make(static_cast<int>(state.range(0)));
     const auto problem = drawProblem(instance);
+    const auto plain = timePlain(problem, plainStepLimit);
     SeatSearchResult result;
+    long long runs = 0;
+    const auto start = Clock::now();
     for (auto _ : state) {
         result = SeatSearch(problem).run();
         benchmark::DoNotOptimize(result);
+        ++runs;
     }
-    report(state, instance, result);
+    const double engineMicroseconds = microsecondsSince(start) / static_cast<double>(std::max(runs, 1LL));
+
+    state.SetLabel(instance.name);
+    state.counters["students"] = instance.studentCount;
+    state.counters["found"] = result.found ? 1 : 0;
+    state.counters["steps"] = static_cast<double>(result.steps);
+    state.counters["plain_steps"] = static_cast<double>(plain.result.steps);
+    state.counters["plain_us"] = plain.microseconds;
+    state.counters["plain_stopped"] = plain.result.boundReached ? 1 : 0;
+    state.counters["ratio"] = engineMicroseconds / plain.microseconds;
+    // A disagreement would make every figure here meaningless.
+    if (!plain.result.boundReached &&
+        (plain.result.found != result.found || (result.found && plain.result.seating != result.seating)))
+        state.SkipWithError("the engine's seating differs from the plain search's");
+}
+
+void hardCase(benchmark::State& state, SeatInstance (*make)(int))
+{
+    const int size = static_cast<int>(state.range(0));
+    compare(state, make(size), size > LargeCase ? LargePlainStepLimit : PlainStepLimit);
+}
+
+// Rule sets of the easy rooms, by benchmark argument.
+SeatRules easyRules(std::int64_t which)
+{
+    switch (which) {
+    case 1:
+        return {.noRepeatedDeskmate = true};
+    case 2:
+        return {.noSameSeat = true};
+    case 3:
+        return {.noRepeatedDeskmate = true, .noSameSeat = true};
+    case 4:
+        return {.noGender = true, .noRepeatedDeskmate = true, .noSameSeat = true};
+    default:
+        return {};
+    }
+}
+
+// Arguments: rows, columns, students, rule set.
+void easyRoom(benchmark::State& state)
+{
+    compare(state,
+            seat_instances::easyRoom(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                     static_cast<int>(state.range(2)), easyRules(state.range(3))));
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(plainSearch, loneGirl, &seat_instances::loneGirl)
-    ->Arg(9)
-    ->Arg(14)
-    ->Arg(19)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(prunedSearch, loneGirl, &seat_instances::loneGirl)
+BENCHMARK(easyRoom)
+    ->ArgNames({"rows", "cols", "students", "rules"})
+    ->ArgsProduct({{6}, {6}, {30}, {0, 1, 2, 3, 4}})
+    ->ArgsProduct({{16}, {18}, {288}, {0, 1, 2, 3, 4}})
+    ->ArgsProduct({{16}, {18}, {250}, {0, 3}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(hardCase, fullClass, &seat_instances::fullClass)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(hardCase, loneGirl, &seat_instances::loneGirl)
     ->Arg(9)
     ->Arg(14)
     ->Arg(19)
     ->Arg(287)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plainSearch, deskmateTriangle, &seat_instances::deskmateTriangle)
-    ->Arg(8)
-    ->Arg(10)
-    ->Arg(19)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(prunedSearch, deskmateTriangle, &seat_instances::deskmateTriangle)
+BENCHMARK_CAPTURE(hardCase, deskmateTriangle, &seat_instances::deskmateTriangle)
     ->Arg(8)
     ->Arg(10)
     ->Arg(19)
     ->Arg(250)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plainSearch, linkedTriangle, &seat_instances::linkedTriangle)
-    ->Arg(8)
-    ->Arg(10)
-    ->Arg(19)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(prunedSearch, linkedTriangle, &seat_instances::linkedTriangle)
+BENCHMARK_CAPTURE(hardCase, linkedTriangle, &seat_instances::linkedTriangle)
     ->Arg(8)
     ->Arg(10)
     ->Arg(19)
     ->Arg(250)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plainSearch, fullClass, &seat_instances::fullClass)
-    ->Arg(4)
-    ->Arg(16)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(prunedSearch, fullClass, &seat_instances::fullClass)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

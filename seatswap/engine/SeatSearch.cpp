@@ -344,6 +344,59 @@ struct UnionFind {
     std::vector<std::size_t> parent;
 };
 
+// The search exactly as the runner's rules describe it, given up after a few backtracks.
+// On an easy room it ends long before the pruned search has set itself up; where it finds a
+// seating, that is the pruned search's seating too, since pruning only cuts branches that
+// hold none. Work is counted against the same budget as the pruned search.
+enum class AttemptOutcome { Found, NoSeating, GaveUp, BoundReached };
+
+AttemptOutcome plainAttempt(const SeatSearchProblem& problem, SeatGrid::Cells& seating, Budget& budget,
+                            int backtrackLimit)
+{
+    const auto& slots = problem.studentOrder();
+    const auto& order = problem.seatOrder();
+    const int count = static_cast<int>(slots.size());
+    const int seats = static_cast<int>(order.size());
+    // Distinct seats for everyone are needed whatever the rules.
+    if (count > seats)
+        return AttemptOutcome::NoSeating;
+    // The seat order position each placed slot took, so a backtrack needs no scan.
+    std::array<int, SeatGrid::CellCount> taken;
+    int backtracks = 0;
+    int k = 0;
+    int from = 0;
+    while (k < count) {
+        const int student = slots[static_cast<std::size_t>(k)];
+        int found = -1;
+        for (int j = from; j < seats; ++j) {
+            if (problem.fits(student, order[static_cast<std::size_t>(j)], seating)) {
+                found = j;
+                break;
+            }
+        }
+        budget.work += (found < 0 ? seats : found + 1) - from;
+        if (budget.spent())
+            return AttemptOutcome::BoundReached;
+        if (found >= 0) {
+            seating[static_cast<std::size_t>(order[static_cast<std::size_t>(found)])] = student;
+            taken[static_cast<std::size_t>(k)] = found;
+            ++budget.steps;
+            from = 0;
+            ++k;
+            continue;
+        }
+        if (k == 0)
+            return AttemptOutcome::NoSeating;
+        if (++backtracks > backtrackLimit)
+            return AttemptOutcome::GaveUp;
+        --k;
+        const int previous = taken[static_cast<std::size_t>(k)];
+        seating[static_cast<std::size_t>(order[static_cast<std::size_t>(previous)])] = 0;
+        from = previous + 1;
+    }
+    return AttemptOutcome::Found;
+}
+
 } // namespace
 
 SeatSearch::SeatSearch(const SeatSearchProblem& problem, long long workBound) : problem_(problem), workBound_(workBound)
@@ -353,6 +406,17 @@ SeatSearch::SeatSearch(const SeatSearchProblem& problem, long long workBound) : 
 SeatSearchResult SeatSearch::run() const
 {
     SeatSearchResult result;
+    result.seating = problem_.startSeating();
+    Budget budget;
+    budget.bound = workBound_;
+    const auto attempt = plainAttempt(problem_, result.seating, budget, AttemptBacktracks);
+    if (attempt != AttemptOutcome::GaveUp) {
+        result.found = attempt == AttemptOutcome::Found;
+        result.boundReached = attempt == AttemptOutcome::BoundReached;
+        result.steps = budget.steps;
+        result.work = budget.work;
+        return result;
+    }
     result.seating = problem_.startSeating();
     const auto& slots = problem_.studentOrder();
     const std::size_t count = slots.size();
@@ -411,8 +475,6 @@ SeatSearchResult SeatSearch::run() const
     for (std::size_t slot = 0; slot < count; ++slot)
         members[groups.find(slot)].push_back(slot);
 
-    Budget budget;
-    budget.bound = workBound_;
     // Groups in the order of their first slot; each keeps its students in slot order.
     std::vector<std::size_t> order;
     for (std::size_t slot = 0; slot < count; ++slot) {

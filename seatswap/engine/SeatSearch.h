@@ -32,6 +32,11 @@ public:
     // (a seat test takes a few nanoseconds), and then reported as no seating found.
     static constexpr long long DefaultWorkBound = 80'000'000;
 
+    // How many backtracks the plain search may make before the pruned search takes over:
+    // enough for the rooms that have seatings everywhere, few enough that a room where the
+    // plain search would run for ages loses little to the attempt.
+    static constexpr int AttemptBacktracks = 64;
+
     explicit SeatSearch(const SeatSearchProblem& problem, long long workBound = DefaultWorkBound);
 
     SeatSearchResult run() const;
