@@ -11,3 +11,16 @@ namespace kelvora {
 SeatSearchResult plainSeatSearch(const SeatSearchProblem& problem, long long stepLimit);
 
 } // namespace kelvora
+
+namespace kelvora {
+
+struct SeatInstance;
+
+// The same plain search, but every placement is checked against the instance's own data
+// (genders, previous seating, rule lists) by a separate, straightforward test of every rule
+// after the student is placed, with no help from the engine's problem. Only the draws (the
+// student order and the seat order) come from `problem`.
+SeatSearchResult ruleCheckedSeatSearch(const SeatSearchProblem& problem, const SeatInstance& instance,
+                                       long long stepLimit);
+
+} // namespace kelvora

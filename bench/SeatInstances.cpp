@@ -1,5 +1,6 @@
 #include "bench/SeatInstances.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kelvora::seat_instances {
@@ -156,6 +157,138 @@ SeatInstance randomSmall(std::mt19937& random)
     }
     const SeatRules rules {.noGender = chance(25), .noRepeatedDeskmate = chance(60), .noSameSeat = chance(60)};
     return finish("random small", grid, kinds, rules);
+}
+
+SeatInstance randomSmallWithRules(std::mt19937& random)
+{
+    auto instance = randomSmall(random);
+    const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+    const int n = std::max(instance.studentCount, 1);
+    const auto student = [&] { return 1 + static_cast<int>(random() % static_cast<unsigned>(n + 1)); };
+    auto& rules = instance.rules;
+    if (chance(60)) {
+        const int pairs = 1 + static_cast<int>(random() % 3);
+        for (int i = 0; i < pairs; ++i) {
+            const int a = student();
+            const int b = student();
+            if (a != b)
+                rules.keptApart.push_back(
+                    {a, b, chance(50) ? SeatingRules::Distance::Around : SeatingRules::Distance::Beside});
+        }
+    }
+    if (chance(50)) {
+        rules.frontRows = 1 + static_cast<int>(random() % 3);
+        for (int s = 1; s <= n + 1; ++s) {
+            if (chance(30))
+                rules.frontStudents.push_back(s);
+        }
+    }
+    if (chance(40)) {
+        const int pairs = 1 + static_cast<int>(random() % 4);
+        for (int i = 0; i < pairs; ++i) {
+            const int a = student();
+            const int b = student();
+            if (a != b)
+                rules.rememberedDeskmates.emplace_back(std::min(a, b), std::max(a, b));
+        }
+    }
+    instance.name = "random small with rules";
+    return instance;
+}
+
+SeatInstance ruledClass()
+{
+    auto instance = easyRoom(6, 6, 30, {.noRepeatedDeskmate = true, .noSameSeat = true});
+    auto& rules = instance.rules;
+    std::mt19937 random(27);
+    const auto student = [&] { return 1 + static_cast<int>(random() % 30u); };
+    while (rules.keptApart.size() < 10) {
+        const int a = student();
+        const int b = student();
+        if (a != b)
+            rules.keptApart.push_back(
+                {a, b,
+                 rules.keptApart.size() % 2 == 0 ? SeatingRules::Distance::Around : SeatingRules::Distance::Beside});
+    }
+    rules.frontStudents = {3, 8, 14, 21, 27};
+    rules.frontRows = 2;
+    // Ten past seatings: the class in shifted orders along the six rows of six.
+    for (int past = 1; past <= 10; ++past) {
+        std::vector<int> order(30);
+        for (int i = 0; i < 30; ++i)
+            order[static_cast<std::size_t>(i)] = (i * (past % 2 == 0 ? 7 : 11) + past) % 30 + 1;
+        for (int i = 0; i + 1 < 30; ++i) {
+            if ((i + 1) % 6 != 0) {
+                const int a = order[static_cast<std::size_t>(i)];
+                const int b = order[static_cast<std::size_t>(i + 1)];
+                rules.rememberedDeskmates.emplace_back(std::min(a, b), std::max(a, b));
+            }
+        }
+    }
+    instance.name = "class of 30 with rules";
+    return instance;
+}
+
+SeatInstance ruledFullRoom(int pairs)
+{
+    auto instance = fullClass(16);
+    std::mt19937 random(2027);
+    auto& rules = instance.rules;
+    const auto student = [&] { return 1 + static_cast<int>(random() % 288u); };
+    while (static_cast<int>(rules.keptApart.size()) < pairs) {
+        const int a = student();
+        const int b = student();
+        if (a != b)
+            rules.keptApart.push_back(
+                {a, b,
+                 rules.keptApart.size() % 2 == 0 ? SeatingRules::Distance::Around : SeatingRules::Distance::Beside});
+    }
+    instance.name = "full room with kept-apart pairs";
+    return instance;
+}
+
+namespace {
+
+// Row 0: a boys' seat for the first student, a boy who must sit at the front, and 17 girls'
+// seats for 17 girls; boys' seats full of boys in the rows behind.
+SeatInstance frontRowOfGirls(int boyRows, std::string name)
+{
+    SeatGrid grid;
+    std::vector<Kind> kinds {Kind::Boy};
+    seat(grid, 0, SeatGrid::BoySeat, 0);
+    for (int column = 1; column < SeatGrid::Columns; ++column) {
+        kinds.push_back(Kind::Girl);
+        seat(grid, column, SeatGrid::GirlSeat, 0);
+    }
+    for (int row = 1; row <= boyRows; ++row) {
+        for (int column = 0; column < SeatGrid::Columns; ++column) {
+            kinds.push_back(Kind::Boy);
+            seat(grid, SeatGrid::index(row, column), SeatGrid::BoySeat, 0);
+        }
+    }
+    SeatRules rules {.noRepeatedDeskmate = true, .noSameSeat = true};
+    rules.frontStudents = {1};
+    return finish(std::move(name), grid, kinds, rules);
+}
+
+} // namespace
+
+SeatInstance onlyOneSeating(int boyRows)
+{
+    auto instance = frontRowOfGirls(boyRows, "only one seating");
+    for (int a = 1; a <= SeatGrid::Columns; ++a) {
+        for (int b = a + 2; b <= SeatGrid::Columns; ++b)
+            instance.rules.keptApart.push_back({a, b, SeatingRules::Distance::Beside});
+    }
+    return instance;
+}
+
+SeatInstance loneStar(int boyRows)
+{
+    auto instance = frontRowOfGirls(boyRows, "no seating: one kept from all");
+    for (int b = 3; b <= SeatGrid::Columns; ++b)
+        instance.rules.keptApart.push_back({2, b, SeatingRules::Distance::Beside});
+    return instance;
 }
 
 } // namespace kelvora::seat_instances

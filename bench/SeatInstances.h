@@ -47,5 +47,26 @@ SeatInstance easyRoom(int rows, int columns, int students, SeatRules rules);
 // fixed seats and rules.
 SeatInstance randomSmall(std::mt19937& random);
 
+// randomSmall with seating rules added at random: kept-apart pairs of both kinds, front
+// students with K = 1..3, remembered deskmates.
+SeatInstance randomSmallWithRules(std::mt19937& random);
+
+// A class of 30 in 36 seats with 10 kept-apart pairs, 5 front students (K = 2) and ten
+// remembered past seatings: a seating exists.
+SeatInstance ruledClass();
+
+// A full room of 288 with every old rule and `pairs` kept-apart pairs spread over it.
+SeatInstance ruledFullRoom(int pairs);
+
+// The first row: a boys' seat and 17 girls' seats, the only ones. Its 18 students (a boy
+// who must sit at the front, then 17 girls) are each kept beside-apart from everyone but the
+// ones next in number, so the row can only read 1, 2, ..., 18: exactly one seating. The
+// other rows are full of boys.
+SeatInstance onlyOneSeating(int boyRows);
+
+// The same row, but the first girl is kept beside-apart from every other girl, and wherever
+// she sits a girl sits beside her: none.
+SeatInstance loneStar(int boyRows);
+
 } // namespace seat_instances
 } // namespace kelvora

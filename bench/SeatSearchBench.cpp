@@ -57,13 +57,19 @@ struct PlainFigures {
 
 PlainFigures timePlain(const SeatSearchProblem& problem, long long stepLimit)
 {
+    // Runs in batches, the clock read once per batch: reading it costs more than a plain
+    // search of a small class.
     PlainFigures figures;
     long long runs = 0;
+    long long batch = 1;
     const auto start = Clock::now();
     do {
-        figures.result = plainSeatSearch(problem, stepLimit);
-        benchmark::DoNotOptimize(figures.result);
-        ++runs;
+        for (long long i = 0; i < batch; ++i) {
+            figures.result = plainSeatSearch(problem, stepLimit);
+            benchmark::DoNotOptimize(figures.result);
+        }
+        runs += batch;
+        batch *= 2;
     } while (Clock::now() - start < PlainTimeToMeasure);
     figures.microseconds = microsecondsSince(start) / static_cast<double>(runs);
     return figures;
@@ -128,8 +134,33 @@ void easyRoom(benchmark::State& state)
                                      static_cast<int>(state.range(2)), easyRules(state.range(3))));
 }
 
+// The seating rules on top: a class of 30, a full room with kept-apart pairs, and rooms the
+// rules leave exactly one seating or none.
+void ruledClass(benchmark::State& state)
+{
+    compare(state, seat_instances::ruledClass());
+}
+
+void ruledFullRoom(benchmark::State& state)
+{
+    compare(state, seat_instances::ruledFullRoom(static_cast<int>(state.range(0))));
+}
+
+void ruledHardCase(benchmark::State& state, SeatInstance (*make)(int))
+{
+    const int boyRows = static_cast<int>(state.range(0));
+    compare(state, make(boyRows), boyRows > 1 ? LargePlainStepLimit : PlainStepLimit);
+}
+
 } // namespace
 
+BENCHMARK(ruledClass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ruledFullRoom)->Arg(40)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ruledHardCase, onlyOneSeating, &seat_instances::onlyOneSeating)
+    ->Arg(0)
+    ->Arg(15)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ruledHardCase, loneStar, &seat_instances::loneStar)->Arg(0)->Arg(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(easyRoom)
     ->ArgNames({"rows", "cols", "students", "rules"})
     ->ArgsProduct({{6}, {6}, {30}, {0, 1, 2, 3, 4}})

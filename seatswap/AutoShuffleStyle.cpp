@@ -85,7 +85,7 @@ void AutoShuffleStyle::toggleShuffle()
 
 void AutoShuffleStyle::shuffleTick()
 {
-    const auto [d, e] = SeatEngine::shuffleStep(stage_.run().grid, stage_.random());
+    const auto [d, e] = SeatEngine::shuffleStep(stage_.run().grid, stage_.random(), stage_.run().rules);
     SeatBoard& board = stage_.board();
     board.redraw(SeatCaptions::Mode::Reveal);
     board.highlight(d);

@@ -53,6 +53,8 @@ void OpenedSeatFile::normalise(SeatChangeDocument& document)
         }
     }
     grid.zoom = SeatGridGeometry::clampZoom(grid.zoom);
+    // Rules about students the list does not hold name nobody.
+    document.rules.keepStudents(students);
 
     SeatingSettings& settings = document.settings;
     if (settings.placementMethod < SeatingSettings::AutoRandom ||

@@ -1,5 +1,7 @@
 #include "seatswap/PreStartCheck.h"
 
+#include "core/SeatingRulesCheck.h"
+
 #include <fstream>
 
 namespace kelvora {
@@ -58,6 +60,24 @@ void PreStartCheck::unknownGenderLines(Report& report, const StudentList& studen
     }
 }
 
+// The seating rules in force with their counts, and the ones the layout alone makes
+// impossible, by name.
+void PreStartCheck::ruleLines(Report& report, const Input& input)
+{
+    const bool shuffle = input.settings.placementMethod == SeatingSettings::AutoShuffle;
+    for (const std::string& line : SeatingRulesCheck::inForce(input.rules))
+        add(report, "* 자리 규칙: " + line);
+    if (shuffle && !input.rules.memory.empty())
+        warning(report, "[주의]자동 뒤섞기 모드는 지난 짝꿍 기억을 지원하지 않습니다.");
+    if (shuffle && (!input.rules.keptApart.empty() || !input.rules.frontStudents.empty()))
+        add(report, "* 자동 뒤섞기는 짝 금지·주변 금지와 앞자리를 어기는 자리로 옮기지 않습니다.");
+    if (!input.grid || !input.students || shuffle)
+        return;
+    for (const std::string& line : SeatingRulesCheck::impossibilities(
+             *input.grid, *input.students, input.counts.students(), input.rules, input.settings.noGenderSeparation))
+        error(report, "[Error]" + line);
+}
+
 PreStartCheck::Report PreStartCheck::run(const Input& input, const FileExists& exists)
 {
     Report report;
@@ -90,6 +110,7 @@ PreStartCheck::Report PreStartCheck::run(const Input& input, const FileExists& e
         warning(report,
                 shuffle ? "[주의]자동 뒤섞기 모드는 같은 자리 안앉기 모드를 지원하지 않습니다."
                         : "[주의]같은 자리 안앉기 모드입니다(자리배치 안될 가능성 있음).");
+    ruleLines(report, input);
     if (!input.soundsOff && input.customMusic) {
         if (exists(input.musicPath))
             add(report, "* 사용자 지정 배경음악 파일이 존재합니다.");

@@ -2,6 +2,8 @@
 
 #include "seatswap/OpenedSeatFile.h"
 
+#include "core/SeatGrid.h"
+#include "core/SeatingRules.h"
 #include "core/SeatingSettings.h"
 #include "core/StudentList.h"
 
@@ -21,6 +23,9 @@ public:
         SeatFileCounts counts;
         const StudentList* students = nullptr;
         SeatingSettings settings;
+        // The layout and the seating rules as the run applies them.
+        const SeatGrid* grid = nullptr;
+        SeatingRules rules;
         bool soundsOff = false;
         bool customMusic = false;
         std::string musicPath;
@@ -48,6 +53,7 @@ public:
 private:
     static void genderLines(Report& report, int students, int seats, bool boys);
     static void unknownGenderLines(Report& report, const StudentList& students);
+    static void ruleLines(Report& report, const Input& input);
 };
 
 } // namespace kelvora

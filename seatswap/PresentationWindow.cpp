@@ -322,6 +322,7 @@ void PresentationWindow::save()
     SeatChangeDocument document = documentSource_ ? documentSource_() : SeatChangeDocument();
     document.students = run_.students;
     document.grid = run_.grid;
+    document.rules = SeatingRules::afterRun(document.rules, run_.orderMap, run_.grid.student);
     const SaveResult saved = SeatChangeFile::save(path.toStdString(), document, dates_.today());
     if (!saved) {
         dialogs_.message(dialogParent(), MessageCaption, QString::fromStdString(saved.message), Dialogs::Icon::Error);

@@ -2,8 +2,11 @@
 
 #include "core/RunnerRandom.h"
 #include "core/SeatGrid.h"
+#include "core/SeatingRules.h"
+#include "core/SeatingSettings.h"
 #include "core/StudentList.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,19 +20,24 @@ namespace SeatEngine {
 struct SearchOutcome {
     bool found = false;
     SeatGrid::Cells seating {};
+    // When no seating was found: the seating rule that leaves none, as a line for the
+    // failure message; empty when the four settings alone leave none.
+    std::string blockingRule;
 };
 
 const char* failureCaption();
 const char* failureMessage();
 
 void keepFixedStudents(SeatGrid& grid);
-SearchOutcome computeSeating(const SeatGrid& grid, const StudentList& students, int studentCount, bool noGender,
-                             bool noRepeatedDeskmate, bool noSameSeat, RunnerRandom& random);
+// `rules` as the run applies them (SeatingRulesCheck::applied).
+SearchOutcome computeSeating(const SeatGrid& grid, const StudentList& students, int studentCount,
+                             const SeatingSettings& settings, const SeatingRules& rules, RunnerRandom& random);
 bool canShuffle(const SeatGrid& grid);
 std::vector<int> buildRevealOrder(StudentList& students, int placementOrder, SeatGrid::Cells& newSeating,
                                   RunnerRandom& random);
 int seatOf(const SeatGrid::Cells& seating, int student);
-std::pair<int, int> shuffleStep(SeatGrid& grid, RunnerRandom& random);
+// Keeps the kept-apart pairs and the front seats of `rules` as far as swaps can.
+std::pair<int, int> shuffleStep(SeatGrid& grid, RunnerRandom& random, const SeatingRules& rules = {});
 
 } // namespace SeatEngine
 

@@ -3,6 +3,7 @@
 #include "seatswap/OpenedSeatFile.h"
 
 #include "core/SeatGrid.h"
+#include "core/SeatingRules.h"
 #include "core/SeatingSettings.h"
 #include "core/StudentList.h"
 
@@ -22,6 +23,8 @@ struct SeatRun {
     SeatGrid::Cells newSeating {};
     std::vector<int> orderMap;
     SeatingSettings settings;
+    // The file's seating rules as this run applies them, in list positions of the opened file.
+    SeatingRules rules;
     SeatFileCounts counts;
 
     // N: the students the engine places, boys and girls.

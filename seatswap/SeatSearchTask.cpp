@@ -21,15 +21,14 @@ bool SeatSearchTask::running() const
     return thread_ && thread_->isRunning();
 }
 
-void SeatSearchTask::start(const SeatGrid& grid, const StudentList& students, int studentCount, bool noGender,
-                           bool noRepeatedDeskmate, bool noSameSeat, RunnerRandom random)
+void SeatSearchTask::start(const SeatGrid& grid, const StudentList& students, int studentCount,
+                           const SeatingSettings& settings, const SeatingRules& rules, RunnerRandom random)
 {
     auto outcome = std::make_shared<Outcome>();
     outcome->random = random;
     outcome_ = outcome;
-    thread_ = QThread::create([outcome, grid, students, studentCount, noGender, noRepeatedDeskmate, noSameSeat] {
-        outcome->result = SeatEngine::computeSeating(grid, students, studentCount, noGender, noRepeatedDeskmate,
-                                                     noSameSeat, outcome->random);
+    thread_ = QThread::create([outcome, grid, students, studentCount, settings, rules] {
+        outcome->result = SeatEngine::computeSeating(grid, students, studentCount, settings, rules, outcome->random);
     });
     connect(thread_, &QThread::finished, this, &SeatSearchTask::threadFinished);
     thread_->start();

@@ -31,8 +31,8 @@ public:
     // Waits for a search still running.
     ~SeatSearchTask() override;
 
-    void start(const SeatGrid& grid, const StudentList& students, int studentCount, bool noGender,
-               bool noRepeatedDeskmate, bool noSameSeat, RunnerRandom random);
+    void start(const SeatGrid& grid, const StudentList& students, int studentCount, const SeatingSettings& settings,
+               const SeatingRules& rules, RunnerRandom random);
     bool running() const;
 
 signals:

@@ -3,6 +3,7 @@
 #include "seatswap/CheckPanel.h"
 #include "seatswap/FileSummaryGroup.h"
 #include "seatswap/PresentationWindow.h"
+#include "seatswap/RunRulesGroup.h"
 #include "seatswap/RunSettingsGroup.h"
 
 #include "seatswap/SeatEngine.h"
@@ -73,8 +74,10 @@ StartWindow::StartWindow(Dialogs& dialogs, const DateSource& dates, ModuleStarte
     startButton_->setFont(large);
     startButton_->setEnabled(false);
     textLabel(QStringLiteral("이 프로그램은 Kelvora2 프로그램 패키지의 일부입니다."), mainPanel_,
-              QRect(10, 420, 500, 20));
-    textLabel(QStringLiteral("만든 이: Kelvora 개발팀"), mainPanel_, QRect(10, 442, 500, 20));
+              QRect(10, 420, 360, 20));
+    textLabel(QStringLiteral("만든 이: Kelvora 개발팀"), mainPanel_, QRect(10, 442, 360, 20));
+    runRules_ = new RunRulesGroup(mainPanel_);
+    runRules_->setGeometry(380, 404, 382, 68);
 
     check_ = new CheckPanel(this);
     check_->move(136, 152);
@@ -172,6 +175,7 @@ void StartWindow::showOpened(const SeatChangeFile::ReadResult& result)
 {
     const SeatChangeDocument& document = opened_.document();
     runSettings_->showSettings(document.settings, result.seatingSettingsRead);
+    runRules_->showRules(document.rules);
     if (result.has("@sound@"))
         runSettings_->music()->setChoice(document.music);
     if (result.has("@image@"))
@@ -200,6 +204,8 @@ void StartWindow::runCheck()
     input.counts = SeatFileCounts::of(opened_.document());
     input.students = &opened_.document().students;
     input.settings = runSettings_->settings();
+    input.grid = &opened_.document().grid;
+    input.rules = appliedRules(input.settings);
     input.soundsOff = settingsPanel_->settings().soundsOff;
     const MediaChoice music = runSettings_->music()->choice();
     const MediaChoice picture = runSettings_->picture()->choice();
@@ -240,6 +246,7 @@ void StartWindow::startTick()
     runSettings_->picture()->setChoice(picture);
 
     SeatRun& run = presentation_->run();
+    run.rules = appliedRules(settings);
     if (settings.placementMethod == SeatingSettings::AutoShuffle) {
         if (SeatEngine::canShuffle(run.grid))
             present();
@@ -247,15 +254,20 @@ void StartWindow::startTick()
             engineFailed();
         return;
     }
-    search_.start(run.grid, run.students, run.studentCount(), settings.noGenderSeparation,
-                  settings.notNextToPreviousDeskmate, settings.notOnSameSeatAgain, random_);
+    search_.start(run.grid, run.students, run.studentCount(), settings, run.rules, random_);
+}
+
+SeatingRules StartWindow::appliedRules(const SeatingSettings& settings) const
+{
+    return SeatingRulesCheck::applied(opened_.document().rules, runRules_->switches(),
+                                      settings.notNextToPreviousDeskmate);
 }
 
 void StartWindow::searchFinished(const SeatSearchTask::Outcome& outcome)
 {
     random_ = outcome.random;
     if (!outcome.result.found) {
-        engineFailed();
+        engineFailed(QString::fromStdString(outcome.result.blockingRule));
         return;
     }
     SeatRun& run = presentation_->run();
@@ -264,11 +276,13 @@ void StartWindow::searchFinished(const SeatSearchTask::Outcome& outcome)
     present();
 }
 
-void StartWindow::engineFailed()
+void StartWindow::engineFailed(const QString& blockingRule)
 {
     presentation_->halt();
-    dialogs_.message(this, QString::fromUtf8(SeatEngine::failureCaption()),
-                     QString::fromUtf8(SeatEngine::failureMessage()), Dialogs::Icon::Error);
+    QString text = QString::fromUtf8(SeatEngine::failureMessage());
+    if (!blockingRule.isEmpty())
+        text += QStringLiteral("\n\n* ") + blockingRule;
+    dialogs_.message(this, QString::fromUtf8(SeatEngine::failureCaption()), text, Dialogs::Icon::Error);
     check_->hide();
     loading_->hide();
     mainPanel_->setEnabled(true);
@@ -297,6 +311,8 @@ SeatChangeDocument StartWindow::documentToSave() const
     document.music = runSettings_->music()->choice();
     document.picture = runSettings_->picture()->choice();
     document.settings = runSettings_->settings();
+    // The file's rules, whatever this run switched off; the presentation adds the new deskmates.
+    document.rules = opened_.document().rules;
     document.description = summary_->description().toStdString();
     return document;
 }

@@ -24,6 +24,7 @@ class CheckPanel;
 class FileSummaryGroup;
 class PresentationDisplay;
 class PresentationWindow;
+class RunRulesGroup;
 class RunSettingsGroup;
 class SeatSettingsPanel;
 
@@ -52,6 +53,7 @@ public:
     QWidget* loadingPanel() const { return loading_; }
     SeatSettingsPanel* settingsPanel() const { return settingsPanel_; }
     RunSettingsGroup* runSettings() const { return runSettings_; }
+    RunRulesGroup* runRules() const { return runRules_; }
     FileSummaryGroup* summary() const { return summary_; }
     QLineEdit* pathBox() const { return path_; }
     QPushButton* startButton() const { return startButton_; }
@@ -74,7 +76,10 @@ private:
     void startPressed();
     void startTick();
     void searchFinished(const SeatSearchTask::Outcome& outcome);
-    void engineFailed();
+    // The message names the seating rule that leaves no seating, when one does.
+    void engineFailed(const QString& blockingRule = QString());
+    // The opened file's seating rules as this run applies them.
+    SeatingRules appliedRules(const SeatingSettings& settings) const;
     void present();
     void returned();
     SeatChangeDocument documentToSave() const;
@@ -92,6 +97,7 @@ private:
     QLineEdit* path_;
     QPushButton* startButton_;
     RunSettingsGroup* runSettings_;
+    RunRulesGroup* runRules_;
     FileSummaryGroup* summary_;
     CheckPanel* check_;
     QWidget* loading_;

@@ -4,6 +4,7 @@
 #include "seatswap_edit/SeatEditorTexts.h"
 #include "seatswap_edit/SeatExportSaver.h"
 #include "seatswap_edit/SeatLayoutWindow.h"
+#include "seatswap_edit/SeatRulesPanel.h"
 #include "seatswap_edit/SeatingSettingsPanel.h"
 #include "seatswap_edit/engine/SeatEditorExports.h"
 #include "ui/EditorToolbar.h"
@@ -21,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kelvora {
@@ -63,6 +65,9 @@ SeatEditorWindow::SeatEditorWindow(Dialogs& dialogs, const DateSource& dates, Pa
     right->setSpacing(4);
     right->addWidget(settings_, 1);
     right->addWidget(fileInfo_);
+    auto* rulesButton = new QPushButton(QStringLiteral("자리 규칙 (짝 금지 · 앞자리 · 짝꿍 기억)..."), this);
+    rulesButton->setObjectName(QStringLiteral("rulesButton"));
+    right->addWidget(rulesButton);
     auto* body = new QHBoxLayout;
     body->setSpacing(6);
     body->addWidget(createLeftPanel());
@@ -81,6 +86,8 @@ SeatEditorWindow::SeatEditorWindow(Dialogs& dialogs, const DateSource& dates, Pa
     about_ = new EditorAboutPanel(text(seatEditorTexts::AboutKind),
                                   text(seatEditorTexts::AboutVersionLine) + text(seatEditorTexts::Version), this);
 
+    rules_ = new SeatRulesPanel(this);
+    connect(rulesButton, &QPushButton::clicked, rules_, &SeatRulesPanel::showCentred);
     connectDocument();
 
     gui::centreOnScreen(*this);
@@ -156,8 +163,15 @@ void SeatEditorWindow::connectDocument()
         studentsChanged();
         checks_->setRaised(SeatCheckPanel::StudentCountChanged, true);
     });
-    students_->setDeleteFixUp([this](int row) { layout_->studentDeleted(row); });
+    students_->setDeleteFixUp([this](int row) {
+        layout_->studentDeleted(row);
+        rules_->studentDeleted(row);
+    });
     connect(students_, &StudentListPanel::studentMoved, layout_, &SeatLayoutWindow::studentMoved);
+    connect(students_, &StudentListPanel::studentMoved, rules_, &SeatRulesPanel::studentMoved);
+    connect(rules_, &SeatRulesPanel::edited, this, modified);
+    connect(rules_, &SeatRulesPanel::edited, this, &SeatEditorWindow::rulesChanged);
+    connect(settings_, &SeatingSettingsPanel::edited, this, &SeatEditorWindow::rulesChanged);
 
     connect(settings_, &SeatingSettingsPanel::edited, this, modified);
     connect(fileInfo_, &FileInfoPanel::edited, this, modified);
@@ -174,6 +188,7 @@ SeatChangeDocument SeatEditorWindow::document() const
     document.students = students_->list();
     document.grid = layout_->grid();
     document.settings = settings_->settings();
+    document.rules = rules_->rules();
     document.music = settings_->music();
     document.picture = settings_->picture();
     document.lastModified = fileInfo_->date().toStdString();
@@ -189,6 +204,9 @@ void SeatEditorWindow::startNew()
     layout_->startNewGrid();
     layout_->setStudents(students_->list());
     settings_->showValues(document.settings, document.music, document.picture);
+    rules_->setStudents(students_->list());
+    rules_->setRules(document.rules);
+    rulesChanged();
     fileInfo_->showValues(QString::fromStdString(document.lastModified), QString::fromStdString(document.description));
     saveAction_->setEnabled(true);
     saveAsAction_->setEnabled(true);
@@ -223,12 +241,22 @@ void SeatEditorWindow::showDocument(const SeatChangeDocument& document)
     layout_->showGrid(document.grid);
     layout_->setStudents(students_->list());
     settings_->showValues(document.settings, document.music, document.picture);
+    rules_->setStudents(students_->list());
+    rules_->setRules(document.rules);
+    rulesChanged();
     fileInfo_->showValues(QString::fromStdString(document.lastModified), QString::fromStdString(document.description));
 }
 
 void SeatEditorWindow::studentsChanged()
 {
     layout_->setStudents(students_->list());
+    rules_->setStudents(students_->list());
+    rulesChanged();
+}
+
+void SeatEditorWindow::rulesChanged()
+{
+    layout_->setSeatingRules(rules_->rules(), settings_->settings().noGenderSeparation);
 }
 
 void SeatEditorWindow::showMenu()

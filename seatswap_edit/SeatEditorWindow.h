@@ -20,6 +20,7 @@ class SeatCheckPanel;
 class SeatExportSaver;
 class FileInfoPanel;
 class SeatLayoutWindow;
+class SeatRulesPanel;
 class SeatingSettingsPanel;
 class StudentListPanel;
 
@@ -44,6 +45,7 @@ public:
     DocumentController& documentController() { return *controller_; }
     SeatLayoutWindow& layoutWindow() { return *layout_; }
     SeatingSettingsPanel& seatingSettings() { return *settings_; }
+    SeatRulesPanel& rulesPanel() { return *rules_; }
     // The document as a save writes it.
     SeatChangeDocument document() const;
 
@@ -65,6 +67,8 @@ private:
     void showDocument(const SeatChangeDocument& document);
 
     void studentsChanged();
+    // The layout window's check follows the rules and the gender setting.
+    void rulesChanged();
     void exportStudentList(bool csv);
 
     Dialogs& dialogs_;
@@ -76,6 +80,7 @@ private:
     StudentListPanel* students_ = nullptr;
     SeatCheckPanel* checks_ = nullptr;
     SeatingSettingsPanel* settings_ = nullptr;
+    SeatRulesPanel* rules_ = nullptr;
     FileInfoPanel* fileInfo_ = nullptr;
     EditorAboutPanel* about_ = nullptr;
     QMenu* menu_ = nullptr;

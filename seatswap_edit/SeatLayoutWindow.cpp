@@ -16,6 +16,7 @@
 #include "seatswap_edit/SeatToolsPanel.h"
 #include "seatswap_edit/engine/SeatCounts.h"
 #include "seatswap_edit/engine/SeatEditorExports.h"
+#include "seatswap_edit/SeatRulesCheckBar.h"
 #include "seatswap_edit/engine/SeatLayoutRules.h"
 #include "seatswap_edit/engine/SeatScreenFields.h"
 #include "seatswap_edit/engine/SeatThemes.h"
@@ -96,6 +97,8 @@ void SeatLayoutWindow::createPanels(const QString&)
     layout->addWidget(toolbar_);
     layout->addWidget(print_->titleBar());
     layout->addLayout(body, 1);
+    rulesCheck_ = new SeatRulesCheckBar(this);
+    layout->addWidget(rulesCheck_);
     layout->addWidget(print_->printBar());
 
     themePanel_ = new SeatThemePanel(this);
@@ -260,7 +263,17 @@ void SeatLayoutWindow::check()
         redraw();
     const SeatCounts counts = SeatCounts::of(grid_, students_);
     side_->showCounts(counts);
+    if (inPrintMode())
+        rulesCheck_->hide();
+    else
+        rulesCheck_->check(grid_, students_);
     emit placementChecked(counts.everyonePlaced());
+}
+
+void SeatLayoutWindow::setSeatingRules(const SeatingRules& rules, bool noGender)
+{
+    rulesCheck_->setRules(rules, noGender);
+    rulesCheck_->check(grid_, students_);
 }
 
 void SeatLayoutWindow::blink()

@@ -6,6 +6,7 @@
 
 #include "core/SeatGrid.h"
 #include "core/SeatScreenSettings.h"
+#include "core/SeatingRules.h"
 #include "core/StudentList.h"
 
 #include <QTimer>
@@ -22,6 +23,7 @@ class SeatLayoutSidePanel;
 class SeatLayoutSizing;
 class SeatLayoutToolbar;
 class SeatPrintMode;
+class SeatRulesCheckBar;
 class SeatSettingsPanel;
 class SeatThemePanel;
 class SeatToolsPanel;
@@ -58,6 +60,9 @@ public:
     // Keep every seat with its student when the list changes.
     void studentDeleted(int row);
     void studentMoved(int from, int to);
+    // The document's seating rules, which the periodic check holds the layout against.
+    void setSeatingRules(const SeatingRules& rules, bool noGender);
+    SeatRulesCheckBar& rulesCheck() const { return *rulesCheck_; }
 
     EditMode editMode() const { return mode_; }
     void setEditMode(EditMode mode);
@@ -135,6 +140,7 @@ private:
     SeatArea* area_ = nullptr;
     SeatLayoutSidePanel* side_ = nullptr;
     SeatPrintMode* print_ = nullptr;
+    SeatRulesCheckBar* rulesCheck_ = nullptr;
     SeatLayoutSizing* sizing_ = nullptr;
     SeatThemePanel* themePanel_ = nullptr;
     SeatToolsPanel* toolsPanel_ = nullptr;

@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t SettingFieldLimit = 256;
 
 // Returns how many settings the file's version carries.
-int readSeatingSettings(ByteReader& in, int version, SeatingSettings& settings)
+int readSeatingSettings(ByteReader& in, int version, SeatingSettings& settings, SeatingRules& rules)
 {
     auto number = [&in] { return readDecimalPrefix(in.readField(SettingFieldLimit)); };
     settings.placementMethod = number();
@@ -32,25 +32,28 @@ int readSeatingSettings(ByteReader& in, int version, SeatingSettings& settings)
         settings.notOnSameSeatAgain = number() != 0;
     if (version > versions::HiddenSeatingAfter)
         settings.hidePreviousSeating = number() != 0;
-    in.skipRestOfLine();
+    // The seating rules follow the eight settings; older files hold nothing there.
+    const std::string rest = in.readTextLine();
+    rules = version > versions::HiddenSeatingAfter ? SeatingRules::fromFields(rest) : SeatingRules();
     return version > versions::HiddenSeatingAfter ? 8
         : version > versions::SameSeatRuleAfter   ? 7
         : version > versions::DeskmateRuleAfter   ? 6
                                                   : 5;
 }
 
-std::string settingsLine(const SeatingSettings& settings)
+std::string settingsLine(const SeatingSettings& settings, const SeatingRules& rules)
 {
     return FieldLine()
-        .add(settings.placementMethod)
-        .add(settings.placementOrder)
-        .add(settings.speed)
-        .addFlag(settings.noGenderSeparation)
-        .addFlag(settings.showNoteWhilePlacing)
-        .addFlag(settings.notNextToPreviousDeskmate)
-        .addFlag(settings.notOnSameSeatAgain)
-        .addFlag(settings.hidePreviousSeating)
-        .bytes();
+               .add(settings.placementMethod)
+               .add(settings.placementOrder)
+               .add(settings.speed)
+               .addFlag(settings.noGenderSeparation)
+               .addFlag(settings.showNoteWhilePlacing)
+               .addFlag(settings.notNextToPreviousDeskmate)
+               .addFlag(settings.notOnSameSeatAgain)
+               .addFlag(settings.hidePreviousSeating)
+               .bytes() +
+        rules.fields();
 }
 
 void append(std::vector<std::string>& to, const std::vector<std::string>& messages)
@@ -93,7 +96,7 @@ SeatChangeFile::ReadResult SeatChangeFile::read(std::string_view bytes, SeatChan
     file.on("@sound@", [&](ByteReader& in, Context&) { document.music = MediaChoice::read(in); });
     file.on("@image@", [&](ByteReader& in, Context&) { document.picture = MediaChoice::read(in); });
     file.on("@setup@", [&](ByteReader& in, Context& context) {
-        result.seatingSettingsRead = readSeatingSettings(in, context.version, document.settings);
+        result.seatingSettingsRead = readSeatingSettings(in, context.version, document.settings, document.rules);
     });
     file.onFileInformation(document.lastModified, document.description);
 
@@ -131,7 +134,7 @@ std::string SeatChangeFile::write(const SeatChangeDocument& document, const Civi
     file.marker("@image@");
     file.rawLine(document.picture.fieldLine());
     file.marker("@setup@");
-    file.rawLine(settingsLine(document.settings));
+    file.rawLine(settingsLine(document.settings, document.rules));
     return file.finishWithFileInformation(lastModified, document.description);
 }
 

@@ -4,6 +4,8 @@
 #include "seatswap/engine/SeatSearchProblem.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 namespace kelvora {
 namespace {
@@ -13,6 +15,64 @@ bool isMovable(const SeatGrid& grid, int cell)
     const auto i = static_cast<std::size_t>(cell);
     return grid.active[i] != 0 && grid.fixed[i] == 0;
 }
+
+// Whether a shuffle swap keeps the kept-apart pairs and the front seats: it may not break
+// more of them than the two students it moves broke before, so a seating that already
+// breaks one (the previous seating never heard of the rule) still shuffles.
+class ShuffleRuleCheck {
+public:
+    ShuffleRuleCheck(const SeatGrid& grid, const SeatRules& rules) : rules_(rules)
+    {
+        int rowsLeft = rules.frontRows;
+        for (int row = 0; row < SeatGrid::Rows && rowsLeft > 0; ++row) {
+            bool anyActive = false;
+            for (int column = 0; column < SeatGrid::Columns; ++column) {
+                const auto cell = static_cast<std::size_t>(SeatGrid::index(row, column));
+                front_[cell] = grid.active[cell] != 0;
+                anyActive = anyActive || grid.active[cell] != 0;
+            }
+            rowsLeft -= anyActive ? 1 : 0;
+        }
+    }
+
+    bool keeps(SeatGrid& grid, int d, int e) const
+    {
+        if (d == e)
+            return true;
+        const int before = broken(grid, d) + broken(grid, e);
+        std::swap(grid.student[static_cast<std::size_t>(d)], grid.student[static_cast<std::size_t>(e)]);
+        const int after = broken(grid, d) + broken(grid, e);
+        std::swap(grid.student[static_cast<std::size_t>(d)], grid.student[static_cast<std::size_t>(e)]);
+        return after <= before;
+    }
+
+private:
+    // The rules the student on this cell breaks where it sits.
+    int broken(const SeatGrid& grid, int cell) const
+    {
+        const int student = grid.student[static_cast<std::size_t>(cell)];
+        if (student == 0)
+            return 0;
+        int count = 0;
+        if (!front_[static_cast<std::size_t>(cell)] &&
+            std::binary_search(rules_.frontStudents.begin(), rules_.frontStudents.end(), student))
+            ++count;
+        for (const auto& pair : rules_.keptApart) {
+            const int other = pair.first == student ? pair.second : pair.second == student ? pair.first : 0;
+            if (other == 0)
+                continue;
+            const bool around = pair.distance == SeatingRules::Distance::Around;
+            for (const auto& near : SeatSearchProblem::nearCells(cell, around)) {
+                if (grid.student[static_cast<std::size_t>(near.cell)] == other)
+                    ++count;
+            }
+        }
+        return count;
+    }
+
+    const SeatRules& rules_;
+    std::array<bool, SeatGrid::CellCount> front_ {};
+};
 
 } // namespace
 
@@ -32,6 +92,26 @@ SeatSearchResult SeatAssignmentEngine::computeSeating(const SeatGrid& grid, cons
         return {};
     const auto problem = SeatSearchProblem::draw(grid, students, studentCount, rules, random);
     return SeatSearch(problem, workBound).run();
+}
+
+SeatAssignmentEngine::BlockingRule SeatAssignmentEngine::blockingRule(const SeatGrid& grid, const StudentList& students,
+                                                                      int studentCount, const SeatRules& rules,
+                                                                      RunnerRandom random)
+{
+    const auto seatedWithout = [&](auto drop) {
+        SeatRules fewer = rules;
+        drop(fewer);
+        RunnerRandom copy = random;
+        return computeSeating(grid, students, studentCount, fewer, copy).found;
+    };
+    if (!rules.keptApart.empty() && seatedWithout([](SeatRules& r) { r.keptApart.clear(); }))
+        return BlockingRule::KeptApart;
+    if (!rules.frontStudents.empty() && seatedWithout([](SeatRules& r) { r.frontStudents.clear(); }))
+        return BlockingRule::Front;
+    if (rules.noRepeatedDeskmate && !rules.rememberedDeskmates.empty() &&
+        seatedWithout([](SeatRules& r) { r.rememberedDeskmates.clear(); }))
+        return BlockingRule::Memory;
+    return BlockingRule::None;
 }
 
 bool SeatAssignmentEngine::canShuffle(const SeatGrid& grid)
@@ -63,7 +143,7 @@ int SeatAssignmentEngine::seatOf(const SeatGrid::Cells& seating, int student)
     return SeatSearchProblem::firstCellOf(seating, student);
 }
 
-std::pair<int, int> SeatAssignmentEngine::shuffleStep(SeatGrid& grid, RunnerRandom& random)
+std::pair<int, int> SeatAssignmentEngine::shuffleStep(SeatGrid& grid, RunnerRandom& random, const SeatRules& rules)
 {
     int movable = 0;
     for (int cell = 0; cell < SeatGrid::CellCount; ++cell)
@@ -77,19 +157,31 @@ std::pair<int, int> SeatAssignmentEngine::shuffleStep(SeatGrid& grid, RunnerRand
             cell = random.pick(SeatGrid::CellCount);
         return cell;
     };
-    int d = drawMovable();
-    int e = drawMovable();
-    while (grid.gender[static_cast<std::size_t>(d)] != grid.gender[static_cast<std::size_t>(e)]) {
-        const int gender = grid.gender[static_cast<std::size_t>(d)];
-        int sameGender = 0;
-        for (int cell = 0; cell < SeatGrid::CellCount; ++cell) {
-            if (isMovable(grid, cell) && grid.gender[static_cast<std::size_t>(cell)] == gender)
-                ++sameGender;
+    const auto drawPair = [&] {
+        int d = drawMovable();
+        int e = drawMovable();
+        while (grid.gender[static_cast<std::size_t>(d)] != grid.gender[static_cast<std::size_t>(e)]) {
+            const int gender = grid.gender[static_cast<std::size_t>(d)];
+            int sameGender = 0;
+            for (int cell = 0; cell < SeatGrid::CellCount; ++cell) {
+                if (isMovable(grid, cell) && grid.gender[static_cast<std::size_t>(cell)] == gender)
+                    ++sameGender;
+            }
+            // A d that no other shuffle seat shares a seat gender with is given up for a new one.
+            if (sameGender <= 1)
+                d = drawMovable();
+            e = drawMovable();
         }
-        // A d that no other shuffle seat shares a seat gender with is given up for a new one.
-        if (sameGender <= 1)
-            d = drawMovable();
-        e = drawMovable();
+        return std::make_pair(d, e);
+    };
+    auto [d, e] = drawPair();
+    if (!rules.keptApart.empty() || !rules.frontStudents.empty()) {
+        const ShuffleRuleCheck check(grid, rules);
+        for (int retry = 0; !check.keeps(grid, d, e); ++retry) {
+            if (retry == ShuffleRetries)
+                return {d, d};
+            std::tie(d, e) = drawPair();
+        }
     }
     std::swap(grid.student[static_cast<std::size_t>(d)], grid.student[static_cast<std::size_t>(e)]);
     return {d, e};

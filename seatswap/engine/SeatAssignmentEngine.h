@@ -33,6 +33,15 @@ public:
                                            const SeatRules& rules, RunnerRandom& random,
                                            long long workBound = SeatSearch::DefaultWorkBound);
 
+    // The rule added on top of the four settings that leaves no seating.
+    enum class BlockingRule { None, KeptApart, Front, Memory };
+
+    // After a failed computeSeating with the same generator state as it started from: the
+    // first added rule (kept-apart pairs, front seats, remembered deskmates) without which
+    // a seating exists; None when the four settings alone leave none.
+    static BlockingRule blockingRule(const SeatGrid& grid, const StudentList& students, int studentCount,
+                                     const SeatRules& rules, RunnerRandom random);
+
     // Placement method 2: whether at least two seats are left for the shuffle to use.
     static bool canShuffle(const SeatGrid& grid);
 
@@ -46,8 +55,12 @@ public:
 
     // One swap of the auto shuffle between two non-fixed active seats of the same seat gender
     // (possibly the same seat); returns the two cells. Needs keepFixedStudents first. A grid
-    // without any such seat changes nothing and gives {-1, -1}.
-    static std::pair<int, int> shuffleStep(SeatGrid& grid, RunnerRandom& random);
+    // without any such seat changes nothing and gives {-1, -1}. With kept-apart pairs or
+    // front students in `rules`, a swap that would seat a pair near each other or move a
+    // front student off the front rows is drawn again; after ShuffleRetries such draws the
+    // step leaves the seating as it is.
+    static std::pair<int, int> shuffleStep(SeatGrid& grid, RunnerRandom& random, const SeatRules& rules = {});
+    static constexpr int ShuffleRetries = 200;
 };
 
 } // namespace kelvora

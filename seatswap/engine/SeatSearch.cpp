@@ -11,24 +11,18 @@ namespace {
 
 using CellSet = std::bitset<SeatGrid::CellCount>;
 
-// The cells beside any cell of the set, in the same row.
-CellSet besideCells(const CellSet& cells)
+// The cells beside any cell of the set in the same row or, with `aroundToo`, in any of
+// the eight cells around one.
+CellSet nearCells(const CellSet& cells, bool aroundToo)
 {
-    static const CellSet notFirstColumn = [] {
-        CellSet mask;
-        mask.set();
-        for (int row = 0; row < SeatGrid::Rows; ++row)
-            mask.reset(static_cast<std::size_t>(SeatGrid::index(row, 0)));
-        return mask;
-    }();
-    static const CellSet notLastColumn = [] {
-        CellSet mask;
-        mask.set();
-        for (int row = 0; row < SeatGrid::Rows; ++row)
-            mask.reset(static_cast<std::size_t>(SeatGrid::index(row, SeatGrid::Columns - 1)));
-        return mask;
-    }();
-    return ((cells << 1) & notFirstColumn) | ((cells >> 1) & notLastColumn);
+    CellSet near;
+    for (int cell = 0; cell < SeatGrid::CellCount; ++cell) {
+        if (!cells.test(static_cast<std::size_t>(cell)))
+            continue;
+        for (const auto& next : SeatSearchProblem::nearCells(cell, aroundToo))
+            near.set(static_cast<std::size_t>(next.cell));
+    }
+    return near;
 }
 
 struct Budget {
@@ -42,7 +36,7 @@ using SlotSet = std::bitset<SeatGrid::CellCount>;
 
 // The search over one group of students that no other group can affect. When a branch
 // fails it knows which earlier placements caused it (the students whose seats or whose
-// deskmate ties took seats away), and goes straight back to the latest of them: the
+// conflicts took seats away), and goes straight back to the latest of them: the
 // placements in between cannot mend the failure.
 class GroupSearch {
 public:
@@ -69,10 +63,8 @@ public:
         std::vector<int> mates;
         for (std::size_t k = count; k-- > 0;) {
             watched |= reach[k];
-            for (const int mate : problem_.deskmatesOf(students_[k])) {
-                if (mate != 0)
-                    mates.push_back(mate);
-            }
+            for (const auto& conflict : problem_.conflictsOf(students_[k]))
+                mates.push_back(conflict.student);
             std::sort(mates.begin(), mates.end());
             mates.erase(std::unique(mates.begin(), mates.end()), mates.end());
             for (int cell = 0; cell < SeatGrid::CellCount; ++cell) {
@@ -134,14 +126,8 @@ public:
     }
 
 private:
-    bool isMateOf(int student, int other) const
-    {
-        const auto& mates = problem_.deskmatesOf(student);
-        return other != 0 && (mates[0] == other || mates[1] == other);
-    }
-
     // Adds to `cause` the slots that keep the student of `slot` off the cell: the one sitting
-    // on it, and a previous deskmate sitting beside it. Fixed students are no one's fault.
+    // on it, and a student to be kept from it sitting near it. Fixed students are no one's fault.
     void blame(std::size_t slot, int cell, SlotSet& cause) const
     {
         const int sitter = slotAt_[static_cast<std::size_t>(cell)];
@@ -149,21 +135,19 @@ private:
             cause.set(static_cast<std::size_t>(sitter));
             return;
         }
-        if (!problem_.rules().noRepeatedDeskmate)
+        const int student = students_[slot];
+        if (problem_.conflictsOf(student).empty())
             return;
-        for (const int next : SeatSearchProblem::neighbours(cell)) {
-            if (next < 0)
-                continue;
-            const int beside = slotAt_[static_cast<std::size_t>(next)];
-            if (beside >= 0 && isMateOf(students_[slot], students_[static_cast<std::size_t>(beside)]))
-                cause.set(static_cast<std::size_t>(beside));
+        for (const auto& near : SeatSearchProblem::nearCells(cell, problem_.anyAroundRule())) {
+            const int other = slotAt_[static_cast<std::size_t>(near.cell)];
+            if (other >= 0 && problem_.blocks(student, cell, students_[static_cast<std::size_t>(other)], near.cell))
+                cause.set(static_cast<std::size_t>(other));
         }
     }
 
     bool usable(std::size_t slot, int cell) const
     {
-        return seating_[static_cast<std::size_t>(cell)] == 0 &&
-            !problem_.besideDeskmate(students_[slot], cell, seating_);
+        return seating_[static_cast<std::size_t>(cell)] == 0 && !problem_.blocked(students_[slot], cell, seating_);
     }
 
     // The first seat from candidate `from` on that passes the tests; the seats passed over
@@ -199,13 +183,9 @@ private:
             unmatch(k);
         if (owner_[c] >= 0)
             unmatch(static_cast<std::size_t>(owner_[c]));
-        if (!problem_.rules().noRepeatedDeskmate)
-            return;
-        for (const int next : SeatSearchProblem::neighbours(cell)) {
-            if (next < 0)
-                continue;
-            const int slot = owner_[static_cast<std::size_t>(next)];
-            if (slot >= 0 && isMateOf(students_[static_cast<std::size_t>(slot)], students_[k]))
+        for (const auto& near : SeatSearchProblem::nearCells(cell, problem_.anyAroundRule())) {
+            const int slot = owner_[static_cast<std::size_t>(near.cell)];
+            if (slot >= 0 && problem_.blocks(students_[static_cast<std::size_t>(slot)], near.cell, students_[k], cell))
                 unmatch(static_cast<std::size_t>(slot));
         }
     }
@@ -261,7 +241,7 @@ private:
 
     // What the rest of the search from slot k can see: the remaining students are fixed by
     // k, and of the seated ones only whether a seat they could use or sit beside is taken,
-    // and who sits there when that student is a previous deskmate of one of them.
+    // and who sits there when that student is one that one of them must be kept from.
     std::string stateKey(std::size_t k) const
     {
         const auto& cells = watchedCells_[k];
@@ -344,6 +324,51 @@ struct UnionFind {
     std::vector<std::size_t> parent;
 };
 
+// Whether `other` on `otherCell` and `student` on `cell` keep each other's rules.
+bool getAlong(const SeatSearchProblem& problem, int student, int cell, int other, int otherCell)
+{
+    return !problem.blocks(student, cell, other, otherCell) && !problem.blocks(other, otherCell, student, cell);
+}
+
+// When a group's students just fill the seats they can take, every one of those seats is
+// taken in any seating, so a seat whose neighbour no student could share with this one is
+// never part of a seating: it is dropped from the student's seats before the search. Every
+// branch it would open fails, so the first seating is the same.
+void dropSeatsWithoutNeighbours(const SeatSearchProblem& problem, const std::vector<int>& students,
+                                std::vector<std::vector<int>>& seats, Budget& budget)
+{
+    CellSet all;
+    std::array<std::vector<std::size_t>, SeatGrid::CellCount> users;
+    for (std::size_t member = 0; member < students.size(); ++member) {
+        for (const int cell : seats[member]) {
+            all.set(static_cast<std::size_t>(cell));
+            users[static_cast<std::size_t>(cell)].push_back(member);
+        }
+    }
+    if (all.count() != students.size())
+        return;
+    const bool around = problem.anyAroundRule();
+    for (std::size_t member = 0; member < students.size(); ++member) {
+        const int student = students[member];
+        if (problem.conflictsOf(student).empty())
+            continue;
+        std::erase_if(seats[member], [&](int cell) {
+            for (const auto& near : SeatSearchProblem::nearCells(cell, around)) {
+                const auto& others = users[static_cast<std::size_t>(near.cell)];
+                if (others.empty())
+                    continue;
+                budget.work += static_cast<long long>(others.size());
+                const bool shared = std::any_of(others.begin(), others.end(), [&](std::size_t other) {
+                    return other != member && getAlong(problem, student, cell, students[other], near.cell);
+                });
+                if (!shared)
+                    return true;
+            }
+            return false;
+        });
+    }
+}
+
 // The search exactly as the runner's rules describe it, given up after a few backtracks.
 // On an easy room it ends long before the pruned search has set itself up; where it finds a
 // seating, that is the pruned search's seating too, since pruning only cuts branches that
@@ -407,6 +432,9 @@ SeatSearchResult SeatSearch::run() const
 {
     SeatSearchResult result;
     result.seating = problem_.startSeating();
+    // No placement mends a rule the fixed students break among themselves.
+    if (problem_.fixedStudentsBreakARule())
+        return result;
     Budget budget;
     budget.bound = workBound_;
     const auto attempt = plainAttempt(problem_, result.seating, budget, AttemptBacktracks);
@@ -420,7 +448,6 @@ SeatSearchResult SeatSearch::run() const
     result.seating = problem_.startSeating();
     const auto& slots = problem_.studentOrder();
     const std::size_t count = slots.size();
-    const bool deskmateRule = problem_.rules().noRepeatedDeskmate;
 
     // The seats each student could take on its own, in seat order: the others always fail.
     std::vector<std::vector<int>> candidates(count);
@@ -434,8 +461,6 @@ SeatSearchResult SeatSearch::run() const
         }
     }
 
-    // Students affect one another only through a seat both could take or, under the
-    // deskmate rule, as previous deskmates who could take seats side by side.
     UnionFind groups(count);
     std::array<int, SeatGrid::CellCount> firstUser;
     firstUser.fill(-1);
@@ -448,26 +473,29 @@ SeatSearchResult SeatSearch::run() const
                 groups.join(slot, static_cast<std::size_t>(first));
         }
     }
+    // Students affect one another only through a seat both could take or, when one must be
+    // kept from the other, through seats near each other that both could take.
     std::vector<CellSet> reach = usable;
-    if (deskmateRule) {
-        std::vector<int> slotOf;
-        for (std::size_t slot = 0; slot < count; ++slot) {
-            const auto student = static_cast<std::size_t>(slots[slot]);
-            if (slotOf.size() <= student)
-                slotOf.resize(student + 1, -1);
-            slotOf[student] = static_cast<int>(slot);
-        }
-        for (std::size_t slot = 0; slot < count; ++slot) {
-            const CellSet beside = besideCells(usable[slot]);
-            reach[slot] |= beside;
-            for (const int mate : problem_.deskmatesOf(slots[slot])) {
-                if (mate <= 0 || static_cast<std::size_t>(mate) >= slotOf.size() ||
-                    slotOf[static_cast<std::size_t>(mate)] < 0)
-                    continue;
-                const auto other = static_cast<std::size_t>(slotOf[static_cast<std::size_t>(mate)]);
-                if ((beside & usable[other]).any())
-                    groups.join(slot, other);
-            }
+    std::vector<int> slotOf;
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        const auto student = static_cast<std::size_t>(slots[slot]);
+        if (slotOf.size() <= student)
+            slotOf.resize(student + 1, -1);
+        slotOf[student] = static_cast<int>(slot);
+    }
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        const auto conflicts = problem_.conflictsOf(slots[slot]);
+        if (conflicts.empty())
+            continue;
+        const CellSet near = nearCells(usable[slot], problem_.anyAroundRule());
+        reach[slot] |= near;
+        for (const auto& conflict : conflicts) {
+            const auto other = static_cast<std::size_t>(conflict.student);
+            if (other >= slotOf.size() || slotOf[other] < 0)
+                continue;
+            const auto otherSlot = static_cast<std::size_t>(slotOf[other]);
+            if ((near & usable[otherSlot]).any())
+                groups.join(slot, otherSlot);
         }
     }
 
@@ -492,6 +520,7 @@ SeatSearchResult SeatSearch::run() const
             seats.push_back(candidates[slot]);
             groupReach.push_back(reach[slot]);
         }
+        dropSeatsWithoutNeighbours(problem_, students, seats, budget);
         GroupSearch search(problem_, std::move(students), std::move(seats), groupReach, result.seating, budget);
         const auto outcome = search.run();
         if (outcome != GroupSearch::Outcome::Found) {

@@ -18,10 +18,13 @@ struct SeatSearchResult {
 // The depth-first seat search: students in slot order, each on the first seat of the seat
 // order that passes the tests, backtracking when a student finds none. It finds exactly the
 // seating the plain search finds, but skips branches that provably hold no seating:
-// - students that cannot affect one another (no shared seat, no deskmate beside a seat both
-//   could take) are searched apart, which gives the same first seating;
+// - the plain search runs first, for a few backtracks: easy rooms end there;
+// - students that cannot affect one another (no shared seat, no student to be kept from
+//   near a seat both could take) are searched apart, which gives the same first seating;
+// - when a group's students just fill their seats, a seat beside which no other student of
+//   the group could sit with this one is no seat for it;
 // - a branch ends at once when the remaining students cannot all be matched to distinct
-//   remaining seats under the gender, same-seat and deskmate tests;
+//   remaining seats under every test;
 // - a branch ends at once when the same remaining students already failed with the same
 //   seats around them taken;
 // - a failed branch goes straight back to the latest student whose seat caused the failure,

@@ -1,8 +1,48 @@
 #include "seatswap/engine/SeatSearchProblem.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 namespace kelvora {
+namespace {
+
+struct NearTable {
+    std::array<std::array<SeatSearchProblem::Near, 8>, SeatGrid::CellCount> cells {};
+    std::array<std::uint8_t, SeatGrid::CellCount> counts {};
+    std::array<std::uint8_t, SeatGrid::CellCount> besideCounts {};
+
+    NearTable()
+    {
+        for (int cell = 0; cell < SeatGrid::CellCount; ++cell) {
+            auto& count = counts[static_cast<std::size_t>(cell)];
+            auto& list = cells[static_cast<std::size_t>(cell)];
+            for (const int next : SeatSearchProblem::neighbours(cell)) {
+                if (next >= 0)
+                    list[count++] = {next, true};
+            }
+            besideCounts[static_cast<std::size_t>(cell)] = count;
+            const int row = SeatGrid::rowOf(cell);
+            const int column = SeatGrid::columnOf(cell);
+            for (const int r : {row - 1, row + 1}) {
+                if (r < 0 || r >= SeatGrid::Rows)
+                    continue;
+                for (int c = column - 1; c <= column + 1; ++c) {
+                    if (c >= 0 && c < SeatGrid::Columns)
+                        list[count++] = {SeatGrid::index(r, c), false};
+                }
+            }
+        }
+    }
+};
+
+const NearTable& nearTable()
+{
+    static const NearTable table;
+    return table;
+}
+
+} // namespace
 
 SeatSearchProblem::SeatSearchProblem(const SeatGrid& grid, const StudentList& students, int studentCount,
                                      const SeatRules& rules)
@@ -19,22 +59,75 @@ SeatSearchProblem::SeatSearchProblem(const SeatGrid& grid, const StudentList& st
         startSeating_[i] = active_[i] != 0 ? fixedStudent_[i] : 0;
     }
     genders_.resize(static_cast<std::size_t>(studentCount_) + 1, Gender::Other);
-    deskmates_.resize(static_cast<std::size_t>(studentCount_) + 1, {0, 0});
+    conflicts_.resize(static_cast<std::size_t>(studentCount_) + 1);
+    front_.resize(static_cast<std::size_t>(studentCount_) + 1, 0);
     for (int student = 1; student <= studentCount_; ++student) {
         const std::string& gender = students.cell(student, StudentList::Gender);
         const auto s = static_cast<std::size_t>(student);
         genders_[s] = gender == StudentList::Boy ? Gender::Boy
             : gender == StudentList::Girl        ? Gender::Girl
                                                  : Gender::Other;
+        if (!rules_.noRepeatedDeskmate)
+            continue;
         const int seat = firstCellOf(previous_, student);
         if (seat < 0)
             continue;
-        const auto beside = neighbours(seat);
-        for (std::size_t side = 0; side < 2; ++side) {
-            if (beside[side] >= 0)
-                deskmates_[s][side] = previous_[static_cast<std::size_t>(beside[side])];
+        // Only this student's side: a student seated twice in a damaged file names
+        // deskmates who do not name it back.
+        for (const int next : neighbours(seat)) {
+            if (next >= 0)
+                addConflict(student, previous_[static_cast<std::size_t>(next)], false);
         }
     }
+    if (rules_.noRepeatedDeskmate) {
+        for (const auto& [a, b] : rules_.rememberedDeskmates) {
+            addConflict(a, b, false);
+            addConflict(b, a, false);
+        }
+    }
+    for (const auto& pair : rules_.keptApart) {
+        const bool around = pair.distance == SeatingRules::Distance::Around;
+        addConflict(pair.first, pair.second, around);
+        addConflict(pair.second, pair.first, around);
+    }
+    bool anyFront = false;
+    for (const int student : rules_.frontStudents) {
+        if (student >= 1 && student <= studentCount_) {
+            front_[static_cast<std::size_t>(student)] = 1;
+            anyFront = true;
+        }
+    }
+    if (anyFront) {
+        frontCells_.assign(SeatGrid::CellCount, 0);
+        int rowsLeft = std::clamp(rules_.frontRows, SeatingRules::MinFrontRows, SeatingRules::MaxFrontRows);
+        for (int row = 0; row < SeatGrid::Rows && rowsLeft > 0; ++row) {
+            bool anyActive = false;
+            for (int column = 0; column < SeatGrid::Columns; ++column) {
+                const int cell = SeatGrid::index(row, column);
+                if (active_[static_cast<std::size_t>(cell)] != 0) {
+                    frontCells_[static_cast<std::size_t>(cell)] = 1;
+                    anyActive = true;
+                }
+            }
+            rowsLeft -= anyActive ? 1 : 0;
+        }
+    }
+}
+
+void SeatSearchProblem::addConflict(int student, int other, bool around)
+{
+    if (student < 1 || student > studentCount_ || other < 1 || other == student)
+        return;
+    auto& list = conflicts_[static_cast<std::size_t>(student)];
+    for (auto& conflict : list) {
+        if (conflict.student == other) {
+            conflict.around = conflict.around || around;
+            anyAround_ = anyAround_ || around;
+            return;
+        }
+    }
+    list.push_back({other, around});
+    anyAround_ = anyAround_ || around;
 }
 
 SeatSearchProblem SeatSearchProblem::draw(const SeatGrid& grid, const StudentList& students, int studentCount,
@@ -92,7 +185,11 @@ bool SeatSearchProblem::fitsAlone(int student, int cell) const
     const auto i = static_cast<std::size_t>(cell);
     if (rules_.noSameSeat && previous_[i] == student)
         return false;
-    if (rules_.noGender || student < 1 || student > studentCount_)
+    if (student < 1 || student > studentCount_)
+        return true;
+    if (!frontCells_.empty() && front_[static_cast<std::size_t>(student)] != 0 && frontCells_[i] == 0)
+        return false;
+    if (rules_.noGender)
         return true;
     switch (genders_[static_cast<std::size_t>(student)]) {
     case Gender::Boy:
@@ -105,28 +202,67 @@ bool SeatSearchProblem::fitsAlone(int student, int cell) const
     return true;
 }
 
-bool SeatSearchProblem::besideDeskmate(int student, int cell, const Cells& seating) const
+bool SeatSearchProblem::blocked(int student, int cell, const Cells& seating) const
 {
-    if (!rules_.noRepeatedDeskmate || student < 1 || student > studentCount_)
+    const auto conflicts = conflictsOf(student);
+    if (conflicts.empty())
         return false;
-    const auto beside = neighbours(cell);
-    for (const int mate : deskmates_[static_cast<std::size_t>(student)]) {
-        if (mate == 0)
+    for (const Near& near : nearCells(cell, anyAround_)) {
+        const int other = seating[static_cast<std::size_t>(near.cell)];
+        if (other == 0)
             continue;
-        for (const int next : beside) {
-            if (next >= 0 && seating[static_cast<std::size_t>(next)] == mate)
+        for (const Conflict& conflict : conflicts) {
+            if (conflict.student == other && (near.beside || conflict.around))
                 return true;
         }
     }
     return false;
 }
 
-const std::array<int, 2>& SeatSearchProblem::deskmatesOf(int student) const
+bool SeatSearchProblem::blocks(int student, int cell, int other, int otherCell) const
 {
-    static const std::array<int, 2> none {0, 0};
+    if (other == 0)
+        return false;
+    for (const Conflict& conflict : conflictsOf(student)) {
+        if (conflict.student != other)
+            continue;
+        const int rows = std::abs(SeatGrid::rowOf(cell) - SeatGrid::rowOf(otherCell));
+        const int columns = std::abs(SeatGrid::columnOf(cell) - SeatGrid::columnOf(otherCell));
+        return rows <= 1 && columns <= 1 && cell != otherCell && (conflict.around || rows == 0);
+    }
+    return false;
+}
+
+bool SeatSearchProblem::fixedStudentsBreakARule() const
+{
+    for (int cell = 0; cell < SeatGrid::CellCount; ++cell) {
+        const int student = startSeating_[static_cast<std::size_t>(cell)];
+        if (student != 0 && isFront(student) && !frontCell(cell))
+            return true;
+    }
+    for (const auto& pair : rules_.keptApart) {
+        const int first = firstCellOf(startSeating_, pair.first);
+        const int second = firstCellOf(startSeating_, pair.second);
+        if (first < 0 || second < 0 || pair.first == pair.second)
+            continue;
+        const int rows = std::abs(SeatGrid::rowOf(first) - SeatGrid::rowOf(second));
+        const int columns = std::abs(SeatGrid::columnOf(first) - SeatGrid::columnOf(second));
+        if (columns <= 1 && (rows == 0 || (rows == 1 && pair.distance == SeatingRules::Distance::Around)))
+            return true;
+    }
+    return false;
+}
+
+std::span<const SeatSearchProblem::Conflict> SeatSearchProblem::conflictsOf(int student) const
+{
     if (student < 1 || student > studentCount_)
-        return none;
-    return deskmates_[static_cast<std::size_t>(student)];
+        return {};
+    return conflicts_[static_cast<std::size_t>(student)];
+}
+
+bool SeatSearchProblem::isFront(int student) const
+{
+    return student >= 1 && student <= studentCount_ && front_[static_cast<std::size_t>(student)] != 0;
 }
 
 int SeatSearchProblem::firstCellOf(const Cells& cells, int student)
@@ -139,6 +275,13 @@ std::array<int, 2> SeatSearchProblem::neighbours(int cell)
 {
     const int column = SeatGrid::columnOf(cell);
     return {column > 0 ? cell - 1 : -1, column < SeatGrid::Columns - 1 ? cell + 1 : -1};
+}
+
+std::span<const SeatSearchProblem::Near> SeatSearchProblem::nearCells(int cell, bool aroundToo)
+{
+    const auto& table = nearTable();
+    const auto i = static_cast<std::size_t>(cell);
+    return {table.cells[i].data(), aroundToo ? table.counts[i] : table.besideCounts[i]};
 }
 
 } // namespace kelvora

@@ -6,6 +6,7 @@
 #include "seatswap/engine/SeatRules.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace kelvora {
@@ -28,23 +29,49 @@ public:
     const Cells& startSeating() const { return startSeating_; }
     const SeatRules& rules() const { return rules_; }
 
-    // The tests that do not depend on where others sit: gender and the same seat.
+    // A student this one must not sit beside (left or right in the row) or, when `around`,
+    // in any of the eight cells around it: previous and remembered deskmates, kept-apart pairs.
+    struct Conflict {
+        int student = 0;
+        bool around = false;
+    };
+    // A cell near another: one of the eight around it, `beside` when left or right of it.
+    struct Near {
+        int cell = 0;
+        bool beside = false;
+    };
+
+    // The tests that do not depend on where others sit: gender, the same seat, the front.
     bool fitsAlone(int student, int cell) const;
-    // Whether a previous deskmate of the student sits directly beside the cell.
-    bool besideDeskmate(int student, int cell, const Cells& seating) const;
-    // All four tests of the search.
+    // Whether a student this one must be kept from sits near the cell.
+    bool blocked(int student, int cell, const Cells& seating) const;
+    // Whether `other` on `otherCell` keeps the student off `cell`.
+    bool blocks(int student, int cell, int other, int otherCell) const;
+    // Every test of the search.
     bool fits(int student, int cell, const Cells& seating) const
     {
         return seating[static_cast<std::size_t>(cell)] == 0 && fitsAlone(student, cell) &&
-            !besideDeskmate(student, cell, seating);
+            !blocked(student, cell, seating);
     }
-    // The students who sat directly beside this one before (at most two, 0 = nobody).
-    const std::array<int, 2>& deskmatesOf(int student) const;
+    // The students this one must be kept from; empty for a student outside 1..N.
+    std::span<const Conflict> conflictsOf(int student) const;
+    // Whether some student must be kept out of the eight cells around another.
+    bool anyAroundRule() const { return anyAround_; }
+    // Whether the student must sit at the front.
+    bool isFront(int student) const;
+    // Whether a cell is one front students may take (any cell when nobody must).
+    bool frontCell(int cell) const { return frontCells_.empty() || frontCells_[static_cast<std::size_t>(cell)] != 0; }
+    // Whether the students on fixed seats already break a kept-apart pair or the front
+    // rule, which no placement can mend. Fixed previous deskmates may stay side by side.
+    bool fixedStudentsBreakARule() const;
 
     // The first cell whose value is the student, or -1.
     static int firstCellOf(const Cells& cells, int student);
     // The left and right neighbours of a cell in its row, -1 where the row ends.
     static std::array<int, 2> neighbours(int cell);
+    // The cells around a cell inside the grid, the left and right neighbours first; only
+    // those two unless `aroundToo`.
+    static std::span<const Near> nearCells(int cell, bool aroundToo);
 
 private:
     enum class Gender { Boy, Girl, Other };
@@ -59,9 +86,15 @@ private:
     Cells seatGender_ {};
     Cells previous_ {};
     Cells fixedStudent_ {};
+    void addConflict(int student, int other, bool around);
+
     // Indexed by list position 1..N (entry 0 unused).
     std::vector<Gender> genders_;
-    std::vector<std::array<int, 2>> deskmates_;
+    std::vector<std::vector<Conflict>> conflicts_;
+    std::vector<char> front_;
+    // The cells front students may take; empty when nobody must sit at the front.
+    std::vector<char> frontCells_;
+    bool anyAround_ = false;
     std::vector<int> studentOrder_;
     std::vector<int> seatOrder_;
     Cells startSeating_ {};

@@ -193,6 +193,42 @@ private slots:
         QVERIFY(*bytes == SeatChangeFile::write(reopened, CivilDate {2026, 12, 15}));
     }
 
+    void savedFileKeepsTheRulesWithTheirStudentsAndRemembersTheNewDeskmates()
+    {
+        auto document = smallClass();
+        document.rules.keptApart = {{1, 2, SeatingRules::Distance::Beside}}; // 김민준, 이서연
+        document.rules.frontStudents = {6}; // 강수아
+        document.rules.frontRows = 2;
+        document.rules.memoryLength = 2;
+        Runner runner;
+        runner.open(document);
+        setMethod(runner, SeatingSettings::AutoRandom, 5); // names descending
+        QVERIFY(runner.start());
+        QVERIFY(runner.waitForCompletion());
+        const QString path = runner.dir.filePath(QStringLiteral("ruled.kvc"));
+        runner.dialogs.queuePath(path);
+        QTest::mouseClick(runner.button(runner.stage().completionPanel(), QStringLiteral("저장하기!")), Qt::LeftButton);
+        QCOMPARE(runner.dialogs.messages().last(), QStringLiteral("저장 성공!"));
+
+        SeatChangeDocument reopened;
+        QVERIFY(SeatChangeFile::load(path.toStdString(), reopened, SeatChangeFile::Reader::Editor).messages.empty());
+        const auto name = [&](int row) {
+            return QString::fromStdString(reopened.students.cell(row, StudentList::Name));
+        };
+        const auto& rules = reopened.rules;
+        QCOMPARE(rules.keptApart.size(), std::size_t {1});
+        QCOMPARE((QStringList {name(rules.keptApart[0].first), name(rules.keptApart[0].second)}),
+                 (QStringList {QStringLiteral("김민준"), QStringLiteral("이서연")}));
+        QCOMPARE(rules.frontStudents.size(), std::size_t {1});
+        QCOMPARE(name(rules.frontStudents[0]), QStringLiteral("강수아"));
+        // The seating just saved is the newest memory, and it kept the pair apart.
+        QCOMPARE(rules.memory.size(), std::size_t {1});
+        QCOMPARE(rules.memory[0], SeatingRules::deskmateRuns(reopened.grid.student));
+        for (const auto& [a, b] : rules.rememberedDeskmates())
+            QVERIFY(!(QStringList {name(a), name(b)}.contains(QStringLiteral("김민준")) &&
+                      QStringList {name(a), name(b)}.contains(QStringLiteral("이서연"))));
+    }
+
     void aSaveThatFailsIsNeverReportedAsSaved()
     {
         Runner runner;

@@ -3,6 +3,7 @@
 #include "seatswap/CheckPanel.h"
 #include "seatswap/FileSummaryGroup.h"
 #include "seatswap/PreStartCheck.h"
+#include "seatswap/RunRulesGroup.h"
 #include "seatswap/RunSettingsGroup.h"
 
 #include "core/FileIo.h"
@@ -281,6 +282,57 @@ private slots:
         QVERIFY(runner.window.checkPanel()->isHidden());
         QVERIFY(runner.window.mainPanel()->isEnabled());
         QVERIFY(!runner.window.display()->isVisible());
+    }
+
+    void theCheckListsTheRulesAndNamesTheOneTheLayoutBreaks()
+    {
+        auto document = smallClass();
+        // Four front students for the three seats of the front row, two of them girls for
+        // its one girls' seat.
+        document.rules.frontStudents = {1, 2, 3, 4};
+        document.rules.keptApart = {{5, 6, SeatingRules::Distance::Around}};
+        Runner runner;
+        runner.open(document);
+        RunRulesGroup* rules = runner.window.runRules();
+        QVERIFY(rules->frontBox()->isChecked());
+        QVERIFY(rules->keptApartBox()->isChecked());
+        QVERIFY(!rules->memoryBox()->isEnabled());
+        runner.check();
+        const QStringList lines = memoLines(runner.window);
+        QVERIFY(lines.contains(QStringLiteral("* 자리 규칙: 짝 금지 0쌍, 주변 금지 1쌍")));
+        QVERIFY(lines.contains(QStringLiteral("* 자리 규칙: 앞자리 학생 4명(앞 1줄)")));
+        QVERIFY(lines.contains(QStringLiteral("[Error]앞자리 학생 4명이 앞 1줄의 자리 3개보다 많습니다.")));
+        QVERIFY(lines.contains(QStringLiteral("[Error]앞자리 여학생 2명이 앞 1줄의 여자 자리 1개보다 많습니다.")));
+        QVERIFY(!runner.window.checkPanel()->startButton()->isEnabled());
+        QTest::mouseClick(runner.window.checkPanel()->closeButton(), Qt::LeftButton);
+
+        // Switched off for this run, the front rule is neither listed nor checked.
+        rules->frontBox()->click();
+        runner.check();
+        QVERIFY(!memoLines(runner.window).contains(QStringLiteral("* 자리 규칙: 앞자리 학생 4명(앞 1줄)")));
+        QVERIFY(runner.window.checkPanel()->startButton()->isEnabled());
+    }
+
+    void aSearchWithoutSeatingNamesTheRuleAndRunsWithItSwitchedOff()
+    {
+        // The boys' seats 0, 2 and 19: 19 is around both others, so three boys kept around-
+        // apart from one another find no seating, which only the search can tell.
+        auto document = smallClass();
+        const auto around = SeatingRules::Distance::Around;
+        document.rules.keptApart = {{1, 3, around}, {1, 5, around}, {3, 5, around}};
+        Runner runner;
+        runner.open(document);
+        runner.check();
+        QVERIFY(runner.window.checkPanel()->startButton()->isEnabled());
+        QTest::mouseClick(runner.window.checkPanel()->startButton(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !runner.dialogs.messages().isEmpty(); }, 10000));
+        QVERIFY(runner.dialogs.messages().last().startsWith(QStringLiteral("해당 설정을 적용하여")));
+        QVERIFY(runner.dialogs.messages().last().endsWith(
+            QStringLiteral("\n\n* 짝 금지·주변 금지 규칙을 모두 지키는 자리배치가 없습니다.")));
+        QVERIFY(!runner.window.display()->isVisible());
+
+        runner.window.runRules()->keptApartBox()->click();
+        QVERIFY(runner.start());
     }
 
     void theEditorStartsOrIsReported()

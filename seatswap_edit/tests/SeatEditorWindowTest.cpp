@@ -1,6 +1,8 @@
 #include "seatswap_edit/SeatEditorWindow.h"
 #include "seatswap_edit/SeatCheckPanel.h"
 #include "seatswap_edit/SeatLayoutWindow.h"
+#include "seatswap_edit/SeatRulesCheckBar.h"
+#include "seatswap_edit/SeatRulesPanel.h"
 #include "seatswap_edit/SeatingSettingsPanel.h"
 
 #include "core/Cp949.h"
@@ -22,6 +24,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableView>
@@ -301,6 +305,92 @@ private slots:
         QCOMPARE(seatedNames(), before);
         QCOMPARE(editor.window.layoutWindow().grid().student[0], 4);
         QVERIFY(editor.window.documentController().isModified());
+    }
+
+    void rulesPanelEditsTheRulesAndTheyFollowTheStudents()
+    {
+        Editor editor;
+        editor.open(editor.writeFile("class.kvc", classOfFive()));
+        QVERIFY(!editor.window.documentController().isModified());
+        QTest::mouseClick(editor.child<QPushButton>("rulesButton"), Qt::LeftButton);
+        SeatRulesPanel& panel = editor.window.rulesPanel();
+        QVERIFY(panel.isVisible());
+
+        // 가람 and 라온 kept around-apart.
+        panel.firstStudentList()->setCurrentIndex(0);
+        panel.secondStudentList()->setCurrentIndex(3);
+        panel.distanceList()->setCurrentIndex(1);
+        QTest::mouseClick(panel.addPairButton(), Qt::LeftButton);
+        QVERIFY(editor.window.documentController().isModified());
+        QCOMPARE(panel.pairList()->item(0)->text(), QStringLiteral("1. 가람 - 4. 라온 (주변 금지)"));
+
+        // 마루 ticked with the space key, as a front student of the first two rows.
+        QListWidget* front = panel.frontList();
+        QTest::mouseClick(front->viewport(), Qt::LeftButton, {}, front->visualItemRect(front->item(4)).center());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::mouseClick(panel.frontRowsBox(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        // Three seat changes remembered.
+        QTest::mouseClick(panel.memoryBox(), Qt::LeftButton);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+
+        SeatingRules expected;
+        expected.keptApart = {{1, 4, SeatingRules::Distance::Around}};
+        expected.frontStudents = {5};
+        expected.frontRows = 2;
+        expected.memoryLength = 3;
+        QCOMPARE(editor.window.document().rules, expected);
+
+        // 나래 deleted: everyone after her moves up, the rules with them.
+        editor.students()->selectRow(2);
+        editor.button(QStringLiteral("선택 학생 삭제"))->click();
+        expected.keptApart = {{1, 3, SeatingRules::Distance::Around}};
+        expected.frontStudents = {4};
+        QCOMPARE(editor.window.document().rules, expected);
+        QCOMPARE(panel.pairList()->item(0)->text(), QStringLiteral("1. 가람 - 3. 라온 (주변 금지)"));
+
+        // 가람 dragged to the end of the list.
+        editor.students()->findChild<QTableView*>()->verticalHeader()->moveSection(0, 3);
+        expected.keptApart = {{4, 2, SeatingRules::Distance::Around}};
+        expected.frontStudents = {3};
+        QCOMPARE(editor.window.document().rules, expected);
+
+        // The pair deleted; the file holds the rest and reads back the same.
+        panel.pairList()->setCurrentRow(0);
+        QTest::mouseClick(panel.deletePairButton(), Qt::LeftButton);
+        expected.keptApart.clear();
+        const QString path = editor.dir.filePath(QStringLiteral("ruled.kvc"));
+        editor.dialogs.queuePath(path);
+        QVERIFY(editor.window.documentController().saveAs());
+        SeatChangeDocument read;
+        QVERIFY(SeatChangeFile::load(local(path), read, SeatChangeFile::Reader::Runner).messages.empty());
+        QCOMPARE(read.rules, expected);
+        QCOMPARE(read.students.cell(3, StudentList::Name), std::string("마루"));
+    }
+
+    void layoutCheckShowsTheRulesTheLayoutBreaks()
+    {
+        Editor editor;
+        auto document = classOfFive();
+        document.rules.frontStudents = {1, 2, 3, 4, 5};
+        editor.open(editor.writeFile("class.kvc", document));
+        SeatRulesCheckBar& check = editor.window.layoutWindow().rulesCheck();
+        QVERIFY(check.text().contains(QStringLiteral("앞자리 학생 5명이 앞 1줄의 자리 4개보다 많습니다.")));
+        QVERIFY(check.text().contains(QStringLiteral("앞자리 남학생 3명이 앞 1줄의 남자 자리 2개보다 많습니다.")));
+        // 다솜 sits fixed on cell 2: kept beside-apart from 가람, who could sit elsewhere.
+        QTest::mouseClick(editor.child<QPushButton>("rulesButton"), Qt::LeftButton);
+        SeatRulesPanel& panel = editor.window.rulesPanel();
+        QTest::mouseClick(panel.frontRowsBox(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(check.text(), QStringLiteral("자리 규칙: 이 배치로 지킬 수 있습니다."));
+        // Two fixed side by side and kept apart: impossible whatever the search does.
+        auto fixedPair = classOfFive();
+        fixedPair.grid.fixed[1] = 1;
+        fixedPair.rules.keptApart = {{2, 3, SeatingRules::Distance::Beside}};
+        editor.window.documentController().setModified(false);
+        editor.open(editor.writeFile("pair.kvc", fixedPair));
+        QCOMPARE(check.text(), QStringLiteral("자리 규칙을 지킬 수 없습니다:\n· 짝 금지 나래, 다솜: 두 학생이 붙은 고정 자리에 있습니다."));
     }
 
     void checkItemOneFollowsThePlacement()

@@ -3,6 +3,7 @@
 #include "kvfile/DocumentJson.h"
 #include "kvfile/KindCodec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kelvora::kvfile {
@@ -76,6 +77,103 @@ void settingsFromJson(const Json& value, SeatingSettings& settings, JsonInput& i
     settings.hidePreviousSeating = flag(7, settings.hidePreviousSeating);
 }
 
+// The seating rules after the eight settings: kept-apart pairs as [first, second, "짝 금지"
+// or "주변 금지"], front students, K, M, and the memory newest first, each past seating a
+// list of runs of students side by side.
+Json rulesToJson(const SeatingRules& rules)
+{
+    Json out = Json::object();
+    out.set("frontRows", rules.frontRows);
+    out.set("memoryLength", rules.memoryLength);
+    Json pairs = Json::array();
+    for (const auto& pair : rules.keptApart) {
+        Json item = Json::array();
+        item.push(pair.first);
+        item.push(pair.second);
+        item.push(pair.distance == SeatingRules::Distance::Around ? "주변 금지" : "짝 금지");
+        pairs.push(std::move(item));
+    }
+    out.set("keptApart", std::move(pairs));
+    Json front = Json::array();
+    for (const int student : rules.frontStudents)
+        front.push(student);
+    out.set("front", std::move(front));
+    Json memory = Json::array();
+    for (const auto& seating : rules.memory) {
+        Json runs = Json::array();
+        for (const auto& run : seating) {
+            Json students = Json::array();
+            for (const int student : run)
+                students.push(student);
+            runs.push(std::move(students));
+        }
+        memory.push(std::move(runs));
+    }
+    out.set("memory", std::move(memory));
+    return out;
+}
+
+std::vector<int> studentsFromJson(const Json& value, std::string_view what, JsonInput& in)
+{
+    std::vector<int> students;
+    if (!value.isArray()) {
+        in.fail("\"" + std::string(what) + "\" must be an array of list positions");
+        return students;
+    }
+    for (const Json& item : value.items())
+        students.push_back(in.integerValue(item, what, 0));
+    return students;
+}
+
+void rulesFromJson(const Json& value, SeatingRules& rules, JsonInput& in)
+{
+    if (!value.isObject()) {
+        in.fail("\"rules\" must be an object");
+        return;
+    }
+    JsonInput fields(value);
+    fields.allowOnly({"frontRows", "memoryLength", "keptApart", "front", "memory"});
+    rules.frontRows = fields.integer("frontRows", rules.frontRows);
+    rules.memoryLength = fields.integer("memoryLength", rules.memoryLength);
+    if (const Json* pairs = fields.get("keptApart")) {
+        for (const Json& item : pairs->isArray() ? pairs->items() : std::vector<Json>()) {
+            const bool shaped = item.isArray() && item.items().size() == 3 && item.items()[2].isString();
+            const std::string kind = shaped ? item.items()[2].asString() : std::string();
+            if (!shaped || (kind != "짝 금지" && kind != "주변 금지")) {
+                fields.fail("\"keptApart\" holds [first, second, \"짝 금지\" or \"주변 금지\"] items");
+                break;
+            }
+            rules.keptApart.push_back({fields.integerValue(item.items()[0], "keptApart", 0),
+                                       fields.integerValue(item.items()[1], "keptApart", 0),
+                                       kind == "주변 금지" ? SeatingRules::Distance::Around
+                                                           : SeatingRules::Distance::Beside});
+        }
+        if (!pairs->isArray())
+            fields.fail("\"keptApart\" must be an array");
+    }
+    if (const Json* front = fields.get("front"))
+        rules.frontStudents = studentsFromJson(*front, "front", fields);
+    if (const Json* memory = fields.get("memory")) {
+        if (!memory->isArray())
+            fields.fail("\"memory\" must be an array of past seatings");
+        for (const Json& seating : memory->isArray() ? memory->items() : std::vector<Json>()) {
+            SeatingRules::PastSeating runs;
+            for (const Json& run : seating.isArray() ? seating.items() : std::vector<Json>())
+                runs.push_back(studentsFromJson(run, "memory", fields));
+            if (!seating.isArray())
+                fields.fail("\"memory\" must be an array of past seatings");
+            rules.memory.push_back(std::move(runs));
+        }
+    }
+    if (!fields.ok())
+        in.fail(fields.error());
+    SeatingRules given = rules;
+    std::sort(given.frontStudents.begin(), given.frontStudents.end());
+    rules.normalise();
+    if (rules != given)
+        in.fail("\"rules\" holds values out of range or twice (K 1..5, M 0..10, positions from 1)");
+}
+
 } // namespace
 
 void dumpSeatChangeFile(std::string_view bytes, ReaderChoice reader, Json& out)
@@ -103,6 +201,8 @@ void dumpSeatChangeFile(std::string_view bytes, ReaderChoice reader, Json& out)
         for (int i = 0; i < SettingCount; ++i)
             setup.push(i < result.seatingSettingsRead ? Json(values[i]) : Json());
         out.set("setup", std::move(setup));
+        if (!document.rules.empty())
+            out.set("rules", rulesToJson(document.rules));
     }
     if (result.has("@lastmodify@"))
         out.set("lastmodify", document.lastModified);
@@ -113,7 +213,7 @@ void dumpSeatChangeFile(std::string_view bytes, ReaderChoice reader, Json& out)
 std::optional<std::string> buildSeatChangeFile(JsonInput& in, const CivilDate& today)
 {
     in.allowOnly({"kind", "messages", "diagnostics", "version", "students", "layout", "shown", "active", "gender",
-                  "seated", "fixed", "sound", "image", "setup", "lastmodify", "information"});
+                  "seated", "fixed", "sound", "image", "setup", "rules", "lastmodify", "information"});
     SeatChangeDocument document;
     if (const Json* students = in.get("students"))
         document.students = studentsFromJson(*students, in);
@@ -124,6 +224,8 @@ std::optional<std::string> buildSeatChangeFile(JsonInput& in, const CivilDate& t
         document.picture = mediaFromJson(*image, "image", in);
     if (const Json* setup = in.get("setup"))
         settingsFromJson(*setup, document.settings, in);
+    if (const Json* rules = in.get("rules"))
+        rulesFromJson(*rules, document.rules, in);
     const CivilDate date = in.date("lastmodify").value_or(today);
     document.description = in.text("information", document.description);
     checkStorable(document.description, "\"information\"", ByteReader::MaxLineBytes - 1, false, in);

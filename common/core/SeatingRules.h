@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/SeatGrid.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvora {
+
+// The seating rules a teacher adds on top of the four seating settings: students kept
+// apart, students seated at the front, and the deskmates of the last seat changes. Students
+// are list positions (1 = first student), like the seated students of the seat grid, and
+// follow their students when the list changes.
+struct SeatingRules {
+    // "짝 금지": not left and right neighbours; "주변 금지": none of the eight cells around.
+    enum class Distance { Beside = 0, Around = 1 };
+
+    struct KeptApart {
+        int first = 0;
+        int second = 0;
+        Distance distance = Distance::Beside;
+        bool operator==(const KeptApart&) const = default;
+    };
+
+    // Students side by side in one row of a past seating, left to right: each two
+    // neighbours in a run were deskmates.
+    using Run = std::vector<int>;
+    using PastSeating = std::vector<Run>;
+
+    static constexpr int MinFrontRows = 1;
+    static constexpr int MaxFrontRows = 5;
+    static constexpr int MaxMemory = 10;
+
+    std::vector<KeptApart> keptApart;
+    // Ascending, each once.
+    std::vector<int> frontStudents;
+    // K: front students sit in the first K rows that have an active seat.
+    int frontRows = MinFrontRows;
+    // M: how many past seat changes are remembered (0 = only the seating in the file).
+    int memoryLength = 0;
+    // The remembered seat changes, newest first, at most memoryLength.
+    std::vector<PastSeating> memory;
+
+    bool operator==(const SeatingRules&) const = default;
+
+    // Nothing set: a file holds no rule fields then.
+    bool empty() const { return *this == SeatingRules(); }
+
+    bool isFront(int student) const;
+    void setFront(int student, bool front);
+    // Adds the pair, or changes the distance of a pair of the same two students. False for
+    // a student paired with itself or a position below 1.
+    bool addKeptApart(int first, int second, Distance distance);
+    // Every remembered deskmate pair, each as (smaller, larger), each once.
+    std::vector<std::pair<int, int>> rememberedDeskmates() const;
+    // Takes a new seating's runs as the newest memory and drops what is beyond M.
+    void remember(PastSeating seating);
+
+    // The deskmate runs of a seating: students side by side in a row, left to right.
+    static PastSeating deskmateRuns(const SeatGrid::Cells& seating);
+    // The rules a runner saves after a seat change: positions follow the reveal order
+    // (`orderMap[r]` is the opened file's position of the student now in row r; empty when
+    // the rows kept their order) and the new seating's deskmates are remembered.
+    static SeatingRules afterRun(const SeatingRules& opened, const std::vector<int>& orderMap,
+                                 const SeatGrid::Cells& newSeating);
+
+    // Student `deleted` leaves the list: its entries go, later students move up by one.
+    void studentDeleted(int deleted);
+    // A student row moved from one list position to another.
+    void studentMoved(int from, int to);
+    // The list now holds `count` students: entries beyond it go.
+    void keepStudents(int count);
+    // Every student p becomes newPosition[p] (0 = gone); positions beyond the table go.
+    void renumber(const std::vector<int>& newPosition);
+    // Values brought into range and duplicates dropped, as a reader leaves them.
+    void normalise();
+
+    // The fields a seat change file's "@setup@" line holds after the eight seating
+    // settings, each ending with ";": K, M, the kept-apart pairs, the front students, the
+    // memory. Empty for empty rules.
+    std::string fields() const;
+    // Reads what fields() wrote; missing or damaged parts keep their defaults.
+    static SeatingRules fromFields(std::string_view text);
+};
+
+} // namespace kelvora

@@ -1,0 +1,47 @@
+#include "seatswap/RunRulesGroup.h"
+
+#include <QCheckBox>
+
+namespace kelvora {
+
+RunRulesGroup::RunRulesGroup(QWidget* parent) : QGroupBox(QStringLiteral("자리 규칙"), parent)
+{
+    const auto box = [this](const QString& name, int left, int top, int width) {
+        auto* check = new QCheckBox(this);
+        check->setObjectName(name);
+        check->setGeometry(left, top, width, 20);
+        return check;
+    };
+    keptApart_ = box(QStringLiteral("KeptApartRule"), 10, 20, 362);
+    front_ = box(QStringLiteral("FrontRule"), 10, 40, 170);
+    memory_ = box(QStringLiteral("MemoryRule"), 186, 40, 186);
+    showRules(SeatingRules());
+}
+
+void RunRulesGroup::showRules(const SeatingRules& rules)
+{
+    long around = 0;
+    for (const auto& pair : rules.keptApart)
+        around += pair.distance == SeatingRules::Distance::Around ? 1 : 0;
+    const long beside = static_cast<long>(rules.keptApart.size()) - around;
+    keptApart_->setText(QStringLiteral("짝 금지 %1쌍, 주변 금지 %2쌍 지키기").arg(beside).arg(around));
+    front_->setText(QStringLiteral("앞자리 %1명(앞 %2줄)").arg(rules.frontStudents.size()).arg(rules.frontRows));
+    memory_->setText(QStringLiteral("지난 %1번의 짝꿍 기억").arg(rules.memory.size()));
+    const struct {
+        QCheckBox* box;
+        bool set;
+    } boxes[] = {{keptApart_, !rules.keptApart.empty()},
+                 {front_, !rules.frontStudents.empty()},
+                 {memory_, !rules.memory.empty()}};
+    for (const auto& [check, set] : boxes) {
+        check->setEnabled(set);
+        check->setChecked(set);
+    }
+}
+
+SeatingRulesCheck::Switches RunRulesGroup::switches() const
+{
+    return {keptApart_->isChecked(), front_->isChecked(), memory_->isChecked()};
+}
+
+} // namespace kelvora
