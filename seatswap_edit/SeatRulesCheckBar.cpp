@@ -26,8 +26,8 @@ void SeatRulesCheckBar::check(const SeatGrid& grid, const StudentList& students)
         return;
     }
     const auto counts = students.counts();
-    const auto lines =
-        SeatingRulesCheck::impossibilities(grid, students, counts.boys + counts.girls, rules_, noGender_);
+    const auto lines = SeatingRulesCheck::impossibilities(grid, students, counts.boys + counts.girls, rules_,
+                                                          noGender_);
     QString shown;
     if (lines.empty()) {
         shown = QStringLiteral("자리 규칙: 이 배치로 지킬 수 있습니다.");

@@ -195,7 +195,7 @@ void SeatRulesPanel::refresh()
         if (!item) {
             item = new QListWidgetItem(front_);
             item->setData(Qt::UserRole, student);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         }
         item->setText(nameOf(student));
         item->setCheckState(rules_.isFront(student) ? Qt::Checked : Qt::Unchecked);
@@ -204,9 +204,8 @@ void SeatRulesPanel::refresh()
         delete front_->takeItem(front_->count() - 1);
     frontRows_->setValue(rules_.frontRows);
     memoryLength_->setValue(rules_.memoryLength);
-    memoryLabel_->setText(QStringLiteral("기억: %1번, 짝 %2쌍")
-                              .arg(rules_.memory.size())
-                              .arg(rules_.rememberedDeskmates().size()));
+    memoryLabel_->setText(
+        QStringLiteral("기억: %1번, 짝 %2쌍").arg(rules_.memory.size()).arg(rules_.rememberedDeskmates().size()));
     addPair_->setEnabled(count >= 2);
     deletePair_->setEnabled(!rules_.keptApart.empty());
     clearMemory_->setEnabled(!rules_.memory.empty());

@@ -25,9 +25,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSpinBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -312,6 +312,9 @@ private slots:
         Editor editor;
         editor.open(editor.writeFile("class.kvc", classOfFive()));
         QVERIFY(!editor.window.documentController().isModified());
+        // Keys go to the focus widget, which only an active window has.
+        editor.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
         QTest::mouseClick(editor.child<QPushButton>("rulesButton"), Qt::LeftButton);
         SeatRulesPanel& panel = editor.window.rulesPanel();
         QVERIFY(panel.isVisible());
@@ -378,7 +381,9 @@ private slots:
         SeatRulesCheckBar& check = editor.window.layoutWindow().rulesCheck();
         QVERIFY(check.text().contains(QStringLiteral("앞자리 학생 5명이 앞 1줄의 자리 4개보다 많습니다.")));
         QVERIFY(check.text().contains(QStringLiteral("앞자리 남학생 3명이 앞 1줄의 남자 자리 2개보다 많습니다.")));
-        // 다솜 sits fixed on cell 2: kept beside-apart from 가람, who could sit elsewhere.
+        // With two front rows the second row's seat joins the four of the first.
+        editor.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
         QTest::mouseClick(editor.child<QPushButton>("rulesButton"), Qt::LeftButton);
         SeatRulesPanel& panel = editor.window.rulesPanel();
         QTest::mouseClick(panel.frontRowsBox(), Qt::LeftButton);
@@ -390,7 +395,9 @@ private slots:
         fixedPair.rules.keptApart = {{2, 3, SeatingRules::Distance::Beside}};
         editor.window.documentController().setModified(false);
         editor.open(editor.writeFile("pair.kvc", fixedPair));
-        QCOMPARE(check.text(), QStringLiteral("자리 규칙을 지킬 수 없습니다:\n· 짝 금지 나래, 다솜: 두 학생이 붙은 고정 자리에 있습니다."));
+        QCOMPARE(check.text(),
+                 QStringLiteral(
+                     "자리 규칙을 지킬 수 없습니다:\n· 짝 금지 나래, 다솜: 두 학생이 붙은 고정 자리에 있습니다."));
     }
 
     void checkItemOneFollowsThePlacement()

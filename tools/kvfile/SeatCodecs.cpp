@@ -143,10 +143,10 @@ void rulesFromJson(const Json& value, SeatingRules& rules, JsonInput& in)
                 fields.fail("\"keptApart\" holds [first, second, \"짝 금지\" or \"주변 금지\"] items");
                 break;
             }
-            rules.keptApart.push_back({fields.integerValue(item.items()[0], "keptApart", 0),
-                                       fields.integerValue(item.items()[1], "keptApart", 0),
-                                       kind == "주변 금지" ? SeatingRules::Distance::Around
-                                                           : SeatingRules::Distance::Beside});
+            rules.keptApart.push_back(
+                {fields.integerValue(item.items()[0], "keptApart", 0),
+                 fields.integerValue(item.items()[1], "keptApart", 0),
+                 kind == "주변 금지" ? SeatingRules::Distance::Around : SeatingRules::Distance::Beside});
         }
         if (!pairs->isArray())
             fields.fail("\"keptApart\" must be an array");

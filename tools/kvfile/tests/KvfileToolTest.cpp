@@ -276,6 +276,40 @@ TEST_F(KvfileTool, BuildThenDumpGivesTheSameData)
     EXPECT_EQ(duty.find("students")->items().size(), 2u);
 }
 
+// The seating rules: built from JSON, written after the eight settings, dumped back the
+// same; a file without rules shows none, and values out of range are refused.
+TEST_F(KvfileTool, SeatingRulesBuildAndDumpBack)
+{
+    const std::string rules = R"json({"frontRows": 2, "memoryLength": 3,
+        "keptApart": [[1, 2, "짝 금지"], [2, 3, "주변 금지"]], "front": [3],
+        "memory": [[[1, 2, 3]], [[3, 1]]]})json";
+    const std::string source = write("rules.json", R"json({"kind": "kvc",
+        "students": [["No.", "번호", "이름", "성별", "비고"], ["1", "1", "가", "남자", ""],
+                     ["2", "2", "나", "여자", ""], ["3", "3", "다", "남자", ""]],
+        "rules": )json" + rules + "}");
+    const ToolRun built = run({"build", source, path("rules.kvc")});
+    ASSERT_EQ(built.status, 0) << built.err;
+    const auto bytes = readFileBytes(path("rules.kvc")).value_or("");
+    EXPECT_NE(bytes.find("@setup@\r\n0;0;3;0;0;0;0;0;2;3;1-2-0,2-3-1;3;1.2.3/3.1;\r\n"), std::string::npos);
+    const Json read = dump({"dump", path("rules.kvc")});
+    ASSERT_TRUE(read.find("rules"));
+    EXPECT_EQ(read.find("rules")->dump(), Json::parse(rules).value->dump());
+    EXPECT_TRUE(read.find("messages")->items().empty());
+
+    const ToolRun plain = run({"build", write("plain.json", R"json({"kind": "kvc"})json"), path("plain.kvc")});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(dump({"dump", path("plain.kvc")}).find("rules"), nullptr);
+
+    for (const char* wrong : {R"json({"frontRows": 9})json", R"json({"keptApart": [[1, 1, "짝 금지"]]})json",
+                              R"json({"keptApart": [[1, 2, "옆"]]})json", R"json({"front": "3"})json",
+                              R"json({"memoryLength": 1, "memory": [[[1, 2]], [[2, 3]]]})json"}) {
+        const ToolRun refused = run(
+            {"build", write("wrong.json", std::string(R"json({"kind": "kvc", "rules": )json") + wrong + "}"),
+             path("wrong.kvc")});
+        EXPECT_EQ(refused.status, 2) << wrong;
+    }
+}
+
 TEST_F(KvfileTool, FailuresExitWithTwoAndOneLineOnStderr)
 {
     struct Case {
