@@ -324,6 +324,32 @@ struct UnionFind {
     std::vector<std::size_t> parent;
 };
 
+// A student left with a single seat sits there in every seating, so no other student can:
+// the seat is taken from the others' seats, which may leave them a single seat in turn.
+// Every branch it removes holds no seating, so the first seating is the same; students who
+// no longer share a seat are searched apart.
+void reserveSingleSeats(std::vector<std::vector<int>>& candidates, std::vector<CellSet>& usable)
+{
+    std::vector<char> reserved(candidates.size(), 0);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t slot = 0; slot < candidates.size(); ++slot) {
+            if (reserved[slot] != 0 || candidates[slot].size() != 1)
+                continue;
+            reserved[slot] = 1;
+            const int cell = candidates[slot].front();
+            for (std::size_t other = 0; other < candidates.size(); ++other) {
+                auto& seats = candidates[other];
+                if (other == slot || seats.size() == 1 || !usable[other].test(static_cast<std::size_t>(cell)))
+                    continue;
+                seats.erase(std::find(seats.begin(), seats.end(), cell));
+                usable[other].reset(static_cast<std::size_t>(cell));
+                changed = true;
+            }
+        }
+    }
+}
+
 // Whether `other` on `otherCell` and `student` on `cell` keep each other's rules.
 bool getAlong(const SeatSearchProblem& problem, int student, int cell, int other, int otherCell)
 {
@@ -331,41 +357,75 @@ bool getAlong(const SeatSearchProblem& problem, int student, int cell, int other
 }
 
 // When a group's students just fill the seats they can take, every one of those seats is
-// taken in any seating, so a seat whose neighbour no student could share with this one is
-// never part of a seating: it is dropped from the student's seats before the search. Every
-// branch it would open fails, so the first seating is the same.
-void dropSeatsWithoutNeighbours(const SeatSearchProblem& problem, const std::vector<int>& students,
-                                std::vector<std::vector<int>>& seats, Budget& budget)
+// taken in any seating. So, until nothing changes: a seat whose neighbour no student could
+// share with this one is no seat for it; a seat only one student can take is that student's
+// only seat; a student's only seat is no other student's. Each step removes only branches
+// without a seating, so the first seating is the same.
+void narrowFilledGroup(const SeatSearchProblem& problem, const std::vector<int>& students,
+                       std::vector<std::vector<int>>& seats, Budget& budget)
 {
     CellSet all;
-    std::array<std::vector<std::size_t>, SeatGrid::CellCount> users;
-    for (std::size_t member = 0; member < students.size(); ++member) {
-        for (const int cell : seats[member]) {
+    for (const auto& own : seats) {
+        for (const int cell : own)
             all.set(static_cast<std::size_t>(cell));
-            users[static_cast<std::size_t>(cell)].push_back(member);
-        }
     }
     if (all.count() != students.size())
         return;
     const bool around = problem.anyAroundRule();
-    for (std::size_t member = 0; member < students.size(); ++member) {
-        const int student = students[member];
-        if (problem.conflictsOf(student).empty())
-            continue;
-        std::erase_if(seats[member], [&](int cell) {
-            for (const auto& near : SeatSearchProblem::nearCells(cell, around)) {
-                const auto& others = users[static_cast<std::size_t>(near.cell)];
-                if (others.empty())
-                    continue;
-                budget.work += static_cast<long long>(others.size());
-                const bool shared = std::any_of(others.begin(), others.end(), [&](std::size_t other) {
-                    return other != member && getAlong(problem, student, cell, students[other], near.cell);
-                });
-                if (!shared)
-                    return true;
+    std::array<std::vector<std::size_t>, SeatGrid::CellCount> users;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto& list : users)
+            list.clear();
+        for (std::size_t member = 0; member < students.size(); ++member) {
+            for (const int cell : seats[member])
+                users[static_cast<std::size_t>(cell)].push_back(member);
+        }
+        for (std::size_t member = 0; member < students.size(); ++member) {
+            const int student = students[member];
+            if (problem.conflictsOf(student).empty())
+                continue;
+            const std::size_t before = seats[member].size();
+            std::erase_if(seats[member], [&](int cell) {
+                for (const auto& near : SeatSearchProblem::nearCells(cell, around)) {
+                    if (!all.test(static_cast<std::size_t>(near.cell)))
+                        continue;
+                    const auto& others = users[static_cast<std::size_t>(near.cell)];
+                    budget.work += static_cast<long long>(others.size()) + 1;
+                    const bool shared = std::any_of(others.begin(), others.end(), [&](std::size_t other) {
+                        return other != member && getAlong(problem, student, cell, students[other], near.cell);
+                    });
+                    if (!shared)
+                        return true;
+                }
+                return false;
+            });
+            changed = changed || seats[member].size() != before;
+        }
+        for (std::size_t cellIndex = 0; cellIndex < users.size(); ++cellIndex) {
+            const auto& only = users[cellIndex];
+            if (!all.test(cellIndex) || only.size() != 1)
+                continue;
+            auto& own = seats[only.front()];
+            const int cell = static_cast<int>(cellIndex);
+            if (own.size() > 1 && std::find(own.begin(), own.end(), cell) != own.end()) {
+                own.assign(1, cell);
+                changed = true;
             }
-            return false;
-        });
+        }
+        for (std::size_t member = 0; member < students.size(); ++member) {
+            if (seats[member].size() != 1)
+                continue;
+            const int cell = seats[member].front();
+            for (std::size_t other = 0; other < students.size(); ++other) {
+                auto& own = seats[other];
+                const auto at = std::find(own.begin(), own.end(), cell);
+                if (other != member && own.size() > 1 && at != own.end()) {
+                    own.erase(at);
+                    changed = true;
+                }
+            }
+        }
     }
 }
 
@@ -461,6 +521,8 @@ SeatSearchResult SeatSearch::run() const
         }
     }
 
+    reserveSingleSeats(candidates, usable);
+
     UnionFind groups(count);
     std::array<int, SeatGrid::CellCount> firstUser;
     firstUser.fill(-1);
@@ -520,7 +582,7 @@ SeatSearchResult SeatSearch::run() const
             seats.push_back(candidates[slot]);
             groupReach.push_back(reach[slot]);
         }
-        dropSeatsWithoutNeighbours(problem_, students, seats, budget);
+        narrowFilledGroup(problem_, students, seats, budget);
         GroupSearch search(problem_, std::move(students), std::move(seats), groupReach, result.seating, budget);
         const auto outcome = search.run();
         if (outcome != GroupSearch::Outcome::Found) {
