@@ -24,7 +24,9 @@ PresentationDisplay::PresentationDisplay(QWidget* stage, QWidget* parent) : QGra
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignCenter);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // A stage changes a few seats or a bar at a time; repainting the whole scaled screen for
+    // each change costs a full-screen smooth transform many times a second.
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
 }
 
 void PresentationDisplay::enter(const QSize& designSize, bool windowMode)

@@ -4,8 +4,10 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -36,6 +38,20 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override { typed += event->text(); }
+};
+
+// The regions the viewport repaints.
+class PaintRecorder : public QObject {
+public:
+    QList<QRegion> painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted << static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
 };
 
 // Where a point of the stage shows on the display's viewport.
@@ -114,6 +130,51 @@ private slots:
         QSignalSpy clicked(stage.button, &QPushButton::clicked);
         QTest::mouseClick(display.viewport(), Qt::LeftButton, {}, onScreen(display, stage.button));
         QCOMPARE(clicked.count(), 1);
+    }
+
+    // A change on a scaled stage repaints its own part of the screen, not the whole screen,
+    // and what the screen then shows is what a full repaint would show.
+    void aChangeRepaintsOnlyItsPartOfTheScreen()
+    {
+        const QSize design(640, 480);
+        Stage stage(design);
+        auto* label = new QLabel(QStringLiteral("가나다"), stage.widget);
+        label->setGeometry(300, 200, 120, 40);
+        QFont large = label->font();
+        large.setPixelSize(24);
+        label->setFont(large);
+        PresentationDisplay display(stage.widget);
+        display.enter(design, false);
+        QVERIFY(QTest::qWaitForWindowExposed(&display));
+        QVERIFY(display.scale() > 1.0);
+        // Every paint already asked for happens now, so what is recorded comes from the change.
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+
+        PaintRecorder recorder;
+        display.viewport()->installEventFilter(&recorder);
+        label->setText(QStringLiteral("라마바"));
+        QTRY_VERIFY_WITH_TIMEOUT(!recorder.painted.isEmpty(), 5000);
+        QRegion painted;
+        for (const QRegion& region : recorder.painted)
+            painted += region;
+        const QRect onScreenLabel =
+            display.mapFromScene(QRectF(label->geometry())).boundingRect().intersected(display.viewport()->rect());
+        QVERIFY(painted.contains(onScreenLabel.adjusted(1, 1, -1, -1)));
+        long long area = 0;
+        for (const QRect& rect : painted)
+            area += static_cast<long long>(rect.width()) * rect.height();
+        const QSize screen = display.viewport()->size();
+        QVERIFY2(area * 20 < static_cast<long long>(screen.width()) * screen.height(),
+                 qPrintable(QStringLiteral("%1 pixels repainted").arg(area)));
+
+        const QImage shown =
+            display.screen()->grabWindow(display.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage repainted = display.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), repainted.size());
+        QVERIFY(shown == repainted);
     }
 
     void keysReachTheStage()

@@ -1,0 +1,188 @@
+// The seat change's stage as a teacher sees it on a projector: the real start window opens
+// the sample class, starts "자동 뒤섞기" in full screen on a 1920x1080 screen, and the stage
+// is driven through the real presentation display (the scaled graphics view).
+// - shuffleTick: one tick of the shuffle, every paint it causes done; processor time per
+//   tick, with the screen area repainted per tick and the paints per tick as counters.
+// - idleStage: one second of the stage standing still but for its animated pictures;
+//   the processor share of that second is `cpu_percent`.
+// Run: build/bench/presentation_stage_bench  (offscreen, software drawing as under Xvfb).
+#include "seatswap/AutoShuffleStyle.h"
+#include "seatswap/CheckPanel.h"
+#include "seatswap/PresentationWindow.h"
+#include "seatswap/RunSettingsGroup.h"
+#include "seatswap/ShufflePanel.h"
+#include "seatswap/StartWindow.h"
+
+#include "core/DateSource.h"
+#include "core/SeatScreenSettings.h"
+#include "ui/MediaPlayer.h"
+#include "ui/ModuleStarter.h"
+#include "ui/PresentationDisplay.h"
+#include "ui/ScriptedDialogs.h"
+#include "ui/SeatSettingsPanel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace kelvora;
+
+double processSeconds()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void runEventLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool waitFor(const std::function<bool()>& condition, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition() && !deadline.hasExpired())
+        runEventLoopFor(10);
+    return condition();
+}
+
+class NoStarter : public ModuleStarter {
+public:
+    bool start(const QString&, const QString&) override { return false; }
+};
+
+// Counts the viewport's paints and the screen pixels they cover.
+class PaintCounter : public QObject {
+public:
+    long long paints = 0;
+    long long pixels = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                pixels += static_cast<long long>(rect.width()) * rect.height();
+        }
+        return false;
+    }
+};
+
+// The start window with the sample class, the stage shown full screen with the shuffle
+// panel up and the shuffle not yet running.
+struct Stage {
+    ScriptedDialogs dialogs;
+    FixedDateSource dates {CivilDate {2026, 12, 15}};
+    NoStarter starter;
+    StartWindow window {dialogs, dates, starter, MediaPlayer::factory(), QStringLiteral(KELVORA_PROGRAM_DIR)};
+    PaintCounter counter;
+
+    Stage()
+    {
+        SeatScreenSettings screen;
+        screen.soundsOff = true;
+        screen.windowMode = false;
+        window.settingsPanel()->load(screen);
+        window.show();
+        window.openFile(QStringLiteral(KELVORA_SAMPLES "/seats.kvc"));
+        window.runSettings()->methodList()->setCurrentIndex(SeatingSettings::AutoShuffle);
+        window.runSettings()->speedSlider()->setValue(1);
+        window.startButton()->click();
+        window.checkPanel()->startButton()->click();
+        ShufflePanel* panel = window.presentation()->shufflePanel();
+        if (!waitFor([&] { return panel->isVisible(); }, 30000))
+            qFatal("the shuffle panel did not show");
+        // Let the intro's last paints settle.
+        runEventLoopFor(300);
+        display()->viewport()->installEventFilter(&counter);
+    }
+
+    PresentationDisplay* display() const { return window.display(); }
+};
+
+void checkScreen(benchmark::State& state, const Stage& stage)
+{
+    const QSize screen = stage.display()->size();
+    if (screen != QSize(1920, 1080))
+        state.SkipWithError("the display is not 1920x1080");
+}
+
+void shuffleTick(benchmark::State& state)
+{
+    Stage stage;
+    checkScreen(state, stage);
+    AutoShuffleStyle* shuffle = stage.window.presentation()->shuffleStyle();
+    long long ticks = 0;
+    for (auto _ : state) {
+        shuffle->shuffleTick();
+        // Everything the tick caused, down to the flush, as the event loop would do it.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        ++ticks;
+    }
+    state.counters["paints_per_tick"] = static_cast<double>(stage.counter.paints) / static_cast<double>(ticks);
+    state.counters["repainted_share"] = static_cast<double>(stage.counter.pixels) / static_cast<double>(ticks) /
+        (1920.0 * 1080.0);
+}
+
+void idleStage(benchmark::State& state)
+{
+    Stage stage;
+    checkScreen(state, stage);
+    double busy = 0;
+    long long seconds = 0;
+    for (auto _ : state) {
+        const double start = processSeconds();
+        runEventLoopFor(1000);
+        busy += processSeconds() - start;
+        ++seconds;
+    }
+    state.counters["cpu_percent"] = 100.0 * busy / static_cast<double>(seconds);
+    state.counters["paints_per_s"] = static_cast<double>(stage.counter.paints) / static_cast<double>(seconds);
+    state.counters["repainted_share"] = static_cast<double>(stage.counter.pixels) /
+        static_cast<double>(stage.counter.paints ? stage.counter.paints : 1) / (1920.0 * 1080.0);
+}
+
+BENCHMARK(shuffleTick)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(300);
+BENCHMARK(idleStage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // One screen of 1920x1080 on the offscreen platform.
+    QTemporaryDir folder;
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(R"({"screens": [{"name": "projector", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                   R"( "logicalDpi": 96, "dpr": 1}]})") < 0)
+        return 1;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
