@@ -225,10 +225,7 @@ bool ResultViewerWindow::printTo(QPrinter& printer)
         } else {
             printer.newPage();
         }
-        const QPixmap image = page_->grab();
-        const QRect area = painter.viewport();
-        const QSize fitted = image.size().scaled(area.size(), Qt::KeepAspectRatio);
-        painter.drawPixmap(QRect(area.topLeft(), fitted), image);
+        drawPage(painter);
         ++pages;
     }
     if (painter.isActive())
@@ -239,6 +236,19 @@ bool ResultViewerWindow::printTo(QPrinter& printer)
     showItem(shownItem);
     print_->hide();
     return pages > 0;
+}
+
+void ResultViewerWindow::drawPage(QPainter& painter)
+{
+    // The page's picture on white, without an alpha channel: a picture with one (as grab()
+    // gives for a page that does not fill its background) is converted and scanned pixel
+    // by pixel for its mask before the print job compresses it, which doubles a page's cost.
+    QImage image(page_->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    page_->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const QRect area = painter.viewport();
+    const QSize fitted = image.size().scaled(area.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(area.topLeft(), fitted), image);
 }
 
 QString ResultViewerWindow::askSavePath(const char* filter, const char* extension)

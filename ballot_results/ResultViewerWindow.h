@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QMenu;
+class QPainter;
 class QPrinter;
 
 namespace kelvora {
@@ -66,6 +67,8 @@ private:
     QWidget* createTopBar();
     void createMenu();
     void showItem(int item);
+    // A picture of the shown item, fitted to the printer's page.
+    void drawPage(QPainter& painter);
     QString askSavePath(const char* filter, const char* extension);
     bool writeFile(const QString& path, const std::string& bytes);
     void showMessage(const QString& text, Dialogs::Icon icon);
