@@ -24,6 +24,7 @@ void VoteBarChart::setRows(const QVector<Row>& rows)
         return;
     rows_ = padded;
     update();
+    emit rowsChanged();
 }
 
 void VoteBarChart::paintEvent(QPaintEvent*)

@@ -34,6 +34,10 @@ public:
     void setRows(const QVector<Row>& rows);
     const QVector<Row>& rows() const { return rows_; }
 
+signals:
+    // The rows differ from the ones shown before; a reveal step can be followed by it.
+    void rowsChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -139,10 +139,18 @@ private slots:
     void suspenseRevealsLowestFirstAndEndsRanked()
     {
         screen_->open(content({{5, 3, 5}}, 5), VoteResultScreen::Mode::Suspense, sounds(), false);
+        // Every state the chart goes through, however briefly it shows.
+        QList<QStringList> states;
+        connect(screen_->chart(), &VoteBarChart::rowsChanged, this, [&] { states << shownRanks(*screen_); });
         QTest::mouseClick(screen_->startButton(), Qt::LeftButton);
         QCOMPARE(shownRanks(*screen_), (QStringList {"-", "-", "-"}));
-        QTRY_COMPARE_WITH_TIMEOUT(shownRanks(*screen_), (QStringList {"-", "▷▷", "-"}), 5000);
         waitForEnd();
+        // The first rank to show is the lowest answer's suspense marker.
+        const auto firstRank = std::find_if(states.cbegin(), states.cend(), [](const QStringList& ranks) {
+            return ranks != QStringList {"-", "-", "-"};
+        });
+        QVERIFY(firstRank != states.cend());
+        QCOMPARE(*firstRank, (QStringList {"-", "▷▷", "-"}));
         QCOMPARE(shownRanks(*screen_), (QStringList {"1st", "3rd", "1st"}));
         QCOMPARE(shownValues(*screen_), (QList<int> {5, 3, 5}));
         QCOMPARE(plays("result_bang.wav"), 3);
