@@ -67,6 +67,22 @@ std::chrono::duration<double> cpuTime()
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
+// The least processor time of `runs` calls of `work`: the least is the one others disturbed least.
+std::chrono::duration<double> cpuTimeOf(const std::function<void()>& work, int runs = 1)
+{
+    std::chrono::duration<double> least = std::chrono::hours(1);
+    for (int run = 0; run < runs; ++run) {
+        const auto start = cpuTime();
+        work();
+        least = std::min(least, cpuTime() - start);
+    }
+    return least;
+}
+
+// A read of four times the input may take about four times as long; eight leaves room for
+// a busy machine and still fails a read whose cost grows with the square of its input.
+constexpr double QuadrupleInputCostLimit = 8.0;
+
 std::string blockHead(long long rows, long long columns)
 {
     return "207;0;0;0;0;0;0;0;0;0;" + std::to_string(rows) + ";" + std::to_string(columns) + ";";
@@ -177,20 +193,29 @@ TEST(HostileFiles, StudentListFileAnnouncingHundredMillionColumns)
 
 TEST(HostileFiles, StudentListFileOfManyRowsReadsInLinearTime)
 {
-    // 800,000 well-formed rows, about 17 MB.
+    // 800,000 well-formed rows, about 17 MB, and a quarter of them.
+    const auto file = [](int students) {
+        std::string bytes = test::cp(blockHead(students + 1, 5) + "No.;번호;이름;성별;비고;");
+        const std::string boy = test::cp("김민준;남자;"), girl = test::cp("이서연;여자;");
+        const std::string note = test::cp("비고") + ";";
+        for (int row = 1; row <= students; ++row)
+            bytes += std::to_string(row) + ";" + std::to_string(row % 1000) + ";" + (row % 2 ? boy : girl) + note;
+        return bytes;
+    };
     const int students = 800000;
-    std::string bytes = blockHead(students + 1, 5) + "No.;번호;이름;성별;비고;";
-    bytes = test::cp(bytes);
-    const std::string boy = test::cp("김민준;남자;"), girl = test::cp("이서연;여자;");
-    const std::string note = test::cp("비고") + ";";
-    for (int row = 1; row <= students; ++row)
-        bytes += std::to_string(row) + ";" + std::to_string(row % 1000) + ";" + (row % 2 ? boy : girl) + note;
+    const std::string quarter = file(students / 4);
+    const std::string bytes = file(students);
     ASSERT_GT(bytes.size(), 16 * MiB);
 
     StudentList list = classOf40();
-    const auto start = cpuTime();
-    StudentListBlock::read(bytes, 207, list);
-    EXPECT_LT(cpuTime() - start, std::chrono::seconds(2));
+    const auto quarterTime = cpuTimeOf(
+        [&] {
+            StudentList read = classOf40();
+            StudentListBlock::read(quarter, 207, read);
+        },
+        2);
+    const auto wholeTime = cpuTimeOf([&] { StudentListBlock::read(bytes, 207, list); });
+    EXPECT_LT(wholeTime, quarterTime * QuadrupleInputCostLimit);
     ASSERT_EQ(list.studentCount(), students);
     EXPECT_EQ(list.cell(students, StudentList::Name), "이서연");
     EXPECT_EQ(list.cell(students, StudentList::Note), "비고");
@@ -200,7 +225,8 @@ TEST(HostileFiles, StudentListFileOfManyRowsReadsInLinearTime)
 TEST(HostileFiles, ReadLimitOfShortCellsEndsQuicklyWhateverTheShape)
 {
     // The most bytes a reader is handed, every cell as short as it can be: empty, or one
-    // Hangul syllable. Memory follows the cells that hold text, not the announced shape.
+    // Hangul syllable. Memory follows the cells that hold text, not the announced shape,
+    // and the time follows the bytes: a quarter of the cells takes about a quarter of it.
     const std::string syllable = test::cp("가") + ";";
     std::string syllables;
     syllables.reserve(MaxFileBytes);
@@ -211,18 +237,24 @@ TEST(HostileFiles, ReadLimitOfShortCellsEndsQuicklyWhateverTheShape)
         const char* name;
         long long rows, columns;
         const std::string& cells;
+        std::size_t cellBytes;
     };
-    const Case cases[] = {{"separators, one column", 99999999, 1, separators},
-                          {"separators, one row", 1, 99999999, separators},
-                          {"syllables, one column", 99999999, 1, syllables},
-                          {"syllables, square", 9999, 9999, syllables}};
+    const Case cases[] = {{"separators, one column", 99999999, 1, separators, 1},
+                          {"separators, one row", 1, 99999999, separators, 1},
+                          {"syllables, one column", 99999999, 1, syllables, syllable.size()},
+                          {"syllables, square", 9999, 9999, syllables, syllable.size()}};
     for (const Case& c : cases) {
         const std::string bytes = blockHead(c.rows, c.columns) + c.cells;
+        const std::size_t quarterCells = c.cells.size() / 4 / c.cellBytes * c.cellBytes;
+        const std::string quarter = blockHead(c.rows, c.columns) + c.cells.substr(0, quarterCells);
         EXPECT_TRUE(endsWithin(bytes.size() * 18 + 64 * MiB, [&] {
-            StudentList list = classOf40();
-            const auto start = cpuTime();
-            StudentListBlock::read(bytes, 207, list);
-            if (cpuTime() - start > std::chrono::seconds(2))
+            const auto read = [](const std::string& block) {
+                StudentList list = classOf40();
+                StudentListBlock::read(block, 207, list);
+            };
+            const auto quarterTime = cpuTimeOf([&] { read(quarter); }, 2);
+            const auto wholeTime = cpuTimeOf([&] { read(bytes); });
+            if (wholeTime > quarterTime * QuadrupleInputCostLimit)
                 ::_exit(6);
         })) << c.name;
     }
