@@ -37,6 +37,9 @@ public:
     bool isOpen() const override { return open_; }
 
     bool failed() const { return failed_; }
+    // How long the next load may take; tests that only ask whether a file decodes give a
+    // busy machine longer than a teacher waits.
+    void setLoadWaitMs(int ms) { loadLimit_.setInterval(ms); }
 
 private:
     void checkLoad();

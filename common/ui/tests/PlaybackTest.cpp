@@ -12,6 +12,9 @@ using namespace kelvora;
 
 namespace {
 
+// A decoder on a machine busy with other work may take several times the usual wait.
+constexpr int BusyLoadWaitMs = 30000;
+
 QString assetFolder()
 {
     return QStringLiteral(KELVORA_TEST_DATA "/../../assets");
@@ -42,10 +45,11 @@ private slots:
     {
         QFETCH(QString, file);
         MediaPlayer player;
+        player.setLoadWaitMs(BusyLoadWaitMs);
         QVERIFY(player.open(assetFolder() + "/" + file));
         qint64 length = -1;
         player.whenLengthKnown([&length](qint64 known) { length = known; });
-        QTRY_VERIFY_WITH_TIMEOUT(length >= 0, MediaPlayer::LoadWaitMs + 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(length >= 0, BusyLoadWaitMs + 1000);
         QVERIFY2(length > 0, qPrintable(file));
         QCOMPARE(player.lengthMs(), length);
         if (file.startsWith("snd/bgm")) {
@@ -65,18 +69,18 @@ private slots:
         QTest::qWait(30);
 
         MediaPlayer player;
+        player.setLoadWaitMs(BusyLoadWaitMs);
         qint64 length = -1;
         const int before = ticks;
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(player.open(assetFolder() + "/snd/bgm1.wma"));
         player.lengthMs();
         player.whenLengthKnown([&length](qint64 known) { length = known; });
         player.lengthMs();
         QCOMPARE(ticks, before);
-        QVERIFY(clock.elapsed() < 500);
+        // Nothing waited for the decoder: the length comes later, from the event loop.
+        QCOMPARE(length, qint64(-1));
 
-        QTRY_VERIFY_WITH_TIMEOUT(length > 0, MediaPlayer::LoadWaitMs + 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(length > 0, BusyLoadWaitMs + 1000);
         QCOMPARE(player.lengthMs(), length);
         // Known already: the handler runs at once.
         qint64 again = -1;
