@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 
 using namespace kelvora;
@@ -85,12 +84,11 @@ TEST(SeatSearch, DecidesLargeHardSeatChangesWithoutTheBound)
     };
     for (const auto& c : cases) {
         const auto problem = drawProblem(c.instance, 20090305);
-        const auto start = std::chrono::steady_clock::now();
+        // The work bound, not the clock, keeps this independent of how busy the machine is;
+        // the times are the benchmark's.
         const auto result = SeatSearch(problem).run();
-        const auto elapsed = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(result.found, c.exists) << c.instance.name;
         EXPECT_FALSE(result.boundReached) << c.instance.name;
-        EXPECT_LT(elapsed, std::chrono::seconds(1)) << c.instance.name;
     }
 }
 
