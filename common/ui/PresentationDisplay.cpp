@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -39,8 +41,10 @@ void PresentationDisplay::enter(const QSize& designSize, bool windowMode)
     if (windowMode) {
         setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-        setFixedSize(designSize);
+        placeWindow(designSize);
         showNormal();
+        // Once shown the window's own frame is known: place it again by that frame.
+        placeWindow(designSize);
     } else {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         setMinimumSize(0, 0);
@@ -51,6 +55,37 @@ void PresentationDisplay::enter(const QSize& designSize, bool windowMode)
     }
     fitStage();
     takeKeyboard();
+}
+
+QRect PresentationDisplay::windowPlace(const QSize& designSize, const QRect& available, const QMargins& frame)
+{
+    const QRect room = available.marginsRemoved(frame);
+    QSize size = designSize;
+    if (size.width() > room.width() || size.height() > room.height())
+        size = designSize.scaled(room.size(), Qt::KeepAspectRatio);
+    QRect place(QPoint(0, 0), size);
+    place.moveCenter(room.center());
+    return place;
+}
+
+QMargins PresentationDisplay::expectedFrame() const
+{
+    // Before the display is first shown its own frame is unknown; a window shown before it
+    // wears the same window manager's frame; failing both, allow for a usual title bar.
+    QList<QWindow*> windows {windowHandle()};
+    windows += QGuiApplication::topLevelWindows();
+    for (const QWindow* window : windows)
+        if (window && window->isVisible() && !window->frameMargins().isNull())
+            return window->frameMargins();
+    return {1, 30, 1, 1};
+}
+
+void PresentationDisplay::placeWindow(const QSize& designSize)
+{
+    const QMargins frame = expectedFrame();
+    const QRect place = windowPlace(designSize, screen()->availableGeometry(), frame);
+    setFixedSize(place.size());
+    move(place.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 void PresentationDisplay::takeKeyboard()

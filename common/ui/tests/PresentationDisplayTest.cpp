@@ -70,9 +70,10 @@ private slots:
     void windowModeClientAreaIsTheDesignSize_data()
     {
         QTest::addColumn<QSize>("design");
+        // The test's screen is 1366x768: these designs fit it, frame and all.
         QTest::newRow("800x600") << QSize(800, 600);
-        QTest::newRow("1024x768") << QSize(1024, 768);
         QTest::newRow("seat change 800x598") << QSize(800, 598);
+        QTest::newRow("1024x700") << QSize(1024, 700);
     }
 
     void windowModeClientAreaIsTheDesignSize()
@@ -188,6 +189,64 @@ private slots:
         QTest::mouseClick(display.viewport(), Qt::LeftButton, {}, onScreen(display, stage.box));
         QTest::keyClicks(display.viewport(), "123");
         QCOMPARE(stage.box->text(), QString("123"));
+    }
+
+    void windowPlaceFitsTheAvailableArea_data()
+    {
+        QTest::addColumn<QSize>("design");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("place");
+        const QMargins titleBar(1, 30, 1, 1);
+        QTest::newRow("fits a laptop") << QSize(800, 600) << QRect(0, 0, 1366, 740) << titleBar
+                                       << QRect(283, 85, 800, 600);
+        QTest::newRow("1024x768 under a panel")
+            << QSize(1024, 768) << QRect(0, 0, 1024, 740) << titleBar << QRect(39, 30, 945, 709);
+        QTest::newRow("1024x768 on a bare 1024x768 screen")
+            << QSize(1024, 768) << QRect(0, 0, 1024, 768) << QMargins() << QRect(0, 0, 1024, 768);
+        QTest::newRow("panel on top") << QSize(1024, 768) << QRect(0, 28, 1366, 740) << titleBar
+                                      << QRect(210, 58, 945, 709);
+        QTest::newRow("narrow screen") << QSize(800, 600) << QRect(0, 0, 640, 900) << QMargins()
+                                       << QRect(0, 210, 640, 480);
+    }
+
+    // Window mode keeps the design size where it fits and otherwise scales down evenly
+    // until the framed window fits; either way it is centred in the available area.
+    void windowPlaceFitsTheAvailableArea()
+    {
+        QFETCH(QSize, design);
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, place);
+        const QRect got = PresentationDisplay::windowPlace(design, available, frame);
+        QCOMPARE(got, place);
+        QVERIFY(available.contains(got.marginsAdded(frame)));
+    }
+
+    // On the 1366x768 screen a 1024x768 stage in window mode, whose frame would run off the
+    // screen's bottom, is scaled down evenly until the framed window fits, and centred.
+    void windowModeOnASmallScreenScalesTheStage()
+    {
+        const QSize design(1024, 768);
+        Stage stage(design);
+        PresentationDisplay display(stage.widget);
+        display.enter(design, true);
+        QVERIFY(QTest::qWaitForWindowExposed(&display));
+        const QRect screen = display.screen()->availableGeometry();
+        QCOMPARE(screen.height(), 768);
+        const QRect frame = display.frameGeometry();
+        QVERIFY(screen.contains(frame));
+        QVERIFY(display.height() < 768);
+        QCOMPARE(frame.height(), screen.height());
+        // The stage fills the window, which keeps the design's shape to the pixel.
+        QCOMPARE(display.scale(), std::min(display.width() / 1024.0, display.height() / 768.0));
+        QVERIFY(qAbs(display.width() - 1024 * display.height() / 768.0) < 1.0);
+        QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
+        QCOMPARE(stage.widget->size(), design);
+        // A click still lands on the stage's button.
+        QSignalSpy clicked(stage.button, &QPushButton::clicked);
+        QTest::mouseClick(display.viewport(), Qt::LeftButton, {}, onScreen(display, stage.button));
+        QCOMPARE(clicked.size(), 1);
     }
 
     void stageHoldsTheKeyboardOnceShown()
