@@ -5,6 +5,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kelvora {
 namespace {
 
@@ -183,16 +186,48 @@ void SeatGridView::paintCell(QPainter& painter, int cell, DrawnCell& drawn)
     const QSizeF size = drawn.staticText.size();
     const QPointF origin(rect.left() + (rect.width() - size.width()) / 2.0,
                          rect.top() + (rect.height() - size.height()) / 2.0);
-    painter.setPen(drawn.data.textColour);
     // Only a caption wider or taller than its cell needs the (slower) clip.
     const bool clip = size.width() > rect.width() || size.height() > rect.height();
     if (clip) {
         painter.save();
         painter.setClipRect(rect);
     }
+    // The teacher's colours stay; a caption that would not read from the back row on its
+    // fill gets a one-pixel outline.
+    const QColor outline = outlineFor(drawn.data.textColour, background);
+    if (outline.isValid()) {
+        painter.setPen(outline);
+        for (const QPointF& step : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0), QPointF(1, 0),
+                                    QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
+            painter.drawStaticText(origin + step, drawn.staticText);
+    }
+    painter.setPen(drawn.data.textColour);
     painter.drawStaticText(origin, drawn.staticText);
     if (clip)
         painter.restore();
+}
+
+double SeatGridView::contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    };
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QColor SeatGridView::outlineFor(const QColor& text, const QColor& fill)
+{
+    constexpr double Readable = 4.5;
+    if (contrast(text, fill) >= Readable)
+        return {};
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrast(text, black) >= contrast(text, white) ? black : white;
 }
 
 void SeatGridView::paintFrontLabel(QPainter& painter)

@@ -43,6 +43,13 @@ public:
 
     explicit SeatGridView(QWidget* parent = nullptr);
 
+    // The contrast ratio of two colours (1 to 21), by their relative luminance.
+    static double contrast(const QColor& a, const QColor& b);
+    // The colour of a thin outline around a caption that reads poorly on its fill (contrast
+    // below 4.5:1): black or white, whichever stands out more from the caption; an invalid
+    // colour when the caption reads well as it is.
+    static QColor outlineFor(const QColor& text, const QColor& fill);
+
     // Zoom, front label columns and view; repaints. Call setSeatFont again when the zoom
     // changes the font size.
     void setLayout(const SeatGridGeometry& layout);

@@ -97,6 +97,49 @@ private slots:
         view.setCellVisible(3, false);
         QCOMPARE(view.grab().toImage().pixelColor(red.center()), QColor(Qt::blue));
     }
+
+    void captionsGetAnOutlineWhereTheyReadPoorly_data()
+    {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("outline");
+        const QColor caption(213, 213, 213);
+        QTest::newRow("default caption on boys' blue") << caption << QColor(0, 128, 255) << QColor(Qt::black);
+        QTest::newRow("default caption on girls' red") << caption << QColor(252, 54, 60) << QColor(Qt::black);
+        QTest::newRow("default caption on fixed brown") << caption << QColor(174, 87, 0) << QColor(Qt::black);
+        QTest::newRow("black on white reads") << QColor(Qt::black) << QColor(Qt::white) << QColor();
+        QTest::newRow("white on black reads") << QColor(Qt::white) << QColor(Qt::black) << QColor();
+        QTest::newRow("dark on dark blue") << QColor(20, 20, 60) << QColor(0, 0, 128) << QColor(Qt::white);
+    }
+
+    // The teacher's caption colour stays; where it reads poorly on its fill (below 4.5:1) it
+    // is drawn with a thin outline in black or white, whichever stands out.
+    void captionsGetAnOutlineWhereTheyReadPoorly()
+    {
+        QFETCH(QColor, text);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, outline);
+        QCOMPARE(SeatGridView::outlineFor(text, fill), outline);
+
+        SeatGridView view;
+        view.resize(1000, 800);
+        view.setLayout(SeatGridGeometry(4, 18, false));
+        view.setSeatFont(QStringLiteral("돋움"), 16);
+        view.setCell(0, {fill, text, QStringLiteral("가나다"), false, true});
+        const QImage image = view.grab().toImage();
+        // The caption's own colour is drawn; so is its outline, inside the cell's border.
+        const QRect inside = view.cellRect(0).adjusted(2, 2, -2, -2);
+        bool captionDrawn = false;
+        bool outlineDrawn = false;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                captionDrawn = captionDrawn || pixel == text;
+                outlineDrawn = outlineDrawn || (outline.isValid() && pixel == outline);
+            }
+        QVERIFY(captionDrawn);
+        QCOMPARE(outlineDrawn, outline.isValid());
+    }
 };
 
 QTEST_MAIN(SeatGridViewTest)
