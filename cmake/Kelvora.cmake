@@ -24,8 +24,20 @@ function(kelvora_qtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
   target_compile_definitions(${name} PRIVATE KELVORA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}"
                                              KELVORA_PROGRAM_DIR="${KELVORA_PROGRAM_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  if(name MATCHES "LayoutTest$")
+    # Layout tests run once on each classroom screen (an old projector and a laptop),
+    # with the sample files.
+    target_compile_definitions(${name} PRIVATE KELVORA_SAMPLES="${CMAKE_SOURCE_DIR}/samples")
+    foreach(screen 1024x768 1366x768)
+      set(config ${CMAKE_SOURCE_DIR}/common/ui/tests/support/screen_${screen}.json)
+      add_test(NAME ${name}_${screen} COMMAND ${name})
+      set_tests_properties(${name}_${screen} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config}"
+                                                        TIMEOUT 300)
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  endif()
 endfunction()
 
 # kelvora_fuzzer(name SOURCE LIBS...): a libFuzzer target, built only with KELVORA_FUZZ

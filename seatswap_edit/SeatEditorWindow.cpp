@@ -111,7 +111,8 @@ QWidget* SeatEditorWindow::createLeftPanel()
     studentSettings.renumberAfterDrag = true;
     students_ = new StudentListPanel(dialogs_, studentSettings, studentGroup);
     auto* studentLayout = new QVBoxLayout(studentGroup);
-    studentLayout->setContentsMargins(4, 4, 4, 4);
+    // The student grid needs all but a few pixels of the panel's width.
+    studentLayout->setContentsMargins(1, 4, 1, 4);
     studentLayout->addWidget(students_);
     checks_ = new SeatCheckPanel(panel);
     auto* layout = new QVBoxLayout(panel);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -67,20 +68,45 @@ SeatLayoutSidePanel::SeatLayoutSidePanel(QWidget* parent) : QWidget(parent)
     auto* close = new QPushButton(QStringLiteral("자리 편집 종료"), this);
     close->setObjectName(QStringLiteral("closeLayout"));
 
+    // On a laptop or an old projector the groups are taller than the screen: they scroll,
+    // while "자리 편집 종료" stays below them, always in sight.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("sideScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidgetResizable(true);
+    auto* groups = new QWidget(scroll_);
+    auto* inner = new QVBoxLayout(groups);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(3);
+    inner->addWidget(theme_);
+    inner->addWidget(createModes());
+    inner->addWidget(size_);
+    inner->addWidget(size_->unlockButton());
+    inner->addWidget(createLabels());
+    inner->addWidget(createCounters());
+    inner->addWidget(picker_, 1);
+    inner->addWidget(fixedPanel_);
+    inner->addStretch();
+    scroll_->setWidget(groups);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(3);
-    layout->addWidget(theme_);
-    layout->addWidget(createModes());
-    layout->addWidget(size_);
-    layout->addWidget(size_->unlockButton());
-    layout->addWidget(createLabels());
-    layout->addWidget(createCounters());
-    layout->addWidget(picker_, 1);
-    layout->addWidget(fixedPanel_);
-    layout->addStretch();
+    layout->addWidget(scroll_, 1);
     layout->addWidget(close);
     connect(close, &QPushButton::clicked, this, &SeatLayoutSidePanel::closeRequested);
+}
+
+void SeatLayoutSidePanel::showModePanels(bool picker, bool fixedPanel)
+{
+    picker_->setVisible(picker);
+    fixedPanel_->setVisible(fixedPanel);
+    // The panel the mode brings is what the teacher works with next: scroll it into sight.
+    if (picker || fixedPanel) {
+        scroll_->widget()->adjustSize();
+        scroll_->ensureWidgetVisible(picker ? static_cast<QWidget*>(picker_) : fixedPanel_, 0, 0);
+    }
 }
 
 QGroupBox* SeatLayoutSidePanel::createModes()

@@ -9,6 +9,7 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace kelvora {
 
@@ -31,6 +32,8 @@ public:
     void showEditMode(int mode);
     SeatLabels::Mode labelMode() const;
     void showCounts(const SeatCounts& counts);
+    // Shows the student list copy or the fixed seat panel (or neither) for the edit mode.
+    void showModePanels(bool picker, bool fixedPanel);
 
     SeatSizeGroup& sizeGroup() const { return *size_; }
     SeatStudentPicker& picker() const { return *picker_; }
@@ -49,6 +52,7 @@ private:
     QWidget* createCounters();
     QGroupBox* createFixedPanel();
 
+    QScrollArea* scroll_ = nullptr;
     QPushButton* theme_ = nullptr;
     QButtonGroup* modes_ = nullptr;
     QButtonGroup* labels_ = nullptr;

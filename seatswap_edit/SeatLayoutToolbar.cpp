@@ -19,6 +19,7 @@ struct ButtonText {
 constexpr std::array<ButtonText, SeatLayoutToolbar::ActionCount> Buttons {{
     {"zoomIn", "확대", "확대"},
     {"zoomOut", "축소", "축소"},
+    {"fitZoom", "맞춤", "모든 자리와 칠판이 보이는 가장 큰 크기로 맞춥니다."},
     {"tools", "고급 도구", "추가적인 편리한 기능들을 사용하실 수 있습니다."},
     {"openPlan", "자리 열기", "자리 데이터 열기"},
     {"savePlan", "자리 저장", "자리 데이터 저장"},
@@ -29,6 +30,9 @@ constexpr std::array<ButtonText, SeatLayoutToolbar::ActionCount> Buttons {{
     {"teachersView", "선생님 관점", "선생님 관점"},
     {"screenSettings", "화면 설정", "화면 설정"},
 }};
+
+// Room beside a button's caption for its frame.
+constexpr int ButtonPadding = 14;
 
 } // namespace
 
@@ -45,6 +49,8 @@ SeatLayoutToolbar::SeatLayoutToolbar(QWidget* parent)
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
+    // On a 1024-pixel screen the buttons give up their padding, never the title's text.
+    title->setMinimumWidth(title->sizeHint().width());
     layout->addWidget(title);
     layout->addSpacing(8);
     for (int action = 0; action < ActionCount; ++action) {
@@ -54,6 +60,8 @@ SeatLayoutToolbar::SeatLayoutToolbar(QWidget* parent)
         button->setToolTip(QString::fromUtf8(text.hint));
         button->setToolTipDuration(HintMs);
         button->setFocusPolicy(Qt::NoFocus);
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + ButtonPadding);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         buttons_[static_cast<std::size_t>(action)] = button;
         layout->addWidget(button);
     }
@@ -62,6 +70,7 @@ SeatLayoutToolbar::SeatLayoutToolbar(QWidget* parent)
     fontSize_->setObjectName(QStringLiteral("fontSize"));
     fontSize_->setRange(2, 96);
     fontSize_->setValue(DefaultFontSize);
+    customFont_->setMinimumWidth(customFont_->sizeHint().width());
     layout->addWidget(customFont_);
     layout->addWidget(fontSize_);
     connect(customFont_, &QCheckBox::toggled, this, &SeatLayoutToolbar::fontSizeChanged);

@@ -19,6 +19,7 @@ public:
     enum Action {
         ZoomIn,
         ZoomOut,
+        FitZoom,
         Tools,
         OpenPlan,
         SavePlan,

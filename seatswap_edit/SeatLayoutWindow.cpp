@@ -120,6 +120,7 @@ void SeatLayoutWindow::connectToolbar()
     };
     on(SeatLayoutToolbar::ZoomIn, &SeatLayoutWindow::zoomIn);
     on(SeatLayoutToolbar::ZoomOut, &SeatLayoutWindow::zoomOut);
+    on(SeatLayoutToolbar::FitZoom, &SeatLayoutWindow::fitZoom);
     on(SeatLayoutToolbar::Tools, [this] {
         toolsPanel_->show();
         toolsPanel_->raise();
@@ -339,8 +340,7 @@ void SeatLayoutWindow::chooseEditMode(int mode)
     blinkPhase_ = 0;
     const bool placing = mode_ == EditMode::PlaceStudent;
     const bool fixing = mode_ == EditMode::FixSeat;
-    side_->picker().setVisible(placing);
-    side_->fixedPanel()->setVisible(fixing);
+    side_->showModePanels(placing, fixing);
     if (mode_ == EditMode::MoveStudent)
         selected_ = -1;
     if (placing || fixing) {
@@ -425,6 +425,21 @@ void SeatLayoutWindow::zoomOut()
 {
     --grid_.zoom;
     layOut();
+    emit edited();
+}
+
+void SeatLayoutWindow::fitZoom()
+{
+    const int front = std::clamp(grid_.sizeMode == SeatGrid::ThemeSizeMode ? grid_.themeWidth : grid_.directWidth, 0,
+                                 SeatGrid::Columns);
+    constexpr int Margin = 10;
+    grid_.zoom = SeatGridGeometry::fittingZoom(grid_, front, teachersView_, area_->width() - 2 * Margin,
+                                               area_->height() - 2 * Margin);
+    layOut();
+    // The class stands in the middle of the seat area.
+    const auto box = SeatGridGeometry(grid_.zoom, front, teachersView_).classroomBox(grid_);
+    area_->movePanelTo(
+        {area_->width() / 2 - (box.left + box.width / 2), area_->height() / 2 - (box.top + box.height / 2)});
     emit edited();
 }
 
@@ -524,7 +539,9 @@ void SeatLayoutWindow::showMessage(const QString& message, Dialogs::Icon icon)
 void SeatLayoutWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    refreshStudentCopy();
+    // Only the copy is taken here: "지정 안된 학생만 보기" keeps its state until the
+    // teacher places students.
+    side_->picker().showAllStudents(students_);
     layOut();
     redraw();
 }

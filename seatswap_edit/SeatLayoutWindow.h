@@ -85,6 +85,8 @@ public slots:
     void placeInListOrder();
     void zoomIn();
     void zoomOut();
+    // "맞춤": the largest zoom that shows the whole class, centred in the seat area.
+    void fitZoom();
     void setTeachersView(bool teachersView);
     void exportText();
     void exportCsv();

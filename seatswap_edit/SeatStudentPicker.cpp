@@ -1,5 +1,7 @@
 #include "seatswap_edit/SeatStudentPicker.h"
 
+#include "ui/GuiTools.h"
+
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -7,14 +9,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <array>
 #include <set>
 
 namespace kelvora {
 namespace {
 
-constexpr std::array<int, StudentList::Columns> ColumnWidths {27, 27, 55, 27, 150};
+// Enough rows to pick from without scrolling at every double click.
+constexpr int ShownRows = 8;
 
 } // namespace
 
@@ -33,8 +34,7 @@ SeatStudentPicker::SeatStudentPicker(QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(18);
-    for (int column = 0; column < StudentList::Columns; ++column)
-        table_->setColumnWidth(column, ColumnWidths[static_cast<std::size_t>(column)]);
+    table_->setMinimumHeight(gui::tableHeightForRows(*table_, ShownRows));
     unseatedOnly_->setChecked(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -65,7 +65,19 @@ void SeatStudentPicker::showStudents(const StudentList& students, const SeatGrid
         for (int row = 1; row < students.rowCount(); ++row)
             positions_.push_back(row);
     }
+    fill(students);
+}
 
+void SeatStudentPicker::showAllStudents(const StudentList& students)
+{
+    positions_.clear();
+    for (int row = 1; row < students.rowCount(); ++row)
+        positions_.push_back(row);
+    fill(students);
+}
+
+void SeatStudentPicker::fill(const StudentList& students)
+{
     QStringList header;
     for (int column = 0; column < StudentList::Columns; ++column)
         header << QString::fromStdString(students.cell(0, column));
@@ -75,6 +87,7 @@ void SeatStudentPicker::showStudents(const StudentList& students, const SeatGrid
         for (int column = 0; column < StudentList::Columns; ++column)
             table_->setItem(row, column,
                             new QTableWidgetItem(QString::fromStdString(students.cell(positions_[row], column))));
+    gui::fitColumnsToText(*table_);
 }
 
 int SeatStudentPicker::positionOfRow(int row) const

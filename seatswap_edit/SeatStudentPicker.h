@@ -25,6 +25,8 @@ public:
     // Copies the list; with "지정 안된 학생만 보기" checked, leaves out every student seated
     // on any cell, and when that leaves nobody, unchecks the box and shows everyone.
     void showStudents(const StudentList& students, const SeatGrid& grid);
+    // Copies the whole list, whatever the box says, and leaves the box as it is.
+    void showAllStudents(const StudentList& students);
     // The list position of a shown row: its place in the list, whatever column 0 says.
     int positionOfRow(int row) const;
     int rowCount() const { return static_cast<int>(positions_.size()); }
@@ -37,6 +39,8 @@ signals:
     void filterChanged();
 
 private:
+    void fill(const StudentList& students);
+
     QTableWidget* table_;
     QCheckBox* unseatedOnly_;
     QPushButton* autoPlace_;

@@ -1,5 +1,6 @@
 #include "seatswap_edit/SeatThemePanel.h"
 
+#include "seatswap_edit/SeatThemePreview.h"
 #include "seatswap_edit/engine/SeatThemes.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@ SeatThemePanel::SeatThemePanel(QWidget* parent)
     , seats_(new QSpinBox(this))
     , rows_(new QSpinBox(this))
     , blank_(new QCheckBox(QStringLiteral("앞에 한줄 비우기"), this))
+    , preview_(new SeatThemePreview(this))
 {
     setObjectName(QStringLiteral("themePanel"));
     setFrameShape(QFrame::Panel);
@@ -67,8 +69,11 @@ SeatThemePanel::SeatThemePanel(QWidget* parent)
     auto* cancel = new QPushButton(QStringLiteral("취소"), this);
     cancel->setObjectName(QStringLiteral("themeCancel"));
 
+    // The preview stands beside the list, inside the panel: it shows the theme before
+    // any seat of the layout behind the panel is replaced.
     auto* middle = new QHBoxLayout;
     middle->addWidget(list_);
+    middle->addWidget(preview_, 0, Qt::AlignTop);
     middle->addWidget(text_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -79,10 +84,13 @@ SeatThemePanel::SeatThemePanel(QWidget* parent)
     layout->addLayout(middle, 1);
     layout->addWidget(details);
     layout->addLayout(buttons);
-    resize(560, 400);
+    resize(760, 400);
 
     connect(list_, &QListWidget::currentRowChanged, this, &SeatThemePanel::themeSelected);
     connect(blank_, &QCheckBox::toggled, this, &SeatThemePanel::blankRowToggled);
+    for (QSpinBox* field : {seats_, rows_})
+        connect(field, &QSpinBox::valueChanged, this, &SeatThemePanel::showPreview);
+    connect(blank_, &QCheckBox::toggled, this, &SeatThemePanel::showPreview);
     connect(ok, &QPushButton::clicked, this, &SeatThemePanel::accepted);
     connect(cancel, &QPushButton::clicked, this, &SeatThemePanel::cancelled);
 }
@@ -114,6 +122,12 @@ void SeatThemePanel::themeSelected()
     seats_->setMaximum(SeatThemes::maxSeatsPerGroupRow(theme));
     seats_->setEnabled(SeatThemes::usesSeatsPerGroupRow(theme));
     text_->setText(QString::fromStdString(SeatThemes::explanation(theme)));
+    showPreview();
+}
+
+void SeatThemePanel::showPreview()
+{
+    preview_->showTheme(list_->currentRow(), seats_->value(), rows_->value(), frontBlankRow());
 }
 
 void SeatThemePanel::blankRowToggled(bool blank)

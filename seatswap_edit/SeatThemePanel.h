@@ -9,6 +9,8 @@ class QSpinBox;
 
 namespace kelvora {
 
+class SeatThemePreview;
+
 // "Kelvora 자리 새 편집 테마": the seven themes with their explanations and the theme's
 // details. The fields never offer values beyond what the selected theme allows.
 class SeatThemePanel : public QFrame {
@@ -35,12 +37,14 @@ signals:
 private:
     void themeSelected();
     void blankRowToggled(bool blank);
+    void showPreview();
 
     QListWidget* list_;
     QLabel* text_;
     QSpinBox* seats_;
     QSpinBox* rows_;
     QCheckBox* blank_;
+    SeatThemePreview* preview_;
 };
 
 } // namespace kelvora

@@ -61,4 +61,35 @@ int SeatGridGeometry::contentHeight() const
     return std::max(placeRect(SeatGrid::CellCount - 1).bottom(), frontLabelRect().bottom()) + FrontLabelGap;
 }
 
+SeatGridGeometry::Rect SeatGridGeometry::classroomBox(const SeatGrid& grid) const
+{
+    const Rect label = frontLabelRect();
+    int left = label.left;
+    int top = label.top;
+    int right = label.right();
+    int bottom = label.bottom();
+    for (int cell = 0; cell < SeatGrid::CellCount; ++cell) {
+        const auto i = static_cast<std::size_t>(cell);
+        if (grid.active[i] == 0 || grid.shown[i] == 0)
+            continue;
+        const Rect seat = cellRect(cell);
+        left = std::min(left, seat.left);
+        top = std::min(top, seat.top);
+        right = std::max(right, seat.right());
+        bottom = std::max(bottom, seat.bottom());
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+int SeatGridGeometry::fittingZoom(const SeatGrid& grid, int frontColumns, bool teachersView, int areaWidth,
+                                  int areaHeight)
+{
+    for (int zoom = MaxZoom; zoom > MinZoom; --zoom) {
+        const Rect box = SeatGridGeometry(zoom, frontColumns, teachersView).classroomBox(grid);
+        if (box.width <= areaWidth && box.height <= areaHeight)
+            return zoom;
+    }
+    return MinZoom;
+}
+
 } // namespace kelvora

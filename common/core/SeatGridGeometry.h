@@ -61,6 +61,13 @@ public:
     // The smallest panel size that holds every place and the front label.
     int contentWidth() const;
     int contentHeight() const;
+    // The box around the front label and the places of the active shown cells of a grid.
+    Rect classroomBox(const SeatGrid& grid) const;
+
+    // The largest zoom at which the front label and every active shown cell of the grid fit
+    // an area of the given size (the smallest zoom when none does): a small class then fills
+    // the projector.
+    static int fittingZoom(const SeatGrid& grid, int frontColumns, bool teachersView, int areaWidth, int areaHeight);
 
 private:
     int zoom_;

@@ -5,12 +5,21 @@
 #include <string>
 
 class QLabel;
+class QTableView;
 class QWidget;
 
 namespace kelvora::gui {
 
 // A label that shows its text as it stands: data never turns into markup.
 QLabel* plainLabel(const QString& text, QWidget* parent);
+
+// Sizes every column of a table to the widest of its header and its cells in the table's
+// own font, so no cell is cut whatever the font; the last column takes the room left over.
+void fitColumnsToText(QTableView& table);
+
+// The height a table needs to show `rows` rows of its current row height under its header,
+// with room for a horizontal scroll bar.
+int tableHeightForRows(const QTableView& table, int rows);
 
 // Moves a main window to the middle of its screen, as every main window starts.
 void centreOnScreen(QWidget& window);

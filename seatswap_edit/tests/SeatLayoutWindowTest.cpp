@@ -4,9 +4,11 @@
 #include "seatswap_edit/SeatSizeGroup.h"
 #include "seatswap_edit/SeatStudentPicker.h"
 #include "seatswap_edit/SeatThemePanel.h"
+#include "seatswap_edit/SeatThemePreview.h"
 
 #include "core/Cp949.h"
 #include "core/FileIo.h"
+#include "core/SeatGridGeometry.h"
 #include "core/SeatListBlock.h"
 #include "core/SeatScreenSettings.h"
 #include "ui/PageOpener.h"
@@ -132,6 +134,40 @@ private slots:
         QVERIFY(layout.child<QRadioButton>("themeSize")->isChecked());
         QCOMPARE(layout.dialogs.messages().first(),
                  QStringLiteral("현재 자리 데이터를 덮어씌웁니다.\n계속하시겠습니까?"));
+    }
+
+    // Beside the list the panel paints the chosen theme from the cells it lays out, and
+    // follows its details.
+    void themePreviewShowsTheThemesOwnCells()
+    {
+        Layout layout;
+        layout.child<QPushButton>("newTheme")->click();
+        auto* preview = layout.window.findChild<SeatThemePreview*>();
+        QVERIFY(preview && preview->isVisible());
+        QCOMPARE(activeCount(preview->grid()), 0);
+        layout.child<QListWidget>("themeList")->setCurrentRow(0);
+        layout.child<QSpinBox>("themeSeats")->setValue(2);
+        layout.child<QSpinBox>("themeRows")->setValue(6);
+        QCOMPARE(activeCount(preview->grid()), 48);
+        layout.child<QSpinBox>("themeRows")->setValue(4);
+        QCOMPARE(activeCount(preview->grid()), 32);
+
+        const QImage image = preview->grab().toImage();
+        int seats = 0;
+        for (int cell = 0; cell < SeatGrid::CellCount; ++cell) {
+            const QRect seat = preview->cellRect(cell);
+            if (seat.isEmpty())
+                continue;
+            ++seats;
+            QVERIFY(preview->rect().contains(seat));
+            QCOMPARE(image.pixelColor(seat.topLeft()), QColor(0, 128, 255));
+        }
+        QCOMPARE(seats, 32);
+        QVERIFY(preview->rect().contains(preview->frontLabelRect()));
+        // Beside the list, not over it.
+        auto* list = layout.child<QListWidget>("themeList");
+        QVERIFY(!list->geometry().intersects(preview->geometry()));
+        QVERIFY(layout.window.themePanel().rect().contains(preview->geometry()));
     }
 
     void selectingAThemeLowersTheSeatField()
@@ -296,6 +332,29 @@ private slots:
         QCOMPARE(copy->item(0, 2)->text(), QStringLiteral("학생25"));
     }
 
+    // Showing the window only copies the list: with every student seated, "지정 안된 학생만
+    // 보기" stays checked, so a student added later is the one the list offers.
+    void showingTheWindowKeepsTheUnseatedFilter()
+    {
+        Layout layout(2);
+        SeatGrid grid = layout.grid();
+        for (int cell = 0; cell < 2; ++cell) {
+            grid.active[static_cast<std::size_t>(cell)] = 1;
+            grid.student[static_cast<std::size_t>(cell)] = cell + 1;
+        }
+        layout.window.hide();
+        layout.window.showGrid(grid);
+        layout.window.show();
+        QVERIFY(layout.child<QCheckBox>("unseatedOnly")->isChecked());
+        QCOMPARE(layout.child<QTableWidget>("studentCopy")->rowCount(), 2);
+
+        layout.window.setStudents(roster(3));
+        layout.mode("modePlace");
+        QVERIFY(layout.child<QCheckBox>("unseatedOnly")->isChecked());
+        QCOMPARE(layout.child<QTableWidget>("studentCopy")->rowCount(), 1);
+        QCOMPARE(layout.child<QTableWidget>("studentCopy")->item(0, 2)->text(), QStringLiteral("학생3"));
+    }
+
     void toolsAskFirstAndReport()
     {
         Layout layout;
@@ -319,6 +378,31 @@ private slots:
         QCOMPARE(layout.view().cellRect(0).size(), QSize(130, 52));
         layout.child<QPushButton>("zoomOut")->click();
         QVERIFY(layout.child<QPushButton>("zoomIn")->isEnabled());
+    }
+
+    // "맞춤": the largest zoom at which the front label and every active seat show in the
+    // seat area, the class in its middle.
+    void fitZoomShowsTheWholeClass()
+    {
+        Layout layout;
+        layout.window.resize(1000, 700);
+        for (const int cell : {0, 1, 2, 3, 18, 19})
+            layout.window.clickCell(cell);
+        layout.child<QPushButton>("fitZoom")->click();
+        const int zoom = layout.grid().zoom;
+        QVERIFY(zoom > 0);
+        QWidget& area = layout.window.seatArea();
+        SeatGridView& view = layout.view();
+        QRect classroom = view.frontLabelRect();
+        for (const int cell : {0, 1, 2, 3, 18, 19})
+            classroom |= view.cellRect(cell);
+        classroom.translate(view.pos());
+        QVERIFY(area.rect().contains(classroom));
+        if (zoom < SeatGridGeometry::MaxZoom) {
+            const auto larger =
+                SeatGridGeometry(zoom + 1, layout.grid().directWidth, false).classroomBox(layout.grid());
+            QVERIFY(larger.width > area.width() - 20 || larger.height > area.height() - 20);
+        }
     }
 
     void teachersViewDrawsCellZeroAtTheBottomRight()

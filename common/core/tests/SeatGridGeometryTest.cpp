@@ -60,6 +60,51 @@ TEST(SeatGridGeometry, TeachersViewTurnsTheGridAndPutsTheLabelBelow)
     EXPECT_EQ(layout.frontLabelRect(), (SeatGridGeometry::Rect {227 + 7 * 50, 81 + 15 * 40 + 20 + 25, 160, 40}));
 }
 
+// A class of 6 x 3 active seats in the front rows: at zoom z the seats span 6 (10 z + 50)
+// pixels across and the front label and three rows 20 z + 165 down.
+SeatGrid smallClassroom()
+{
+    SeatGrid grid = SeatGrid::newDocument(6, 3);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 6; ++column)
+            grid.active[static_cast<std::size_t>(SeatGrid::index(row, column))] = 1;
+    return grid;
+}
+
+TEST(SeatGridGeometry, FittingZoomIsTheLargestThatShowsTheClass)
+{
+    struct Case {
+        int width, height, zoom;
+    };
+    const Case cases[] = {{784, 500, 8}, {660, 400, 6}, {659, 400, 5}, {800, 265, 5}, {800, 264, 4}, {100, 100, -2}};
+    const SeatGrid grid = smallClassroom();
+    for (const bool teachersView : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << (teachersView ? " teacher" : ""));
+            const int zoom = SeatGridGeometry::fittingZoom(grid, 6, teachersView, c.width, c.height);
+            EXPECT_EQ(zoom, c.zoom);
+            const auto box = SeatGridGeometry(zoom, 6, teachersView).classroomBox(grid);
+            EXPECT_EQ(box.width, 6 * SeatGridGeometry::seatWidth(zoom));
+            if (zoom > SeatGridGeometry::MinZoom) {
+                EXPECT_LE(box.width, c.width);
+                EXPECT_LE(box.height, c.height);
+            }
+        }
+}
+
+TEST(SeatGridGeometry, ClassroomBoxLeavesOutInactiveAndHiddenCells)
+{
+    SeatGrid grid = smallClassroom();
+    const SeatGridGeometry layout(0, 6, false);
+    const auto whole = layout.classroomBox(grid);
+    EXPECT_EQ(whole, (SeatGridGeometry::Rect {32, 16, 300, 165}));
+    grid.active[static_cast<std::size_t>(SeatGrid::index(2, 5))] = 0;
+    grid.active[static_cast<std::size_t>(SeatGrid::index(2, 4))] = 0;
+    grid.shown[static_cast<std::size_t>(SeatGrid::index(1, 5))] = 0;
+    grid.shown[static_cast<std::size_t>(SeatGrid::index(0, 5))] = 0;
+    EXPECT_EQ(layout.classroomBox(grid).width, 250);
+}
+
 TEST(SeatGridGeometry, PointsMapBackToTheCellDrawnThere)
 {
     for (const bool teachersView : {false, true}) {
