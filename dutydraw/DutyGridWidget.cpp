@@ -1,5 +1,7 @@
 #include "dutydraw/DutyGridWidget.h"
 
+#include "ui/FittedTextLabel.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -13,6 +15,8 @@ const QColor HeaderColour(212, 208, 200);
 const QColor CellColour(Qt::white);
 const QColor SelectedColour(10, 36, 106);
 const QColor LineColour(128, 128, 128);
+// The smallest text a cell shrinks to, still readable on the projector.
+constexpr int SmallestPixels = 11;
 
 } // namespace
 
@@ -62,8 +66,13 @@ void DutyGridWidget::paintEvent(QPaintEvent*)
             painter.setPen(LineColour);
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
             painter.setPen(ink);
-            painter.drawText(cell.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                             QString::fromStdString(duties_.cell(row, column)));
+            // A long duty or name shrinks to its cell before it is cut.
+            const QRect room = cell.adjusted(3, 0, -2, 0);
+            QFont fitted = font();
+            const QString text = FittedTextLabel::fitLine(fitted, QString::fromStdString(duties_.cell(row, column)),
+                                                          room.width(), SmallestPixels);
+            painter.setFont(fitted);
+            painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
             x += ColumnWidths[column];
         }
     };

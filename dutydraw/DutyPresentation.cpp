@@ -11,6 +11,7 @@
 #include "ui/BuiltInMedia.h"
 #include "ui/DateLabel.h"
 #include "ui/Dialogs.h"
+#include "ui/FittedTextLabel.h"
 #include "ui/GuiTools.h"
 #include "ui/PresentationDisplay.h"
 #include "ui/RunnerSounds.h"
@@ -107,9 +108,8 @@ void DutyPresentation::start(DutyRun& run)
     previousHolders_ = DutyAssignmentEngine::previousHolders(run_.document.duties);
     done_ = false;
 
+    // In window mode the display fits itself to the screen and centres itself, frame and all.
     display_->enter(QSize(DutyStage::Width, DutyStage::Height), run_.settings.windowMode);
-    if (run_.settings.windowMode)
-        gui::centreOnScreen(*display_);
     random_.seed(static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()));
     stage_->dateLabel()->showDate(context_.dates.today());
     intro_.start();
@@ -133,7 +133,7 @@ void DutyPresentation::resetStage()
     stage_->progress()->setRange(0, counts_.duties);
     stage_->progress()->setValue(0);
     stage_->status()->setText(QStringLiteral("0 / %1 진행중").arg(counts_.duties));
-    stage_->dutyName()->setText(QStringLiteral("당번정하기!!!"));
+    stage_->dutyName()->setFullText(QStringLiteral("당번정하기!!!"));
     stage_->result()->clear();
     DutyGridWidget* grid = stage_->grid();
     grid->setDuties(run_.document.duties);
@@ -204,7 +204,7 @@ void DutyPresentation::onNextDuty()
     const int duty = oneByOne_.duty();
     stage_->progress()->setValue(duty);
     stage_->status()->setText(QStringLiteral("%1 / %2 진행중").arg(duty).arg(counts_.duties));
-    stage_->dutyName()->setText(QString::fromStdString(run_.document.duties.cell(duty, DutyList::Duty)));
+    stage_->dutyName()->setFullText(QString::fromStdString(run_.document.duties.cell(duty, DutyList::Duty)));
     stage_->grid()->selectAsTop(duty);
     roll_.start();
 }
@@ -231,7 +231,7 @@ void DutyPresentation::finishOneByOne()
 {
     showDone();
     stage_->status()->setText(QStringLiteral("당번정하기 완료!"));
-    stage_->dutyName()->setText(QStringLiteral("당번정하기 완료!!"));
+    stage_->dutyName()->setFullText(QStringLiteral("당번정하기 완료!!"));
     stage_->result()->clear();
     stage_->grid()->setInputEnabled(true);
     stage_->grid()->selectAsTop(1);

@@ -6,6 +6,7 @@
 #include "ui/BuiltInMedia.h"
 #include "ui/ClockLabel.h"
 #include "ui/DateLabel.h"
+#include "ui/FittedTextLabel.h"
 #include "ui/GuiTools.h"
 
 #include <QHBoxLayout>
@@ -25,7 +26,6 @@ constexpr int GridLeft = 8;
 constexpr int GridTop = 8;
 constexpr int SideLeft = 392;
 constexpr int SideWidth = 384;
-constexpr int StudentColumnWidths[StudentList::Columns] = {27, 27, 55, 27, 150};
 
 QFont pixelFont(const QFont& base, int pixels, bool bold)
 {
@@ -123,9 +123,11 @@ QWidget* DutyStage::createOneByOnePanel(QWidget* parent)
     panel->setObjectName(QStringLiteral("oneByOnePanel"));
     panel->setGeometry(SideLeft, GridTop, SideWidth, DutyStageMotion::GridHeight);
 
-    dutyName_ = gui::plainLabel({}, panel);
+    // A duty's name may be 40 bytes: two lines, shrinking before it is cut.
+    dutyName_ = new FittedTextLabel(panel);
     dutyName_->setObjectName(QStringLiteral("Dang_dangname"));
     dutyName_->setFont(pixelFont(font(), 27, true));
+    dutyName_->setFixedHeight(2 * QFontMetrics(dutyName_->font()).lineSpacing());
     dutyName_->setStyleSheet(QStringLiteral("color: red;"));
     dutyName_->setAlignment(Qt::AlignCenter);
     auto* arrow = gui::plainLabel(QStringLiteral("해당 학생은 ▶▶"), panel);
@@ -144,7 +146,7 @@ QWidget* DutyStage::createOneByOnePanel(QWidget* parent)
     status_->setFont(pixelFont(font(), 15, true));
 
     auto* layout = new QVBoxLayout(panel);
-    layout->addWidget(animation(QStringLiteral("image/start_anim.gif"), panel), 1);
+    layout->addWidget(animation(QStringLiteral("image/duty_one.gif"), panel), 1);
     layout->addWidget(dutyName_);
     layout->addSpacing(12);
     layout->addWidget(arrow);
@@ -165,7 +167,7 @@ QWidget* DutyStage::createAllAtOncePanel(QWidget* parent)
     hideButton_ = new QPushButton(QStringLiteral("화면 가리기"), panel);
     confirmButton_ = new QPushButton(QStringLiteral("결과 확정!"), panel);
     auto* layout = new QVBoxLayout(panel);
-    layout->addWidget(animation(QStringLiteral("image/reveal_random.gif"), panel), 1);
+    layout->addWidget(animation(QStringLiteral("image/duty_all.gif"), panel), 1);
     for (QPushButton* button : {randomButton_, hideButton_, confirmButton_}) {
         button->setMinimumHeight(48);
         button->setFont(pixelFont(font(), 20, true));
@@ -180,12 +182,11 @@ void DutyStage::createLogoPanel()
     logoPanel_ = raisedPanel(this);
     logoPanel_->setObjectName(QStringLiteral("logoPanel"));
     logoPanel_->resize(420, 200);
-    auto* title = gui::plainLabel(QStringLiteral("Kelvora 당번정하기"), logoPanel_);
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(pixelFont(font(), 32, true));
-    auto* layout = new QVBoxLayout(logoPanel_);
-    layout->addWidget(animation(QStringLiteral("image/start_title.gif"), logoPanel_), 1);
-    layout->addWidget(title);
+    // The title picture already reads "Kelvora 2 당번정하기"; the sheet being ticked off
+    // beside it is the duty draw's own mark.
+    auto* layout = new QHBoxLayout(logoPanel_);
+    layout->addWidget(animation(QStringLiteral("image/duty_one.gif"), logoPanel_));
+    layout->addWidget(animation(QStringLiteral("image/duty_title.gif"), logoPanel_), 1);
     logoPanel_->hide();
 }
 
@@ -246,8 +247,7 @@ void DutyStage::showStudents(const StudentList& students)
         for (int column = 0; column < StudentList::Columns; ++column)
             studentTable_->setItem(row - 1, column,
                                    new QTableWidgetItem(QString::fromStdString(students.cell(row, column))));
-    for (int column = 0; column < StudentList::Columns; ++column)
-        studentTable_->setColumnWidth(column, StudentColumnWidths[column]);
+    gui::fitColumnsToText(*studentTable_);
 }
 
 void DutyStage::setBackground(const QPixmap& picture)

@@ -17,6 +17,7 @@ class ClockLabel;
 class DateLabel;
 class DraggablePanel;
 class DutyGridWidget;
+class FittedTextLabel;
 
 // The 800 by 600 stage of the duty draw presentation: the background picture, the top
 // bar, the main panel with the duty grid and the one-by-one or all-at-once panel, the
@@ -42,7 +43,7 @@ public:
     DutyGridWidget* grid() const { return grid_; }
     QWidget* oneByOnePanel() const { return oneByOnePanel_; }
     QWidget* allAtOncePanel() const { return allAtOncePanel_; }
-    QLabel* dutyName() const { return dutyName_; }
+    FittedTextLabel* dutyName() const { return dutyName_; }
     QLabel* result() const { return result_; }
     QProgressBar* progress() const { return progress_; }
     QLabel* status() const { return status_; }
@@ -80,7 +81,7 @@ private:
     DutyGridWidget* grid_ = nullptr;
     QWidget* oneByOnePanel_ = nullptr;
     QWidget* allAtOncePanel_ = nullptr;
-    QLabel* dutyName_ = nullptr;
+    FittedTextLabel* dutyName_ = nullptr;
     QLabel* result_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* status_ = nullptr;

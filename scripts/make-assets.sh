@@ -259,4 +259,48 @@ for f in 0 1 2 3 4 5 6 7; do
 done
 animate "$img/reveal_shuffle.gif" 10 "${frames[@]}"
 
+# ---------------------------------------------------------------- duty draw pictures
+
+# The duty draw's own title, in the seat change title's style.
+convert -size 360x120 xc:white -font "$font" -gravity center \
+    -fill '#2d6fb7' -pointsize 22 -annotate +0-28 'Kelvora 2' \
+    -fill '#2d8a4e' -pointsize 48 -annotate +0+18 '당번정하기' "$img/duty_title.gif"
+
+# One duty at a time: a duty sheet whose lines are ticked off one after another.
+frames=()
+for f in 0 1 2 3 4; do
+    draw=()
+    for line in 0 1 2 3; do
+        y=$((18 + line * 11))
+        draw+=(-stroke '#9a9a9a' -strokewidth 2 -draw "line 26,$y 50,$y")
+        if [ "$line" -lt "$f" ]; then
+            draw+=(-stroke '#2d8a4e' -strokewidth 3 -draw "polyline 13,$y 17,$((y + 4)) 23,$((y - 4))")
+        fi
+    done
+    if [ "$f" -lt 4 ]; then
+        y=$((18 + f * 11))
+        draw+=(-stroke none -fill '#e2543c' -draw "polygon 10,$((y - 4)) 16,$y 10,$((y + 4))")
+    fi
+    convert -size 64x64 xc:white -fill '#fff8dc' -stroke '#6b6b6b' -strokewidth 2 \
+        -draw 'roundrectangle 6,6 58,58 6,6' -fill none "${draw[@]}" "$work/sheet$f.gif"
+    frames+=("$work/sheet$f.gif")
+done
+animate "$img/duty_one.gif" 40 "${frames[@]}"
+
+# All duties at once: a board of name cards that light up in turn.
+frames=()
+for f in 0 1 2 3 4 5 6 7 8; do
+    draw=()
+    for cell in 0 1 2 3 4 5 6 7 8; do
+        x=$((6 + (cell % 3) * 18))
+        y=$((6 + (cell / 3) * 18))
+        colour='#c9dff2'
+        [ $(((cell * 5 + f) % 9)) -lt 3 ] && colour='#ffd966'
+        draw+=(-fill "$colour" -draw "roundrectangle $x,$y $((x + 15)),$((y + 15)) 3,3")
+    done
+    convert -size 64x64 xc:white -stroke '#6b6b6b' -strokewidth 1 "${draw[@]}" "$work/board$f.gif"
+    frames+=("$work/board$f.gif")
+done
+animate "$img/duty_all.gif" 12 "${frames[@]}"
+
 du -sh "$root/assets"

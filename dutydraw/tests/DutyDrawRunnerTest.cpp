@@ -19,15 +19,19 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <set>
 
@@ -250,6 +254,7 @@ private slots:
     void editorButtonStartsTheEditorOrReports();
     void settingsPanelWritesItsFile();
     void quitEndsTheProgram();
+    void showsOnlyItsOwnPictures();
 };
 
 void DutyDrawRunnerTest::opensAFileAndShowsItsSummary()
@@ -604,7 +609,13 @@ void DutyDrawRunnerTest::settingsPanelWritesItsFile()
     runner.openDocument(makeDocument({"가"}, {0}));
     QVERIFY(runner.start());
     QVERIFY(runner.presentation()->display()->windowMode());
-    QCOMPARE(runner.presentation()->display()->size(), QSize(800, 600));
+    // The 800x600 stage in a window: the design size where the screen has room for it and
+    // its frame, else scaled down evenly to fit (the offscreen test screen is 800x600).
+    PresentationDisplay* display = runner.presentation()->display();
+    const QRect place = PresentationDisplay::windowPlace(QSize(800, 600), display->screen()->availableGeometry(),
+                                                         display->windowHandle()->frameMargins());
+    QCOMPARE(display->size(), place.size());
+    QVERIFY(display->screen()->availableGeometry().contains(display->frameGeometry()));
 
     runner.click(QStringLiteral("설정"));
     for (QCheckBox* box : runner.child("settingsPanel")->findChildren<QCheckBox*>())
@@ -626,6 +637,30 @@ void DutyDrawRunnerTest::quitEndsTheProgram()
     QCOMPARE(quit.count(), 2);
     runner.presentation()->display()->close();
     QCOMPARE(quit.count(), 3);
+}
+
+// The intro's logo and the panels' animations are the duty draw's own pictures, all built in:
+// none of them is borrowed from the seat change.
+void DutyDrawRunnerTest::showsOnlyItsOwnPictures()
+{
+    DutyStage stage(QStringLiteral(KELVORA_PROGRAM_DIR));
+    const auto pictureOf = [](const QLabel* label) { return QFileInfo(label->movie()->fileName()).fileName(); };
+    const std::set<QString> own {QStringLiteral("duty_title.gif"), QStringLiteral("duty_one.gif"),
+                                 QStringLiteral("duty_all.gif")};
+    int shown = 0;
+    for (const QLabel* label : stage.findChildren<QLabel*>()) {
+        if (!label->movie())
+            continue;
+        ++shown;
+        QVERIFY2(own.count(pictureOf(label)), qPrintable(pictureOf(label)));
+        QVERIFY2(label->movie()->isValid(), qPrintable(label->movie()->fileName()));
+    }
+    QCOMPARE(shown, 4);
+    QStringList logo;
+    for (const QLabel* label : stage.logoPanel()->findChildren<QLabel*>())
+        if (label->movie())
+            logo << pictureOf(label);
+    QVERIFY(logo.contains(QStringLiteral("duty_title.gif")));
 }
 
 QTEST_MAIN(DutyDrawRunnerTest)
