@@ -24,6 +24,7 @@ public:
 
     QPushButton* zoomIn() const { return zoomIn_; }
     QPushButton* zoomOut() const { return zoomOut_; }
+    QPushButton* fit() const { return fit_; }
     QPushButton* studentList() const { return studentList_; }
     QCheckBox* autoFocus() const { return autoFocus_; }
     QCheckBox* teachersView() const { return teachersView_; }
@@ -35,6 +36,7 @@ public:
 private:
     QPushButton* zoomIn_;
     QPushButton* zoomOut_;
+    QPushButton* fit_;
     QPushButton* studentList_;
     QCheckBox* autoFocus_;
     QCheckBox* teachersView_;

@@ -86,6 +86,10 @@ PresentationWindow::PresentationWindow(Dialogs& dialogs, const DateSource& dates
 
     connect(topBar_->zoomIn(), &QPushButton::clicked, this, [this] { zoomBy(1); });
     connect(topBar_->zoomOut(), &QPushButton::clicked, this, [this] { zoomBy(-1); });
+    connect(topBar_->fit(), &QPushButton::clicked, this, [this] {
+        board_->fitClassroom();
+        layOutAndLimitZoom();
+    });
     connect(topBar_->studentList(), &QPushButton::clicked, this, [this] { studentList_->showList(run_.students); });
     connect(topBar_->autoFocus(), &QCheckBox::toggled, this, &PresentationWindow::autoFocusToggled);
     connect(topBar_->teachersView(), &QCheckBox::toggled, this, &PresentationWindow::teachersViewToggled);

@@ -67,6 +67,20 @@ void SeatBoard::centrePanel()
     panel_->move(left, top);
 }
 
+void SeatBoard::fitClassroom()
+{
+    if (!run_)
+        return;
+    const SeatGrid& grid = run_->grid;
+    const int frontColumns = grid.sizeMode == SeatGrid::ThemeSizeMode ? grid.themeWidth : grid.directWidth;
+    constexpr int Margin = 6;
+    run_->grid.zoom = SeatGridGeometry::fittingZoom(grid, frontColumns, teachersView_, width() - 2 * Margin,
+                                                    height() - 2 * Margin);
+    layOut();
+    const auto box = SeatGridGeometry(grid.zoom, frontColumns, teachersView_).classroomBox(grid);
+    panel_->move(width() / 2 - (box.left + box.width / 2), height() / 2 - (box.top + box.height / 2));
+}
+
 SeatGridView::Cell SeatBoard::cellLook(int cell) const
 {
     const auto i = static_cast<std::size_t>(cell);

@@ -31,6 +31,9 @@ public:
     bool teachersView() const { return teachersView_; }
     // The seat panel centred on the front label, at the top (the bottom in teacher's view).
     void centrePanel();
+    // "맞춤": the largest zoom at which every active seat and the front label fit the board,
+    // the class centred on it. The run's zoom becomes that level.
+    void fitClassroom();
 
     // Colours first, then the captions of the mode, for all 288 cells; highlights go.
     void redraw(SeatCaptions::Mode mode);

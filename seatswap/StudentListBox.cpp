@@ -1,5 +1,7 @@
 #include "seatswap/StudentListBox.h"
 
+#include "ui/GuiTools.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -50,9 +52,7 @@ void StudentListBox::showList(const StudentList& students)
     for (int row = 1; row <= rows; ++row)
         for (int column = 0; column < StudentList::Columns; ++column)
             table_->setItem(row - 1, column, new QTableWidgetItem(QString::fromStdString(students.cell(row, column))));
-    const int widths[] = {27, 27, 55, 27, 150};
-    for (int column = 0; column < StudentList::Columns; ++column)
-        table_->setColumnWidth(column, widths[column]);
+    gui::fitColumnsToText(*table_);
     show();
     raise();
 }

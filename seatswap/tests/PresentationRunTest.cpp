@@ -11,6 +11,7 @@
 
 #include "core/Cp949.h"
 #include "core/FileIo.h"
+#include "core/SeatGridGeometry.h"
 #include "ui/ColourValue.h"
 #include "ui/PresentationDisplay.h"
 
@@ -299,6 +300,40 @@ private slots:
         QTest::mouseClick(bar->zoomOut(), Qt::LeftButton);
         QVERIFY(bar->zoomIn()->isEnabled());
         QCOMPARE(stage.run().grid.zoom, 7);
+    }
+
+    // "맞춤" sets the largest zoom at which every active seat and the front label show on
+    // the board, in both views; the file's zoom is what the run started with.
+    void fitShowsTheWholeClassAsLargeAsItGoes()
+    {
+        Runner runner;
+        runner.open(smallClass());
+        setMethod(runner, SeatingSettings::AutoShuffle);
+        QVERIFY(runner.start());
+        PresentationWindow& stage = runner.stage();
+        QVERIFY(QTest::qWaitFor([&] { return stage.shufflePanel()->isVisible(); }, 20000));
+        QCOMPARE(stage.run().grid.zoom, 0);
+        SeatBoard& board = stage.board();
+        SeatGridView* panel = board.panel();
+        for (const bool teachersView : {false, true}) {
+            stage.topBar()->teachersView()->setChecked(teachersView);
+            QTest::mouseClick(stage.topBar()->fit(), Qt::LeftButton);
+            const int zoom = stage.run().grid.zoom;
+            QVERIFY(zoom > 0);
+            const QRect shown = board.rect();
+            QRect classroom = panel->frontLabelRect();
+            for (int cell = 0; cell < SeatGrid::CellCount; ++cell)
+                if (stage.run().grid.active[static_cast<std::size_t>(cell)] != 0)
+                    classroom |= panel->cellRect(cell);
+            classroom.translate(panel->pos());
+            QVERIFY(shown.contains(classroom));
+            // One step larger no longer fits the board.
+            if (zoom < SeatGridGeometry::MaxZoom) {
+                const SeatGrid& grid = stage.run().grid;
+                const auto larger = SeatGridGeometry(zoom + 1, grid.directWidth, teachersView).classroomBox(grid);
+                QVERIFY(larger.width > shown.width() - 12 || larger.height > shown.height() - 12);
+            }
+        }
     }
 
     void autoFocusGlidesAndDraggingMovesThePanel()
