@@ -2,14 +2,18 @@
 
 #include "dutydraw_edit/engine/DutyReportLayout.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace kelvora {
 namespace {
 
 constexpr double LineWidthMm = 0.2;
+constexpr double MinimumPoints = 6.0;
 
 } // namespace
 
@@ -47,6 +51,10 @@ bool DutyReportPrinter::print(QPrinter& printer, const std::string& title, const
             QFont font(QString::fromUtf8(DutyReportLayout::FontFamily));
             font.setPointSizeF(text.pointSize);
             font.setBold(text.bold);
+            // A font taller than its box would run over the band's frame line: shrink it.
+            const double lineHeight = QFontMetricsF(font, &printer).height();
+            if (lineHeight > text.height * dots)
+                font.setPointSizeF(std::max(MinimumPoints, text.pointSize * text.height * dots / lineHeight));
             painter.setFont(font);
             const int align = Qt::AlignTop | (text.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::TextSingleLine;
             painter.drawText(rect(text.left, text.top, text.width, text.height), align,

@@ -1,13 +1,16 @@
 #include "ui/QtDialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QSpacerItem>
 
 namespace kelvora {
 namespace {
@@ -79,11 +82,32 @@ QString runFileDialog(QWidget* parent, const Dialogs::FileRequest& request, QFil
 
 } // namespace
 
+int QtDialogs::captionWidth(const QString& caption)
+{
+    // Title bars use a bold form of the window font; the icon and three buttons take
+    // about 150 pixels more.
+    constexpr int TitleBarControls = 150;
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(caption) + TitleBarControls;
+}
+
+void QtDialogs::fitCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    // QMessageBox sizes itself from its layout, so the room goes in as a spacer row.
+    grid->addItem(new QSpacerItem(captionWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 Dialogs::Answer QtDialogs::message(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                                    Buttons buttons)
 {
     QMessageBox box(boxIcon(icon), caption, text, boxButtons(buttons), dialogParent(parent));
     box.setTextFormat(Qt::PlainText);
+    fitCaption(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;

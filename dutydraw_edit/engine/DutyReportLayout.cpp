@@ -10,7 +10,10 @@ constexpr double TitleLeft = 2.1;
 constexpr double TitleTop = 2.6;
 constexpr double TitleWidth = 184.9;
 constexpr double TitleHeight = 8.0;
-constexpr double HeadsTop = 12.2;
+// The heads' 14 pt line is about 5.7 mm high: from 11.2 it ends clear of the band's bottom
+// frame line, and below the title's 15 pt line.
+constexpr double HeadsTop = 11.2;
+constexpr double FrameClearance = 0.5;
 constexpr double DetailTop = 0.5;
 const char* const Heads[] = {"당번명", "해당 학생", "학생 번호"};
 
@@ -39,7 +42,8 @@ void addTitleBand(DutyReportLayout::Page& page, const std::string& title)
     page.texts.push_back({left + TitleLeft, top + TitleTop, TitleWidth, TitleHeight, title, 15, true, true});
     for (int column = 0; column < DutyList::Columns; ++column) {
         page.texts.push_back({left + ColumnLefts[column], top + HeadsTop, columnWidth(ColumnLefts, column),
-                              DutyReportLayout::TitleBandHeight - HeadsTop, Heads[column], 14, true, false});
+                              DutyReportLayout::TitleBandHeight - HeadsTop - FrameClearance, Heads[column], 14, true,
+                              false});
     }
 }
 

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -183,6 +184,26 @@ QString pdfText(const QString& pdf)
     return QString::fromUtf8(text.readAllStandardOutput()).replace(QChar(1), QLatin1Char(' '));
 }
 
+// The boxes of the PDF's words on its first page, in points from the top left, by pdftotext.
+QList<std::pair<QString, QRectF>> pdfWordBoxes(const QString& pdf)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                QStringLiteral("1"), pdf, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<std::pair<QString, QRectF>> boxes;
+    for (const auto& match : word.globalMatch(page)) {
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        boxes.append({match.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return boxes;
+}
+
 } // namespace
 
 class DutyEditorWindowTest : public QObject {
@@ -204,6 +225,7 @@ private slots:
     void closeQuestionStopsOnCancelledOrFailedSave();
     void printsTheReportOnA4_data();
     void printsTheReportOnA4();
+    void printedHeadsStayInsideTheTitleBand();
     void picturePreviewShowsAndHides();
     void menuAndAboutPanel();
 };
@@ -516,6 +538,40 @@ void DutyEditorWindowTest::printsTheReportOnA4()
             return words.size() == 3 && words[0] == duty && words[1] == student;
         });
         QVERIFY2(found != lines.end(), qPrintable(duty));
+    }
+}
+
+// The column heads are printed inside the title band: below the title and clear of the
+// band's bottom frame line, 27.7 mm from the paper's top.
+void DutyEditorWindowTest::printedHeadsStayInsideTheTitleBand()
+{
+    Editor editor;
+    editor.open(editor.write(makeDocument(3, {1, 2, 3}), QStringLiteral("duties.kvt")));
+    const QString pdf = editor.dir.filePath(QStringLiteral("heads.pdf"));
+    editor.window.printer().setOutputFileName(pdf);
+    editor.clickButton(QStringLiteral("인쇄"));
+    editor.child<QLineEdit>("printTitle")->setText(QStringLiteral("당번표"));
+    editor.clickButton(QStringLiteral("인쇄하기"));
+
+    constexpr double PointsPerMm = 72.0 / 25.4;
+    const double bandBottom = (10 + 17.7) * PointsPerMm;
+    const auto boxes = pdfWordBoxes(pdf);
+    const auto box = [&](const QString& text) {
+        for (const auto& [word, rect] : boxes)
+            if (word.contains(text))
+                return rect;
+        return QRectF();
+    };
+    const QRectF title = box(QStringLiteral("당번표"));
+    QVERIFY(!title.isNull());
+    for (const QString& head : {QStringLiteral("당번명"), QStringLiteral("해당"), QStringLiteral("번호")}) {
+        const QRectF rect = box(head);
+        QVERIFY2(!rect.isNull(), qPrintable(head));
+        QVERIFY2(
+            rect.bottom() < bandBottom - 0.5,
+            qPrintable(
+                QStringLiteral("%1 ends at %2 pt, the frame line at %3").arg(head).arg(rect.bottom()).arg(bandBottom)));
+        QVERIFY2(rect.top() >= title.bottom(), qPrintable(head));
     }
 }
 

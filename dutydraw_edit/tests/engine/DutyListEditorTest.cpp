@@ -174,7 +174,9 @@ TEST(DutyReportLayout, BandsStandAtTheirMillimetres)
     EXPECT_EQ(texts[0].pointSize, 15);
     EXPECT_EQ(texts[3].text, "학생 번호");
     EXPECT_DOUBLE_EQ(texts[3].left, 170.3);
-    EXPECT_DOUBLE_EQ(texts[3].top, 22.2);
+    EXPECT_DOUBLE_EQ(texts[3].top, 21.2);
+    // The heads stay inside the title band, clear of its bottom frame line.
+    EXPECT_LE(texts[3].top + texts[3].height, 10 + 17.7 - 0.5);
     EXPECT_EQ(texts[3].pointSize, 14);
     // The second duty: 5 mm under the first, which starts under the title band.
     EXPECT_EQ(texts[7].text, "당번2");
