@@ -1,5 +1,7 @@
 #include "ballot/VotingPanel.h"
 
+#include "ui/FittedTextLabel.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -19,10 +21,8 @@ VotingPanel::VotingPanel(QWidget* parent) : QWidget(parent)
     itemFont.setBold(true);
     itemLabel_->setFont(itemFont);
 
-    question_ = new QLabel(this);
+    question_ = new FittedTextLabel(this);
     question_->setObjectName(QStringLiteral("questionLabel"));
-    question_->setTextFormat(Qt::PlainText);
-    question_->setWordWrap(true);
     question_->setGeometry(0, 28, 402, 64);
     QFont questionFont = question_->font();
     questionFont.setPixelSize(22);
@@ -32,9 +32,8 @@ VotingPanel::VotingPanel(QWidget* parent) : QWidget(parent)
     QFont answerFont = font();
     answerFont.setPixelSize(18);
     for (int j = 0; j < VoteList::MaxAnswers; ++j) {
-        auto* answer = new QLabel(this);
+        auto* answer = new FittedTextLabel(this);
         answer->setObjectName(QStringLiteral("answer%1").arg(j + 1));
-        answer->setTextFormat(Qt::PlainText);
         answer->setFont(answerFont);
         answer->setGeometry(20, 100 + j * 29, 382, 27);
         answers_[static_cast<std::size_t>(j)] = answer;
@@ -44,23 +43,21 @@ VotingPanel::VotingPanel(QWidget* parent) : QWidget(parent)
 void VotingPanel::reset(int itemCount)
 {
     itemLabel_->setText(QStringLiteral("1 / %1").arg(itemCount));
-    question_->setText(QStringLiteral("투표 문제"));
-    for (QLabel* answer : answers_)
-        answer->clear();
+    question_->setFullText(QStringLiteral("투표 문제"));
+    for (FittedTextLabel* answer : answers_)
+        answer->setFullText({});
 }
 
 void VotingPanel::showItem(const VoteList& votes, int item, int itemCount, int answers)
 {
     const VoteList::Item& shown = votes.items[static_cast<std::size_t>(item)];
     itemLabel_->setText(QStringLiteral("%1 / %2").arg(item + 1).arg(itemCount));
-    question_->setText(QString::fromStdString(shown.question));
+    question_->setFullText(QString::fromStdString(shown.question));
     for (int j = 0; j < VoteList::MaxAnswers; ++j) {
-        QLabel* answer = answers_[static_cast<std::size_t>(j)];
-        if (j < answers)
-            answer->setText(
-                QString::fromStdString(VoteList::answerMark(j + 1) + " " + shown.answers[static_cast<std::size_t>(j)]));
-        else
-            answer->clear();
+        FittedTextLabel* answer = answers_[static_cast<std::size_t>(j)];
+        answer->setFullText(j < answers ? QString::fromStdString(VoteList::answerMark(j + 1) + " " +
+                                                                 shown.answers[static_cast<std::size_t>(j)])
+                                        : QString());
     }
 }
 

@@ -10,6 +10,8 @@ class QLabel;
 
 namespace kelvora {
 
+class FittedTextLabel;
+
 // The voting stage: the item label, the question and the ten answer rows of the item the
 // voter is on. While it takes keys, every typed character is handed on as keyPressed().
 class VotingPanel : public QWidget {
@@ -33,8 +35,8 @@ protected:
 
 private:
     QLabel* itemLabel_;
-    QLabel* question_;
-    std::array<QLabel*, VoteList::MaxAnswers> answers_ {};
+    FittedTextLabel* question_;
+    std::array<FittedTextLabel*, VoteList::MaxAnswers> answers_ {};
     bool takingKeys_ = false;
 };
 

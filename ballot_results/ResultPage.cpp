@@ -1,6 +1,7 @@
 #include "ballot_results/ResultPage.h"
 
 #include "ballot_results/ResultBar.h"
+#include "ui/FittedTextLabel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -65,10 +66,15 @@ ResultPage::ResultPage(QWidget* parent) : QWidget(parent)
     print_ = new QPushButton(QStringLiteral("인쇄"), head_);
     print_->setGeometry(718, 8, 88, 28);
 
-    question_ = label(QString(), head_, QRect(10, 40, 798, 70), 33, true);
+    // A question may be 499 bytes: it wraps and shrinks in its band before it is cut.
+    question_ = new FittedTextLabel(head_);
+    question_->setGeometry(10, 40, 798, 70);
+    QFont questionFont = font();
+    questionFont.setPixelSize(33);
+    questionFont.setBold(true);
+    question_->setFont(questionFont);
     question_->setObjectName(QStringLiteral("questionLabel"));
     question_->setAlignment(Qt::AlignCenter);
-    question_->setWordWrap(true);
     QPalette red = question_->palette();
     red.setColor(QPalette::WindowText, QColor(220, 0, 0));
     question_->setPalette(red);
@@ -106,7 +112,7 @@ ResultPage::ResultPage(QWidget* parent) : QWidget(parent)
 void ResultPage::showItem(const ResultItemSummary& summary, int item, int itemCount)
 {
     page_->setText(QStringLiteral("%1 / %2").arg(item + 1).arg(itemCount));
-    question_->setText(QString::fromStdString(summary.question));
+    question_->setFullText(QString::fromStdString(summary.question));
     previous_->setEnabled(item != 0);
     next_->setEnabled(item < itemCount - 1);
     voters_->setText(QStringLiteral("%1명").arg(summary.voters));

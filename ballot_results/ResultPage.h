@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace kelvora {
 
+class FittedTextLabel;
+
 class ResultBar;
 
 // The result area of the viewer: the title, paging, "인쇄", the question, the number of
@@ -50,7 +52,7 @@ private:
     QFrame* rowsPanel_;
     QLabel* title_;
     QLabel* page_;
-    QLabel* question_;
+    FittedTextLabel* question_;
     QLabel* voters_;
     QLabel* date_;
     QPushButton* previous_;

@@ -1,6 +1,7 @@
 #include "ui/VoteResultScreen.h"
 
 #include "core/VoteBounds.h"
+#include "ui/FittedTextLabel.h"
 #include "ui/RunnerSounds.h"
 #include "ui/SoundPlayer.h"
 #include "ui/VoteBarChart.h"
@@ -49,10 +50,8 @@ VoteResultScreen::VoteResultScreen(QWidget* stage, VoteRevealTiming timing) : QF
     itemLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     itemLabel_->setGeometry(DesignWidth - 140, 10, 120, 36);
 
-    question_ = new QLabel(this);
+    question_ = new FittedTextLabel(this);
     question_->setObjectName(QStringLiteral("resultQuestion"));
-    question_->setTextFormat(Qt::PlainText);
-    question_->setWordWrap(true);
     question_->setAlignment(Qt::AlignCenter);
     question_->setFont(pixelFont(font(), 28, true));
     QPalette red = question_->palette();
@@ -117,7 +116,7 @@ void VoteResultScreen::showItem(int item)
     for (int j = 0; j < answers; ++j)
         tallies.push_back(content_.tallies.at(item, j));
     rules_.prepare(tallies, content_.barMaximum);
-    question_->setText(QString::fromStdString(shown.question));
+    question_->setFullText(QString::fromStdString(shown.question));
     itemLabel_->setText(QStringLiteral("%1 / %2").arg(item + 1).arg(itemCount()));
     start_->show();
     next_->hide();

@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace kelvora {
 
+class FittedTextLabel;
+
 class RunnerSounds;
 class SoundPlayer;
 class VoteBarChart;
@@ -108,7 +110,7 @@ private:
     std::array<QTimer, VoteRevealRules::TimerCount> timers_;
     std::array<int, VoteRevealRules::TimerCount> timerStarts_ {};
 
-    QLabel* question_;
+    FittedTextLabel* question_;
     QLabel* itemLabel_;
     VoteBarChart* chart_;
     QPushButton* start_;
