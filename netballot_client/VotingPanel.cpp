@@ -1,5 +1,7 @@
 #include "netballot_client/VotingPanel.h"
 
+#include "ui/FittedTextLabel.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QLabel>
@@ -18,14 +20,15 @@ VotingPanel::VotingPanel(QWidget* parent) : QWidget(parent)
     title->setFont(titleFont);
     itemLabel_ = new QLabel(this);
     itemLabel_->setObjectName(QStringLiteral("itemLabel"));
-    question_ = new QLabel(this);
+    // A question may be 499 bytes: three lines that shrink before they are cut, so the
+    // answers never move off the window.
+    question_ = new FittedTextLabel(this, 12);
     question_->setObjectName(QStringLiteral("questionLabel"));
-    question_->setTextFormat(Qt::PlainText);
-    question_->setWordWrap(true);
     QFont questionFont = question_->font();
     questionFont.setPointSize(14);
     questionFont.setBold(true);
     question_->setFont(questionFont);
+    question_->setFixedHeight(3 * QFontMetrics(questionFont).lineSpacing());
     question_->setStyleSheet(QStringLiteral("color: #c00000;"));
 
     group_ = new QButtonGroup(this);
@@ -88,7 +91,7 @@ void VotingPanel::showItem(const VoteList& votes, int item)
 {
     const auto& shown = votes.items.at(static_cast<std::size_t>(item));
     itemLabel_->setText(QStringLiteral("%1 / %2").arg(item + 1).arg(votes.count));
-    question_->setText(QString::fromStdString(shown.question));
+    question_->setFullText(QString::fromStdString(shown.question));
     group_->setExclusive(false);
     for (int row = 0; row < VoteList::MaxAnswers; ++row) {
         QRadioButton* radio = radios_[static_cast<std::size_t>(row)];

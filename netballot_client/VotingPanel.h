@@ -11,6 +11,8 @@ class QRadioButton;
 
 namespace kelvora {
 
+class FittedTextLabel;
+
 // One vote item at a time: the question and a radio button per answer; "다음 ▷" waits
 // for a choice. The sending box covers the panel while the vote goes out.
 class VotingPanel : public QWidget {
@@ -31,7 +33,7 @@ signals:
 
 private:
     QLabel* itemLabel_;
-    QLabel* question_;
+    FittedTextLabel* question_;
     QButtonGroup* group_;
     std::array<QRadioButton*, VoteList::MaxAnswers> radios_ {};
     std::array<QLabel*, VoteList::MaxAnswers> answers_ {};
