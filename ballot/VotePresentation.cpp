@@ -10,6 +10,7 @@
 #include "ui/ClockLabel.h"
 #include "ui/DateLabel.h"
 #include "ui/RunnerSounds.h"
+#include "ui/SettingsLocation.h"
 #include "ui/StudentTableModel.h"
 #include "ui/VoteEndPanel.h"
 #include "ui/VoteResultScreen.h"
@@ -58,8 +59,7 @@ VotePresentation::VotePresentation(VoteRunnerServices& services, const VoteDocum
     , random_(random)
     , soundsOff_(soundsOff)
     , testFill_(TestFillCode::load(
-          QFile::encodeName(QDir(services.startFolder).filePath(QString::fromLatin1(TestFillCode::FileName)))
-              .toStdString()))
+          QFile::encodeName(SettingsLocation::filePath(services.startFolder, TestFillCode::FileName)).toStdString()))
 {
     sounds_->setParent(this);
     setObjectName(QStringLiteral("votePresentation"));

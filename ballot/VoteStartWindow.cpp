@@ -13,6 +13,7 @@
 #include "ui/PresentationDisplay.h"
 #include "ui/RunnerSettingsPanel.h"
 #include "ui/RunnerSounds.h"
+#include "ui/SettingsLocation.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,8 +155,7 @@ void VoteStartWindow::createPanels()
 {
     settings_ = new RunnerSettingsPanel(QStringLiteral("Kelvora 투표하기 설정"), this);
     settings_->setObjectName(QStringLiteral("settingsPanel"));
-    const QString settingsFile =
-        QDir(services_.startFolder).filePath(QString::fromLatin1(RunnerSettings::VoteFileName));
+    const QString settingsFile = SettingsLocation::filePath(services_.startFolder, RunnerSettings::VoteFileName);
     settings_->setSettingsFile(settingsFile);
     settings_->load(RunnerSettings::load(localPath(settingsFile)));
     settings_->move((Width - settings_->width()) / 2, (Height - settings_->height()) / 2);
@@ -173,8 +173,12 @@ void VoteStartWindow::openFile()
     request.defaultExtension = gui::fromUtf8(VoteFile::Extension);
     request.initialPath = path_;
     const QString path = services_.dialogs.openFile(this, request);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openPath(path);
+}
+
+void VoteStartWindow::openPath(const QString& path)
+{
     // The reader leaves what a file lacks as it was, so it reads into what is loaded.
     VoteDocument document = document_;
     const SectionReadResult result = VoteFile::load(localPath(path), document, VoteFile::Reader::Runner);

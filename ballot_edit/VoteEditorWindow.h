@@ -42,6 +42,7 @@ public:
 public slots:
     void newDocument() { controller_->newDocument(); }
     void openDocument() { controller_->openDocument(); }
+    void openPath(const QString& path) { controller_->openPath(path); }
     // False when nothing was written: the dialog was cancelled or the save failed.
     bool save() { return controller_->save(); }
     bool saveAs() { return controller_->saveAs(); }

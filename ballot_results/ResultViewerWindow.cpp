@@ -141,8 +141,12 @@ void ResultViewerWindow::openFile()
     request.initialPath = path_;
     request.promptOverwrite = false;
     const QString path = dialogs_.openFile(this, request);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openPath(path);
+}
+
+void ResultViewerWindow::openPath(const QString& path)
+{
     VoteResult read = result_;
     const VoteResultFile::ReadResult outcome = VoteResultFile::load(localPath(path), read);
     if (!outcome.opened) {

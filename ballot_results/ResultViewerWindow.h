@@ -45,6 +45,8 @@ public:
 
 public slots:
     void openFile();
+    // What the open button does once its dialog named `path`.
+    void openPath(const QString& path);
     void showPrevious();
     void showNext();
     void showMenu();

@@ -2,8 +2,10 @@
 
 #include "ui/ApplicationSetup.h"
 #include "ui/QtDialogs.h"
+#include "ui/StartFile.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -18,5 +20,8 @@ int main(int argc, char* argv[])
     QObject::connect(&window, &kelvora::ResultViewerWindow::quitRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     window.show();
+    // Started with a file (a double click in the file manager): open it as the open button would.
+    if (const QString file = kelvora::StartFile::path(QApplication::arguments()); !file.isEmpty())
+        QTimer::singleShot(0, &window, [&window, file] { window.openPath(file); });
     return app.exec();
 }

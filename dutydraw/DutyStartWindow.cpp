@@ -16,6 +16,7 @@
 #include "ui/ModuleStarter.h"
 #include "ui/PresentationDisplay.h"
 #include "ui/RunnerSettingsPanel.h"
+#include "ui/SettingsLocation.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -86,7 +87,7 @@ DutyStartWindow::~DutyStartWindow() = default;
 
 QString DutyStartWindow::settingsFile() const
 {
-    return BuiltInMedia::join(context_.startFolder, gui::fromUtf8(RunnerSettings::DutyDrawFileName));
+    return SettingsLocation::filePath(context_.startFolder, RunnerSettings::DutyDrawFileName);
 }
 
 QWidget* DutyStartWindow::createTopBar()
@@ -175,8 +176,12 @@ void DutyStartWindow::openFile()
     request.defaultExtension = gui::fromUtf8(DutyDrawFile::Extension);
     request.promptOverwrite = false;
     const QString path = context_.dialogs.openFile(this, request);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openPath(path);
+}
+
+void DutyStartWindow::openPath(const QString& path)
+{
     // A section the file lacks keeps what the window shows.
     DutyDrawDocument document = loaded_;
     options_->applyTo(document);

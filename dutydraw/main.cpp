@@ -6,9 +6,11 @@
 #include "ui/MediaPlayer.h"
 #include "ui/ProcessModuleStarter.h"
 #include "ui/QtDialogs.h"
+#include "ui/StartFile.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -32,5 +34,8 @@ int main(int argc, char* argv[])
     QObject::connect(&window, &kelvora::DutyStartWindow::quitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();
+    // Started with a file (a double click in the file manager): open it as the open button would.
+    if (const QString file = kelvora::StartFile::path(QApplication::arguments()); !file.isEmpty())
+        QTimer::singleShot(0, &window, [&window, file] { window.openPath(file); });
     return app.exec();
 }

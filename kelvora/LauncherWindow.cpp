@@ -13,6 +13,7 @@
 #include "ui/GuiTools.h"
 #include "ui/ModuleStarter.h"
 #include "ui/PageOpener.h"
+#include "ui/SettingsLocation.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -48,7 +49,7 @@ void setLineText(QLabel* label, const QString& text)
 
 QString settingsPath()
 {
-    return QDir::current().filePath(QString::fromLatin1(LauncherSettings::FileName));
+    return SettingsLocation::filePath(QDir::currentPath(), LauncherSettings::FileName);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "kelvora/SettingsPanel.h"
 
+#include "ui/SettingsLocation.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -63,7 +65,7 @@ void SettingsPanel::accept()
     // A settings file that cannot be written is left alone without a word, like every
     // settings file of the suite.
     settings().save(
-        QFile::encodeName(QDir::current().filePath(QString::fromLatin1(LauncherSettings::FileName))).toStdString());
+        QFile::encodeName(SettingsLocation::filePath(QDir::currentPath(), LauncherSettings::FileName)).toStdString());
     LauncherPanel::accept();
 }
 

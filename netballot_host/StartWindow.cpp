@@ -204,8 +204,12 @@ void StartWindow::openFile()
     request.defaultExtension = gui::fromUtf8(VoteFile::Extension);
     request.promptOverwrite = false;
     const QString path = services_.dialogs.openFile(this, request);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openPath(path);
+}
+
+void StartWindow::openPath(const QString& path)
+{
     // The reader leaves what a file lacks as it was.
     VoteDocument read = document_;
     read.music = music_->choice();

@@ -6,9 +6,11 @@
 #include "ui/MediaPlayer.h"
 #include "ui/ProcessModuleStarter.h"
 #include "ui/QtDialogs.h"
+#include "ui/StartFile.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -31,5 +33,8 @@ int main(int argc, char* argv[])
     kelvora::StartWindow window({dialogs, dates, starter, pages, kelvora::MediaPlayer::factory()}, folders);
     QObject::connect(&window, &kelvora::StartWindow::quitRequested, &app, &QApplication::quit);
     window.show();
+    // Started with a file (a double click in the file manager): open it as the open button would.
+    if (const QString file = kelvora::StartFile::path(QApplication::arguments()); !file.isEmpty())
+        QTimer::singleShot(0, &window, [&window, file] { window.openPath(file); });
     return app.exec();
 }

@@ -11,6 +11,7 @@
 #include "ui/MediaChoiceGroup.h"
 #include "ui/PresentationDisplay.h"
 #include "ui/SeatSettingsPanel.h"
+#include "ui/SettingsLocation.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -97,7 +98,7 @@ StartWindow::StartWindow(Dialogs& dialogs, const DateSource& dates, ModuleStarte
     settingsPanel_ = new SeatSettingsPanel(SeatSettingsPanel::Mode::Runner, dialogs_, this);
     settingsPanel_->move(88, 144);
     settingsPanel_->hide();
-    const QString settingsFile = QDir(programFolder_).filePath(QString::fromLatin1(SeatScreenSettings::FileName));
+    const QString settingsFile = SettingsLocation::filePath(programFolder_, SeatScreenSettings::FileName);
     settingsPanel_->setSettingsFile(settingsFile);
     settingsPanel_->load(SeatScreenSettings::load(settingsFile.toStdString()));
 

@@ -5,8 +5,10 @@
 #include "ui/MediaPlayer.h"
 #include "ui/ProcessModuleStarter.h"
 #include "ui/QtDialogs.h"
+#include "ui/StartFile.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -23,6 +25,9 @@ int main(int argc, char* argv[])
                                 QCoreApplication::applicationDirPath());
     QObject::connect(&window, &kelvora::StartWindow::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
     window.show();
+    // Started with a file (a double click in the file manager): open it as the open button would.
+    if (const QString file = kelvora::StartFile::path(QApplication::arguments()); !file.isEmpty())
+        QTimer::singleShot(0, &window, [&window, file] { window.openFile(file); });
     kelvora::gui::centreOnScreen(window);
     return app.exec();
 }

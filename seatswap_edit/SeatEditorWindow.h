@@ -43,6 +43,7 @@ public:
     ~SeatEditorWindow() override;
 
     DocumentController& documentController() { return *controller_; }
+    void openPath(const QString& path) { controller_->openPath(path); }
     SeatLayoutWindow& layoutWindow() { return *layout_; }
     SeatingSettingsPanel& seatingSettings() { return *settings_; }
     SeatRulesPanel& rulesPanel() { return *rules_; }

@@ -25,6 +25,7 @@
 #include "ui/ColourValue.h"
 #include "ui/SeatGridView.h"
 #include "ui/SeatSettingsPanel.h"
+#include "ui/SettingsLocation.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -57,7 +58,7 @@ std::string localPath(const QString& path)
 SeatLayoutWindow::SeatLayoutWindow(Dialogs& dialogs, PageOpener& opener, const QString& programFolder, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , dialogs_(dialogs)
-    , settingsPath_(programFolder + QStringLiteral("/") + text(SeatScreenSettings::FileName))
+    , settingsPath_(SettingsLocation::filePath(programFolder, SeatScreenSettings::FileName))
     , grid_(SeatGrid::newDocument())
 {
     setWindowTitle(text(seatEditorTexts::Caption));

@@ -5,8 +5,10 @@
 #include "ui/ApplicationSetup.h"
 #include "ui/DesktopPageOpener.h"
 #include "ui/QtDialogs.h"
+#include "ui/StartFile.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -22,5 +24,8 @@ int main(int argc, char* argv[])
     // The settings shared with the runner and the built-in media lie beside the program.
     kelvora::SeatEditorWindow window(dialogs, dates, opener, QApplication::applicationDirPath());
     window.show();
+    // Started with a file (a double click in the file manager): open it as the open button would.
+    if (const QString file = kelvora::StartFile::path(QApplication::arguments()); !file.isEmpty())
+        QTimer::singleShot(0, &window, [&window, file] { window.openPath(file); });
     return app.exec();
 }

@@ -49,8 +49,12 @@ void DocumentController::openDocument()
         return;
     Dialogs::FileRequest request {settings_.filter, settings_.extension, path_};
     const QString path = dialogs_.openFile(window_, request);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openPath(path);
+}
+
+void DocumentController::openPath(const QString& path)
+{
     const SectionReadResult result = document_.load(localPath(path));
     for (const std::string& message : result.messages)
         showMessage(QString::fromStdString(message), result.opened ? Dialogs::Icon::Warning : Dialogs::Icon::Error);

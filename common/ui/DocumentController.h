@@ -63,6 +63,9 @@ public slots:
     void startNew();
     void newDocument();
     void openDocument();
+    // What "열기" does once its dialog named `path`, without asking about the shown
+    // document first (a program opening the file it was started with).
+    void openPath(const QString& path);
     // False when nothing was written: the dialog was cancelled or the save failed.
     bool save();
     bool saveAs();

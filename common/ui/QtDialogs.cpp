@@ -1,7 +1,11 @@
 #include "ui/QtDialogs.h"
 
+#include "core/SettingsFolder.h"
+#include "ui/GuiTools.h"
+
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGraphicsProxyWidget>
@@ -75,6 +79,9 @@ QString runFileDialog(QWidget* parent, const Dialogs::FileRequest& request, QFil
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.promptOverwrite);
     if (!request.initialPath.isEmpty())
         dialog.selectFile(request.initialPath);
+    else if (!SettingsFolder::isWritable(gui::localPath(QDir::currentPath())))
+        // An installed suite runs in its own folder; the teacher's files are at home.
+        dialog.setDirectory(QDir::homePath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return Dialogs::withDefaultExtension(dialog.selectedFiles().constFirst(), request.defaultExtension);

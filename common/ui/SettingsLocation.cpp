@@ -1,0 +1,15 @@
+#include "ui/SettingsLocation.h"
+
+#include "core/SettingsFolder.h"
+#include "ui/GuiTools.h"
+
+#include <QFile>
+
+namespace kelvora {
+
+QString SettingsLocation::filePath(const QString& baseFolder, const char* fileName)
+{
+    return QFile::decodeName(QByteArray::fromStdString(SettingsFolder::filePath(gui::localPath(baseFolder), fileName)));
+}
+
+} // namespace kelvora

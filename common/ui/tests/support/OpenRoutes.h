@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace kelvora::test {
+
+// What a window showed after a file was opened: every message box (caption, icon, text)
+// and the few controls a test reads (the path shown, whether the start is enabled, ...).
+struct OpenOutcome {
+    QStringList messages;
+    QStringList state;
+    bool operator==(const OpenOutcome&) const = default;
+};
+
+inline QStringList messageBoxes(const ScriptedDialogs& dialogs)
+{
+    QStringList boxes;
+    for (const ScriptedDialogs::Shown& shown : dialogs.shown())
+        if (shown.kind == ScriptedDialogs::Kind::Message)
+            boxes << shown.caption + QLatin1Char('|') + QString::number(static_cast<int>(shown.icon)) +
+                    QLatin1Char('|') + shown.text;
+    return boxes;
+}
+
+// A path a program may be started with, and whether the program opens it.
+struct OpenCase {
+    const char* name;
+    QString path;
+    bool opens;
+};
+
+// The ready sample of the repository, a path that does not exist and a folder.
+inline QList<OpenCase> openCases(const char* sampleName, const QTemporaryDir& scratch)
+{
+    return {
+        {"sample", QDir::cleanPath(QStringLiteral(KELVORA_TEST_DATA "/../samples/") + QLatin1String(sampleName)), true},
+        {"missing", scratch.filePath(QStringLiteral("없는 파일.kvx")), false},
+        {"folder", scratch.path(), false}};
+}
+
+inline QString describe(const OpenCase& openCase, const OpenOutcome& byButton, const OpenOutcome& byPath)
+{
+    return QStringLiteral("%1: button %2 %3, path %4 %5")
+        .arg(QLatin1String(openCase.name), byButton.messages.join(QLatin1Char('/')),
+             byButton.state.join(QLatin1Char('/')), byPath.messages.join(QLatin1Char('/')),
+             byPath.state.join(QLatin1Char('/')));
+}
+
+} // namespace kelvora::test
