@@ -8,5 +8,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+# The Debian package: built, checked with the platform's tools, installed programs run.
+./scripts/check-package.sh "$build"
 # Hostile input: every reader's fuzz target runs briefly, in a build folder of its own.
 ./scripts/run-fuzzers.sh

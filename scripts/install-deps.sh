@@ -21,8 +21,9 @@ packages=(
   qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
   zbar-tools chromium chromium-driver python3-selenium
   # The Debian package and its checks: CPack's dependency scan, lintian, the desktop
-  # entry and MIME tools.
-  dpkg-dev file lintian desktop-file-utils shared-mime-info xdg-utils
+  # entry and MIME tools (gio answers xdg-mime as on a GNOME desktop), and strace, which
+  # shows the installed programs opening their files.
+  dpkg-dev file lintian desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin strace
 )
 
 # "./scripts/install-deps.sh assets" also brings the tools that remake the built-in media;
