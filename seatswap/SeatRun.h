@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seatswap/OpenedSeatFile.h"
+#include "seatswap/engine/OpenedSeatFile.h"
 
 #include "core/SeatGrid.h"
 #include "core/SeatingRules.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "seatswap/OpenedSeatFile.h"
 #include "seatswap/SeatSearchTask.h"
+#include "seatswap/engine/OpenedSeatFile.h"
 
 #include "core/DateSource.h"
 #include "core/RunnerRandom.h"

@@ -5,8 +5,9 @@
 namespace kelvora {
 
 SeatGridGeometry::SeatGridGeometry(int zoom, int frontColumns, bool teachersView)
-    : zoom_(zoom)
-    , frontColumns_(frontColumns)
+    : zoom_(clampZoom(zoom))
+    // A damaged file may carry any width; beyond the grid the label would leave the panel.
+    , frontColumns_(std::clamp(frontColumns, 0, SeatGrid::Columns))
     , teachersView_(teachersView)
 {
 }

@@ -44,7 +44,8 @@ public:
     static int cellAt(int place, bool teachersView) { return placeOf(place, teachersView); }
 
     // frontColumns is W, the columns the front label is centred over: the direct width in
-    // direct size mode, the theme width in theme mode.
+    // direct size mode, the theme width in theme mode. Both values are held to their ranges
+    // (zoom -2..8, W 0..18).
     SeatGridGeometry(int zoom = 0, int frontColumns = SeatGrid::Columns, bool teachersView = false);
 
     int zoom() const { return zoom_; }

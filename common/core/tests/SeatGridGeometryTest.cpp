@@ -39,6 +39,35 @@ TEST(SeatGridGeometry, ZoomIsClampedToItsRange)
         EXPECT_EQ(SeatGridGeometry::clampZoom(zoom), clamped) << zoom;
 }
 
+TEST(SeatGridGeometry, DamagedSizesKeepTheFrontLabelOnThePanel)
+{
+    // A damaged file may carry any front width or zoom; the label stays over the grid.
+    struct Case {
+        int zoom, frontColumns;
+        SeatGridGeometry same;
+    };
+    const Case cases[] = {
+        {0, 99999999, SeatGridGeometry(0, 18)},
+        {0, -99999999, SeatGridGeometry(0, 0)},
+        {99999999, 11, SeatGridGeometry(8, 11)},
+        {-99999999, 11, SeatGridGeometry(-2, 11)},
+        {2147483647, 2147483647, SeatGridGeometry(8, 18)},
+    };
+    for (const Case& c : cases) {
+        for (const bool teachersView : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.zoom << " " << c.frontColumns << " " << teachersView);
+            const SeatGridGeometry layout(c.zoom, c.frontColumns, teachersView);
+            const SeatGridGeometry expected(c.same.zoom(), c.same.frontColumns(), teachersView);
+            EXPECT_EQ(layout.zoom(), expected.zoom());
+            EXPECT_EQ(layout.frontColumns(), expected.frontColumns());
+            const auto label = layout.frontLabelRect();
+            EXPECT_EQ(label, expected.frontLabelRect());
+            EXPECT_LE(label.right(), layout.contentWidth());
+            EXPECT_LE(label.bottom(), layout.contentHeight());
+        }
+    }
+}
+
 TEST(SeatGridGeometry, StudentsViewPlacesRowsUnderTheFrontLabel)
 {
     const SeatGridGeometry layout(0, 11, false);

@@ -1,6 +1,8 @@
-#include "seatswap/OpenedSeatFile.h"
+#include "seatswap/engine/OpenedSeatFile.h"
 
 #include "core/SeatGridGeometry.h"
+
+#include <algorithm>
 
 namespace kelvora {
 
@@ -55,6 +57,10 @@ void OpenedSeatFile::normalise(SeatChangeDocument& document)
     grid.zoom = SeatGridGeometry::clampZoom(grid.zoom);
     // Rules about students the list does not hold name nobody.
     document.rules.keepStudents(students);
+    // The sizes the front label is placed by, held as the editor holds them.
+    grid.directWidth = std::clamp(grid.directWidth, 1, SeatGrid::Columns);
+    grid.directHeight = std::clamp(grid.directHeight, 1, SeatGrid::Rows);
+    grid.themeWidth = std::clamp(grid.themeWidth, 0, SeatGrid::Columns);
 
     SeatingSettings& settings = document.settings;
     if (settings.placementMethod < SeatingSettings::AutoRandom ||

@@ -41,7 +41,8 @@ public:
     // Values a damaged or hand-made file may hold out of range: a seated student who is not
     // in the list leaves the seat empty and not fixed; a placement method outside 0..2, an
     // order outside 0..10 and a speed outside 1..5 fall back to 0, 0 and 3; the zoom level
-    // is held to -2..8.
+    // is held to -2..8, the direct size to the grid's 18 by 16 (at least 1 by 1) and the
+    // theme width to 0..18.
     static void normalise(SeatChangeDocument& document);
 
 private:
