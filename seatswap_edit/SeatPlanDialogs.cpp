@@ -32,10 +32,11 @@ void SeatPlanDialogs::save(const SeatGrid& grid)
                                            {text(SeatPlanFile::SaveFilter), text(SeatPlanFile::Extension), {}});
     if (path.isEmpty())
         return;
-    if (SeatPlanFile::save(localPath(path), grid, Version))
+    const SaveResult saved = SeatPlanFile::save(localPath(path), grid, Version);
+    if (saved)
         show(text(SeatPlanFile::SavedReminder), Dialogs::Icon::Information);
     else
-        show(text(messages::SaveError), Dialogs::Icon::Error);
+        show(QString::fromStdString(saved.message), Dialogs::Icon::Error);
 }
 
 std::optional<SeatGrid> SeatPlanDialogs::open(const SeatGrid& current)

@@ -1,5 +1,7 @@
 #include "core/FileIo.h"
 
+#include "core/FileMessages.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -55,18 +57,42 @@ std::filesystem::path saveTarget(const std::string& path)
     return target;
 }
 
-bool writeAll(int fd, std::string_view bytes)
+// How a step of a save went; the disk's lack of room is told apart for the message.
+enum class Step { Done, Failed, NoRoom };
+
+Step failedStep(int error)
+{
+    return error == ENOSPC || error == EDQUOT ? Step::NoRoom : Step::Failed;
+}
+
+Step writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return failedStep(errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+    return Step::Done;
+}
+
+Step flushAndClose(int fd, Step step)
+{
+    if (step == Step::Done && ::fsync(fd) != 0)
+        step = failedStep(errno);
+    if (::close(fd) != 0 && step == Step::Done)
+        step = failedStep(errno);
+    return step;
+}
+
+SaveResult resultOf(Step step)
+{
+    if (step == Step::Done)
+        return SaveResult::ok();
+    return SaveResult::failed(step == Step::NoRoom ? messages::SaveErrorNoRoom : messages::SaveError);
 }
 
 // The replacement gets what the teacher's file has: its owner and group where the process
@@ -88,48 +114,63 @@ void takeNewFileMode(int fd)
 
 // Where the folder takes no temporary file but the file itself may be written, the bytes
 // go straight into it, with the same checks: every byte written, the rest cut off, flushed.
-bool writeInPlace(const std::string& path, std::string_view bytes)
+// The whole new length is reserved first, so a disk without that room fails the save
+// before a byte of the old file is overwritten.
+Step writeInPlace(const std::string& path, std::string_view bytes)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
-        return false;
-    const bool written = writeAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-        ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    return written && closed;
+        return Step::Failed;
+    Step step = Step::Done;
+    if (!bytes.empty()) {
+        const int reserved = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
+        if (reserved != 0)
+            step = failedStep(reserved);
+    }
+    if (step == Step::Done)
+        step = writeAll(fd, bytes);
+    if (step == Step::Done && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        step = failedStep(errno);
+    return flushAndClose(fd, step);
 }
 
 } // namespace
 
 bool saveFileAtomically(const std::string& path, std::string_view bytes)
 {
+    return saveFile(path, bytes).saved;
+}
+
+SaveResult saveFile(const std::string& path, std::string_view bytes)
+{
     if (path.empty())
-        return false;
+        return SaveResult::failed();
     const std::string target = saveTarget(path).string();
     struct stat existing { };
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode))
-        return false;
+        return SaveResult::failed();
 
     std::string pattern = target + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
     if (fd < 0) {
-        const bool folderRefused = errno == EACCES || errno == EPERM;
-        return exists && folderRefused && writeInPlace(target, bytes);
+        const int error = errno;
+        if (exists && (error == EACCES || error == EPERM))
+            return resultOf(writeInPlace(target, bytes));
+        return resultOf(failedStep(error));
     }
     if (exists)
         takeOverIdentity(fd, existing);
     else
         takeNewFileMode(fd);
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(name.data(), target.c_str()) != 0) {
+    Step step = flushAndClose(fd, writeAll(fd, bytes));
+    if (step == Step::Done && std::rename(name.data(), target.c_str()) != 0)
+        step = failedStep(errno);
+    if (step != Step::Done)
         std::remove(name.data());
-        return false;
-    }
-    return true;
+    return resultOf(step);
 }
 
 } // namespace kelvora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SaveResult.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -17,7 +19,12 @@ std::optional<std::string> readFileBytes(const std::string& path, std::size_t ma
 // earlier file as it was. The file keeps its permissions, its owner where the process may
 // keep it, and a symbolic link stays a link whose target gets the bytes. Where the folder
 // takes no temporary file but the file itself is writable, the file is written in place.
-// Returns false on any failure.
+// Nothing of the old file is overwritten before the room for the whole new content is
+// reserved. Returns false on any failure.
 bool saveFileAtomically(const std::string& path, std::string_view bytes);
+
+// The same save, with the text the teacher reads when it fails: a disk without room for
+// the new content says so.
+SaveResult saveFile(const std::string& path, std::string_view bytes);
 
 } // namespace kelvora

@@ -135,7 +135,7 @@ SeatListBlock::ReadResult SeatPlanFile::load(const std::string& path, int ownVer
 
 SaveResult SeatPlanFile::save(const std::string& path, const SeatGrid& grid, int version)
 {
-    return saveFileAtomically(path, SeatListBlock::write(grid, version)) ? SaveResult::ok() : SaveResult::failed();
+    return saveFile(path, SeatListBlock::write(grid, version));
 }
 
 } // namespace kelvora

@@ -80,7 +80,7 @@ SaveResult SectionLineCheck::save(const std::string& path, std::string_view file
 {
     if (const auto overlong = firstOverlongLine(fileBytes))
         return SaveResult::failed(refusal(*overlong));
-    return saveFileAtomically(path, fileBytes) ? SaveResult::ok() : SaveResult::failed();
+    return saveFile(path, fileBytes);
 }
 
 } // namespace kelvora

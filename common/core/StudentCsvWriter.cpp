@@ -50,7 +50,7 @@ std::string StudentCsvWriter::write(const StudentList& list)
 
 SaveResult StudentCsvWriter::save(const std::string& path, const StudentList& list)
 {
-    return saveFileAtomically(path, write(list)) ? SaveResult::ok() : SaveResult::failed();
+    return saveFile(path, write(list));
 }
 
 } // namespace kelvora

@@ -91,7 +91,7 @@ SaveResult StudentListFile::save(const std::string& path, const StudentList& lis
 {
     // A .kvl holds its block without a line end and is read without a line limit, so it
     // keeps any roster; the activity files check their lines when they are saved.
-    return saveFileAtomically(path, StudentListBlock::write(list, version)) ? SaveResult::ok() : SaveResult::failed();
+    return saveFile(path, StudentListBlock::write(list, version));
 }
 
 } // namespace kelvora

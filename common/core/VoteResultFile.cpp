@@ -54,7 +54,7 @@ std::string VoteResultFile::write(const VoteResult& result, const CivilDate& dat
 
 SaveResult VoteResultFile::save(const std::string& path, const VoteResult& result, const CivilDate& date)
 {
-    return saveFileAtomically(path, write(result, date)) ? SaveResult::ok() : SaveResult::failed();
+    return saveFile(path, write(result, date));
 }
 
 } // namespace kelvora

@@ -341,8 +341,9 @@ bool StudentListPanel::saveFile()
     const QString path = dialogs_.saveFile(this, studentListFileRequest(true));
     if (path.isEmpty())
         return false;
-    if (!StudentListFile::save(localPath(path), list_, settings_.version)) {
-        dialogs_.message(this, settings_.caption, QString::fromUtf8(messages::SaveError), Dialogs::Icon::Error);
+    const SaveResult saved = StudentListFile::save(localPath(path), list_, settings_.version);
+    if (!saved) {
+        dialogs_.message(this, settings_.caption, QString::fromStdString(saved.message), Dialogs::Icon::Error);
         return false;
     }
     return true;

@@ -1,9 +1,12 @@
 #include "core/FileIo.h"
+#include "core/FileMessages.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -162,4 +165,93 @@ TEST_F(SaveTarget, FolderAndFileBothLockedReportTheFailure)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(readFileBytes(file), "kept");
+}
+
+namespace {
+
+// A small tmpfs that fills up quickly; only root may mount one, elsewhere the tests skip.
+class FullDisk : public SaveTarget {
+protected:
+    void SetUp() override
+    {
+        SaveTarget::SetUp();
+        disk_ = folder_ / "disk";
+        fs::create_directories(disk_);
+        if (::geteuid() != 0 || ::mount("tmpfs", disk_.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+            GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and the right to mount); "
+                            "the save on a full disk is not tried";
+        mounted_ = true;
+    }
+    void TearDown() override
+    {
+        if (mounted_)
+            ::umount2(disk_.c_str(), MNT_DETACH);
+        SaveTarget::TearDown();
+    }
+
+    // Writes filler until the disk takes no more.
+    void fill() const
+    {
+        const int fd = ::open((disk_ / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        const std::string block(4096, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) { }
+        ::close(fd);
+    }
+
+    // The save's outcome as seen from an ordinary account, so that a locked folder is
+    // locked for it: 0 saved, 1 the usual error, 2 the error that says the disk is full.
+    static int saveAsNobody(const std::string& file, const std::string& bytes)
+    {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                ::_exit(4);
+            const SaveResult saved = saveFile(file, bytes);
+            ::_exit(saved ? 0 : (saved.message == messages::SaveErrorNoRoom ? 2 : 1));
+        }
+        int status = 0;
+        if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+            return -1;
+        return WEXITSTATUS(status);
+    }
+
+    fs::path disk_;
+    bool mounted_ = false;
+};
+
+} // namespace
+
+TEST_F(FullDisk, SaveThatDoesNotFitLeavesTheOldFileWhole)
+{
+    // In a folder that takes a temporary file, and in a locked one where the file itself
+    // is written in place.
+    for (const bool lockedFolder : {false, true}) {
+        SCOPED_TRACE(lockedFolder ? "written in place" : "written beside");
+        const fs::path folder = disk_ / (lockedFolder ? "locked" : "open");
+        fs::create_directories(folder);
+        ASSERT_EQ(::chown(folder.c_str(), Nobody, Nobody), 0);
+        const std::string file = (folder / "class.kvc").string();
+        std::string old;
+        for (int line = 0; old.size() < 10000; ++line)
+            old += "old line " + std::to_string(line) + "\r\n";
+        write(file, old, 0666);
+        ASSERT_EQ(::chown(file.c_str(), Nobody, Nobody), 0);
+        if (lockedFolder)
+            fs::permissions(folder,
+                            fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+        fill();
+
+        EXPECT_EQ(saveAsNobody(file, std::string(40000, 'n')), 2);
+        EXPECT_TRUE(readFileBytes(file) == old) << "the old file was overwritten";
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+        // With room again the same save goes through.
+        fs::remove(disk_ / "filler");
+        EXPECT_EQ(saveAsNobody(file, std::string(40000, 'n')), 0);
+        EXPECT_TRUE(readFileBytes(file) == std::string(40000, 'n'));
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder);
+    }
 }
