@@ -2,6 +2,7 @@
 
 #include "core/Cp949.h"
 #include "core/CsvRecordReader.h"
+#include "core/DecimalNumber.h"
 #include "core/FileVersions.h"
 #include "core/SectionLineCheck.h"
 #include "core/StudentListBlock.h"
@@ -9,11 +10,16 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace kelvora {
 namespace {
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LeBom = "\xFF\xFE";
+constexpr std::string_view Utf16BeBom = "\xFE\xFF";
+constexpr std::array<char, 3> Separators {',', ';', '\t'};
 // A cell CP949 can hold in MaxCellBytes takes at most half as many bytes again in UTF-8;
 // a field cut beyond this is too long whatever it holds.
 constexpr std::size_t KeepBytes = StudentCsvReader::MaxCellBytes * 3 / 2;
@@ -89,6 +95,70 @@ bool isValidUtf8(std::string_view text)
     return true;
 }
 
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// UTF-16 without its BOM as UTF-8. A lone surrogate or a last odd byte becomes U+FFFD,
+// which CP949 cannot hold, so its row is refused rather than changed.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)
+{
+    constexpr char32_t Replacement = 0xFFFD;
+    const auto unitAt = [&bytes, bigEndian](std::size_t at) {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        return static_cast<char32_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+    };
+    const auto isHigh = [](char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+    const auto isLow = [](char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+    std::string out;
+    out.reserve(bytes.size() * 3 / 2);
+    std::size_t at = 0;
+    for (; at + 1 < bytes.size(); at += 2) {
+        const char32_t unit = unitAt(at);
+        if (isHigh(unit) && at + 3 < bytes.size() && isLow(unitAt(at + 2))) {
+            appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (unitAt(at + 2) - 0xDC00));
+            at += 2;
+        } else {
+            appendUtf8(out, isHigh(unit) || isLow(unit) ? Replacement : unit);
+        }
+    }
+    if (at < bytes.size())
+        appendUtf8(out, Replacement);
+    return out;
+}
+
+// The file's text as UTF-8 and the encoding it was read in.
+std::pair<std::string, StudentCsvReader::Encoding> decodedText(std::string_view bytes)
+{
+    using Encoding = StudentCsvReader::Encoding;
+    if (bytes.substr(0, Utf16LeBom.size()) == Utf16LeBom)
+        return {utf16ToUtf8(bytes.substr(Utf16LeBom.size()), false), Encoding::Utf16Le};
+    if (bytes.substr(0, Utf16BeBom.size()) == Utf16BeBom)
+        return {utf16ToUtf8(bytes.substr(Utf16BeBom.size()), true), Encoding::Utf16Be};
+    // Some tools put the UTF-8 BOM before CP949 text: the BOM alone does not make UTF-8.
+    if (bytes.substr(0, Bom.size()) == Bom)
+        bytes.remove_prefix(Bom.size());
+    if (isValidUtf8(bytes))
+        return {std::string(bytes), Encoding::Utf8};
+    return {cp949::toUtf8(bytes), Encoding::Cp949};
+}
+
 struct Columns {
     std::array<int, RoleCount> index {0, 1, 2, 3};
 };
@@ -121,6 +191,60 @@ bool isBlank(const CsvRecordReader::Record& record)
 {
     return std::all_of(record.fields.begin(), record.fields.end(),
                        [](const std::string& field) { return trimmed(field).empty(); });
+}
+
+// The columns of a record that is a header, or nullopt.
+std::optional<Columns> headerOf(const CsvRecordReader::Record& record)
+{
+    if (record.brokenQuote || isBlank(record))
+        return std::nullopt;
+    return headerColumns(record.fields);
+}
+
+bool hasHeaderWithin(std::string_view text, char separator, std::size_t fieldKeep)
+{
+    CsvRecordReader records(text, separator, fieldKeep);
+    for (std::size_t read = 0; read < StudentCsvReader::HeaderSearchRows; ++read) {
+        const auto record = records.next();
+        if (!record)
+            return false;
+        if (headerOf(*record))
+            return true;
+    }
+    return false;
+}
+
+// The separator the first line uses most, unless only another one shows a header.
+char separatorOf(std::string_view text, std::size_t fieldKeep)
+{
+    const char detected = CsvRecordReader::detectSeparator(text);
+    if (hasHeaderWithin(text, detected, fieldKeep))
+        return detected;
+    for (const char candidate : Separators)
+        if (candidate != detected && hasHeaderWithin(text, candidate, fieldKeep))
+            return candidate;
+    return detected;
+}
+
+StudentCsvReader::SkippedRow skippedRow(const CsvRecordReader::Record& record)
+{
+    std::string text;
+    for (const std::string& field : record.fields) {
+        const std::string_view cell = trimmed(field);
+        if (cell.empty())
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text += cell;
+    }
+    if (text.size() > StudentCsvReader::MaxSkippedRowBytes) {
+        std::size_t cut = StudentCsvReader::MaxSkippedRowBytes;
+        // Not inside a character.
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0u) == 0x80u)
+            --cut;
+        text.resize(cut);
+    }
+    return {record.line, text};
 }
 
 // One converter for every cell: opening one costs far more than a cell's conversion.
@@ -173,6 +297,17 @@ public:
             result_.refusals.push_back({line, problem});
     }
 
+    // Blank rows go without a word and rows with a broken quote are refused; false once
+    // the list is full.
+    bool take(const CsvRecordReader::Record& record, const Columns& columns)
+    {
+        if (record.brokenQuote) {
+            refuse(record.line, StudentCsvReader::Problem::BrokenQuote);
+            return true;
+        }
+        return isBlank(record) || add(record, columns);
+    }
+
     // False once the list is full, by its count or by the one line its block must fit in:
     // the row is refused and nothing more is read.
     bool add(const CsvRecordReader::Record& record, const Columns& columns)
@@ -213,6 +348,9 @@ public:
             return false;
         }
         blockBytes_ += rowBytes;
+        if (hasDecimalPrefix(cells[NumberRole]) &&
+            readDecimalPrefix(cells[NumberRole]) > StudentCsvReader::MaxClassNumber)
+            result_.schoolNumbers = true;
         list.appendRow();
         list.setCell(row, StudentList::Position, std::to_string(row));
         list.setCell(row, StudentList::Number, cells[NumberRole]);
@@ -240,35 +378,38 @@ StudentCsvReader::Result StudentCsvReader::read(std::string_view bytes)
         return result;
     }
     std::string text;
-    if (bytes.substr(0, Bom.size()) == Bom) {
-        text = bytes.substr(Bom.size());
-    } else if (isValidUtf8(bytes)) {
-        text = bytes;
-    } else {
-        text = cp949::toUtf8(bytes);
-        result.encoding = Encoding::Cp949;
-    }
-    result.separator = CsvRecordReader::detectSeparator(text);
+    std::tie(text, result.encoding) = decodedText(bytes);
+    result.separator = separatorOf(text, KeepBytes);
 
     CsvRecordReader records(text, result.separator, KeepBytes);
+    // The rows read while the header is looked for: skipped when it turns up below them,
+    // students when it does not.
+    std::vector<CsvRecordReader::Record> above;
     std::optional<Columns> columns;
-    while (const auto record = records.next()) {
-        if (record->brokenQuote) {
-            roster.refuse(record->line, Problem::BrokenQuote);
-            continue;
-        }
-        if (isBlank(*record))
-            continue;
-        if (!columns) {
-            columns = headerColumns(record->fields);
-            result.hasHeader = columns.has_value();
-            if (result.hasHeader)
-                continue;
-            columns = Columns {};
-        }
-        if (!roster.add(*record, *columns))
+    while (!columns && above.size() < HeaderSearchRows) {
+        auto record = records.next();
+        if (!record)
             break;
+        columns = headerOf(*record);
+        if (columns)
+            result.headerLine = record->line;
+        else
+            above.push_back(std::move(*record));
     }
+    result.hasHeader = columns.has_value();
+    if (result.hasHeader) {
+        for (const auto& record : above)
+            if (!isBlank(record) || record.brokenQuote)
+                result.skippedRows.push_back(skippedRow(record));
+    } else {
+        columns = Columns {};
+        for (const auto& record : above)
+            if (!roster.take(record, *columns))
+                return result;
+    }
+    while (const auto record = records.next())
+        if (!roster.take(*record, *columns))
+            break;
     return result;
 }
 

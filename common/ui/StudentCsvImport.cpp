@@ -11,15 +11,23 @@ namespace {
 
 QString formatLine(const StudentCsvReader::Result& result)
 {
-    const QString encoding = result.encoding == StudentCsvReader::Encoding::Utf8 ? QStringLiteral("UTF-8")
-                                                                                 : QStringLiteral("CP949");
+    using Encoding = StudentCsvReader::Encoding;
+    QString encoding = QStringLiteral("UTF-8");
+    if (result.encoding == Encoding::Cp949)
+        encoding = QStringLiteral("CP949");
+    else if (result.encoding == Encoding::Utf16Le)
+        encoding = QStringLiteral("UTF-16");
+    else if (result.encoding == Encoding::Utf16Be)
+        encoding = QStringLiteral("UTF-16BE");
     QString separator = QStringLiteral("쉼표");
     if (result.separator == ';')
         separator = QStringLiteral("세미콜론");
     else if (result.separator == '\t')
         separator = QStringLiteral("탭");
-    const QString header = result.hasHeader ? QStringLiteral("첫 줄은 머리글")
-                                            : QStringLiteral("머리글 없음(번호, 이름, 성별, 비고 순서)");
+    QString header = QStringLiteral("머리글 없음(번호, 이름, 성별, 비고 순서)");
+    if (result.hasHeader)
+        header = result.headerLine <= 1 ? QStringLiteral("첫 줄은 머리글")
+                                        : QStringLiteral("%1번째 줄이 머리글").arg(result.headerLine);
     return QStringLiteral("파일: %1, %2로 구분, %3").arg(encoding, separator, header);
 }
 
@@ -34,6 +42,17 @@ QString studentLine(const StudentList& list, int row)
     if (!cell(StudentList::Note).isEmpty())
         line += QStringLiteral(" - ") + cell(StudentList::Note);
     return line;
+}
+
+// The title and other rows above the header, which the import leaves out.
+QStringList skippedLines(const StudentCsvReader::Result& result)
+{
+    if (result.skippedRows.empty())
+        return {};
+    QStringList lines {QStringLiteral("머리글 위의 줄 %1개는 가져오지 않습니다:").arg(result.skippedRows.size())};
+    for (const StudentCsvReader::SkippedRow& row : result.skippedRows)
+        lines << QStringLiteral("%1번째 줄: %2").arg(row.line).arg(QString::fromStdString(row.text));
+    return lines;
 }
 
 } // namespace
@@ -83,7 +102,11 @@ QString StudentCsvImport::previewText(const StudentCsvReader::Result& result)
                  .arg(counts.students)
                  .arg(counts.boys)
                  .arg(counts.girls)
-          << formatLine(result) << QString();
+          << formatLine(result);
+    if (result.schoolNumbers)
+        lines << QStringLiteral("번호가 %1보다 커서 반 번호가 아닌 학번으로 보입니다. 학번 그대로 가져옵니다.")
+                     .arg(StudentCsvReader::MaxClassNumber);
+    lines << skippedLines(result) << QString();
     for (int row = 1; row <= std::min(PreviewRows, counts.students); ++row)
         lines << studentLine(list, row);
     if (counts.students > PreviewRows)
@@ -99,6 +122,8 @@ QString StudentCsvImport::previewText(const StudentCsvReader::Result& result)
 QString StudentCsvImport::nothingText(const StudentCsvReader::Result& result)
 {
     QString text = QStringLiteral("가져올 수 있는 학생이 없습니다.");
+    if (!result.skippedRows.empty())
+        text += QStringLiteral("\n\n") + skippedLines(result).join(QLatin1Char('\n'));
     if (result.refusedRows > 0)
         text += QStringLiteral("\n\n") + refusalLines(result);
     return text;

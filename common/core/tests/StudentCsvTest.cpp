@@ -135,6 +135,109 @@ TEST(StudentCsvReader, ReadsSpreadsheetExports)
     }
 }
 
+TEST(StudentCsvReader, ReadsRostersAsSchoolsHaveThem)
+{
+    using Encoding = StudentCsvReader::Encoding;
+    using Skipped = std::vector<std::pair<int, std::string>>;
+    struct Case {
+        const char* file;
+        Encoding encoding;
+        char separator;
+        int headerLine;
+        Skipped skipped;
+        bool schoolNumbers;
+        std::vector<Student> students;
+    };
+    const Case cases[] = {
+        {"roster_school_numbers.csv",
+         Encoding::Utf8,
+         ',',
+         1,
+         {},
+         true,
+         {{"30201", "김민준", "남자", ""},
+          {"30202", "이서연", "여자", ""},
+          {"30203", "박지훈", "남자", ""},
+          {"30204", "최수아", "", ""}}},
+        {"roster_title_row.csv",
+         Encoding::Cp949,
+         ',',
+         4,
+         {{1, "3학년 2반 명렬표"}, {3, "담임: 홍길동"}},
+         false,
+         {{"1", "김민준", "남자", ""}, {"2", "이서연", "여자", "반장"}}},
+        // A spreadsheet's "유니코드 텍스트": UTF-16LE with its BOM, tabs, a title row.
+        {"roster_utf16le.txt",
+         Encoding::Utf16Le,
+         '\t',
+         2,
+         {{1, "3학년 2반 명렬표"}},
+         false,
+         {{"1", "김민준", "남자", ""}, {"2", "이서연", "여자", "체육부장"}, {"3", "박지훈", "남자", ""}}},
+        {"roster_utf16be.txt",
+         Encoding::Utf16Be,
+         '\t',
+         1,
+         {},
+         false,
+         {{"1", "김민준", "남자", ""}, {"2", "이서연", "여자", ""}}},
+        // A UTF-8 BOM before CP949 text.
+        {"roster_bom_cp949.csv",
+         Encoding::Cp949,
+         ',',
+         1,
+         {},
+         false,
+         {{"1", "김민준", "남자", ""}, {"2", "이서연", "여자", ""}}},
+    };
+    for (const auto& c : cases) {
+        const auto result = StudentCsvReader::read(fixture(std::string("csv/") + c.file));
+        EXPECT_EQ(result.encoding, c.encoding) << c.file;
+        EXPECT_EQ(result.separator, c.separator) << c.file;
+        EXPECT_TRUE(result.hasHeader) << c.file;
+        EXPECT_EQ(result.headerLine, c.headerLine) << c.file;
+        Skipped skipped;
+        for (const auto& row : result.skippedRows)
+            skipped.emplace_back(row.line, row.text);
+        EXPECT_EQ(skipped, c.skipped) << c.file;
+        EXPECT_EQ(result.schoolNumbers, c.schoolNumbers) << c.file;
+        EXPECT_EQ(studentsOf(result.list), c.students) << c.file;
+        EXPECT_EQ(result.refusedRows, 0) << c.file;
+    }
+}
+
+TEST(StudentCsvReader, LooksForTheHeaderOnlyAmongTheFirstRows)
+{
+    // A header further down is no header: every row is a student, as without one.
+    std::string late;
+    for (std::size_t row = 1; row <= StudentCsvReader::HeaderSearchRows; ++row)
+        late += std::to_string(row) + ",학생" + std::to_string(row) + ",남\n";
+    const auto result = StudentCsvReader::read(late + "번호,이름,성별\n");
+    EXPECT_FALSE(result.hasHeader);
+    EXPECT_TRUE(result.skippedRows.empty());
+    EXPECT_EQ(result.list.studentCount(), static_cast<int>(StudentCsvReader::HeaderSearchRows) + 1);
+
+    // A title row with no separator does not hide the tab-separated header below it.
+    const auto titled = StudentCsvReader::read("명렬표\n이름\t성별\n가\t여\n");
+    EXPECT_EQ(titled.separator, '\t');
+    EXPECT_EQ(studentsOf(titled.list), (std::vector<Student> {{"1", "가", "여자", ""}}));
+    EXPECT_EQ(titled.skippedRows.size(), 1u);
+}
+
+TEST(StudentCsvReader, DamagedUtf16IsRefusedRowByRow)
+{
+    // A lone surrogate in one name, and a last byte without its pair.
+    const std::string le = std::string("\xFF\xFE") + std::string("n\0a\0m\0e\0\n\0", 10) + std::string("A\0\n\0", 4) +
+        std::string("\x00\xD8"
+                    "B\0\n\0",
+                    6) +
+        std::string("C\0\n\0", 4) + "D";
+    const auto result = StudentCsvReader::read(le);
+    EXPECT_EQ(result.encoding, StudentCsvReader::Encoding::Utf16Le);
+    EXPECT_EQ(refusalsOf(result), (Refusals {{3, Problem::Unencodable}, {5, Problem::Unencodable}}));
+    EXPECT_EQ(studentsOf(result.list), (std::vector<Student> {{"1", "A", "", ""}, {"2", "C", "", ""}}));
+}
+
 TEST(StudentCsvReader, FindsTheColumnsAHeaderNames)
 {
     struct Case {
