@@ -19,16 +19,17 @@ QString formatLine(const StudentCsvReader::Result& result)
         encoding = QStringLiteral("UTF-16");
     else if (result.encoding == Encoding::Utf16Be)
         encoding = QStringLiteral("UTF-16BE");
-    QString separator = QStringLiteral("쉼표");
+    // With its particle: "탭으로", not "탭로".
+    QString separator = QStringLiteral("쉼표로");
     if (result.separator == ';')
-        separator = QStringLiteral("세미콜론");
+        separator = QStringLiteral("세미콜론으로");
     else if (result.separator == '\t')
-        separator = QStringLiteral("탭");
+        separator = QStringLiteral("탭으로");
     QString header = QStringLiteral("머리글 없음(번호, 이름, 성별, 비고 순서)");
     if (result.hasHeader)
         header = result.headerLine <= 1 ? QStringLiteral("첫 줄은 머리글")
                                         : QStringLiteral("%1번째 줄이 머리글").arg(result.headerLine);
-    return QStringLiteral("파일: %1, %2로 구분, %3").arg(encoding, separator, header);
+    return QStringLiteral("파일: %1, %2 구분, %3").arg(encoding, separator, header);
 }
 
 QString studentLine(const StudentList& list, int row)

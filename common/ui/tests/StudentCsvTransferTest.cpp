@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +65,7 @@ private slots:
     void importShowsWhatItGivesBeforeAnythingChanges_data();
     void importShowsWhatItGivesBeforeAnythingChanges();
     void importListsTheRowsItRefuses();
+    void importNamesTitleRowsAndSchoolNumbers();
     void importWithoutStudentsWarnsAndKeepsTheList_data();
     void importWithoutStudentsWarnsAndKeepsTheList();
     void importOfAnUnreadableFileKeepsTheList();
@@ -178,6 +180,40 @@ void StudentCsvTransferTest::importShowsWhatItGivesBeforeAnythingChanges()
     QCOMPARE(edited.count(), 1);
     QCOMPARE(countChanged.count(), 1);
     QCOMPARE(namesChanged.count(), 1);
+}
+
+void StudentCsvTransferTest::importNamesTitleRowsAndSchoolNumbers()
+{
+    // A spreadsheet's "유니코드 텍스트": UTF-16LE with tabs, a title above the header.
+    const std::u16string text =
+        u"3학년 2반 명렬표\t\t\r\n\t\t\r\n학번\t성명\t성별\r\n30201\t김민준\t남\r\n30202\t이서연\t여\r\n";
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    dialogs->queuePath(writeFile(QStringLiteral("명렬표.txt"), bytes));
+    dialogs->queueAnswer(Dialogs::Answer::Yes);
+
+    click(QStringLiteral("CSV 가져오기"));
+
+    QCOMPARE(
+        dialogs->messages(),
+        QStringList {QStringLiteral("학생 2명(남자 1명, 여자 1명)을 가져옵니다.\n"
+                                    "파일: UTF-16, 탭으로 구분, 3번째 줄이 머리글\n"
+                                    "번호가 999보다 커서 반 번호가 아닌 학번으로 보입니다. 학번 그대로 가져옵니다.\n"
+                                    "머리글 위의 줄 1개는 가져오지 않습니다:\n"
+                                    "1번째 줄: 3학년 2반 명렬표\n"
+                                    "\n"
+                                    "30201. 김민준 (남자)\n"
+                                    "30202. 이서연 (여자)\n"
+                                    "\n"
+                                    "지금 학생 목록을 이 학생들로 바꾸시겠습니까?")});
+    QCOMPARE(panel->list().row(1), (std::vector<std::string> {"1", "30201", "김민준", "남자", ""}));
+    // The number box shows the school number, and selecting the row keeps it.
+    panel->selectRow(2);
+    QCOMPARE(panel->findChild<QSpinBox*>(QStringLiteral("numberField"))->value(), 30202);
+    QCOMPARE(panel->list().cell(2, StudentList::Number), "30202");
 }
 
 void StudentCsvTransferTest::importListsTheRowsItRefuses()
