@@ -61,6 +61,15 @@ QString roomHint(long long room)
         .arg(SectionLineCheck::MaxContentBytes);
 }
 
+// The number a cell shows in the number box; NoNumber where the cell holds none the box
+// can show, which stays in the cell as it is until the teacher sets a number.
+int shownNumber(const std::string& cell)
+{
+    const int number = readDecimalPrefix(cell);
+    return hasDecimalPrefix(cell) && number >= 1 && number <= StudentListPanel::MaxNumber ? number
+                                                                                          : StudentListPanel::NoNumber;
+}
+
 QString overflowHint(long long room)
 {
     return QStringLiteral("학생 목록이 파일 한 줄보다 %1바이트 깁니다. 줄여야 저장할 수 있습니다.").arg(-room);
@@ -161,7 +170,7 @@ QTableView* StudentListPanel::createGrid()
     grid_->viewport()->installEventFilter(this);
     connect(grid_, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
         if (index.row() + 1 == rowBeforePress_)
-            applySelectRow(true);
+            applySelectRow();
     });
     return grid_;
 }
@@ -172,7 +181,10 @@ QWidget* StudentListPanel::createEditRow()
 
     numberField_ = new QSpinBox(row);
     numberField_->setObjectName(QStringLiteral("numberField"));
-    numberField_->setRange(1, 999);
+    // School numbers (학번 such as 30201) are kept and shown as well as class numbers; a
+    // cell without such a number shows "-".
+    numberField_->setRange(NoNumber, MaxNumber);
+    numberField_->setSpecialValueText(QStringLiteral("-"));
 
     nameValidator_ = new StorableTextValidator(MaxCellBytes, this);
     nameField_ = new QLineEdit(row);
@@ -271,7 +283,8 @@ void StudentListPanel::addStudent()
     // The new row's cells: its position, number, empty name, gender and empty note.
     const int row = list_.studentCount() + 1;
     const long long previous = readDecimalPrefix(list_.cell(row - 1, StudentList::Number));
-    const std::string gender = genderList_->currentText().toStdString();
+    const std::string gender = genderList_->currentIndex() >= 0 ? genderList_->currentText().toStdString()
+                                                                : std::string(StudentList::Boy);
     const long long rowBytes = static_cast<long long>(std::to_string(row).size() + std::to_string(previous + 1).size() +
                                                       cp949::byteLength(gender) + StudentList::Columns);
     const long long room = roomLeft() - rowBytes -
@@ -290,7 +303,8 @@ void StudentListPanel::addStudent()
     model_->setCell(row, StudentList::Gender, gender);
     refreshCounters();
     syncGridSelection();
-    applySelectRow(true);
+    applySelectRow();
+    emit edited();
     emit studentCountChanged();
     emit namesChanged();
 }
@@ -308,7 +322,8 @@ void StudentListPanel::deleteSelectedStudent()
     }
     refreshCounters();
     syncGridSelection();
-    applySelectRow(true);
+    applySelectRow();
+    emit edited();
     emit studentCountChanged();
     emit namesChanged();
 }
@@ -402,7 +417,7 @@ void StudentListPanel::showList(StudentList list, int row)
     selectedRow_ = std::clamp(row, 1, list_.studentCount());
     refreshCounters();
     syncGridSelection();
-    applySelectRow(false);
+    applySelectRow();
 }
 
 void StudentListPanel::normalize(StudentList& list) const
@@ -422,10 +437,12 @@ void StudentListPanel::normalize(StudentList& list) const
     }
 }
 
-void StudentListPanel::applySelectRow(bool asEdit)
+void StudentListPanel::applySelectRow()
 {
+    // Selecting only shows the row: its cells change when the teacher edits a field, so a
+    // school number or a gender the list does not offer stays as the file has it.
     const int row = selectedRow_;
-    const int number = std::clamp(readDecimalPrefix(list_.cell(row, StudentList::Number)), 1, 999);
+    const int number = shownNumber(list_.cell(row, StudentList::Number));
     const std::string gender = list_.cell(row, StudentList::Gender);
     const QString name = QString::fromStdString(list_.cell(row, StudentList::Name));
     const QString note = QString::fromStdString(list_.cell(row, StudentList::Note));
@@ -436,29 +453,23 @@ void StudentListPanel::applySelectRow(bool asEdit)
         const QScopedValueRollback filling(filling_, true);
         numberField_->setValue(number);
         nameField_->setText(name);
+        // A gender the list does not offer shows no item, so choosing either one sets it.
         if (gender == StudentList::Boy)
             genderList_->setCurrentIndex(0);
         else if (gender == StudentList::Girl)
             genderList_->setCurrentIndex(1);
+        else
+            genderList_->setCurrentIndex(-1);
         noteField_->setText(note);
     }
     nameField_->setFocus();
-    // Writing the shown values back is the edit a selection makes; a list that is only
-    // being shown keeps its cells as read, so an opened file saves back unchanged.
-    if (!asEdit)
-        return;
-    model_->setCell(row, StudentList::Number, std::to_string(number));
-    if (gender != StudentList::Boy && gender != StudentList::Girl)
-        model_->setCell(row, StudentList::Gender, genderList_->currentText().toStdString());
-    refreshCounters();
-    emit edited();
 }
 
 void StudentListPanel::moveSelection(int row)
 {
     selectedRow_ = row;
     syncGridSelection();
-    applySelectRow(true);
+    applySelectRow();
 }
 
 void StudentListPanel::syncGridSelection()
@@ -509,7 +520,7 @@ void StudentListPanel::onGridRowChosen(int gridRow)
     if (filling_ || gridRow < 0)
         return;
     selectedRow_ = gridRow + 1;
-    applySelectRow(true);
+    applySelectRow();
 }
 
 void StudentListPanel::onRowDragged(int, int oldVisualIndex, int newVisualIndex)
@@ -527,6 +538,7 @@ void StudentListPanel::onRowDragged(int, int oldVisualIndex, int newVisualIndex)
             model_->renumber();
     }
     moveSelection(newVisualIndex + 1);
+    emit edited();
     emit studentMoved(oldVisualIndex + 1, newVisualIndex + 1);
     emit namesChanged();
 }
@@ -536,10 +548,11 @@ void StudentListPanel::onNumberChanged(int value)
     if (filling_)
         return;
     const std::string& before = list_.cell(selectedRow_, StudentList::Number);
-    const std::string after = std::to_string(value);
+    // "-" is the teacher taking the number out.
+    const std::string after = value == NoNumber ? std::string() : std::to_string(value);
     if (after.size() > before.size() && static_cast<long long>(after.size() - before.size()) > roomLeft()) {
         const QScopedValueRollback filling(filling_, true);
-        numberField_->setValue(std::clamp(readDecimalPrefix(before), 1, 999));
+        numberField_->setValue(shownNumber(before));
         hintLabel_->showHint(roomHint(roomLeft()));
         return;
     }

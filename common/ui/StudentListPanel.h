@@ -51,6 +51,10 @@ public:
 
     // The longest cell a student list block can hold, in CP949 bytes.
     static constexpr int MaxCellBytes = 2046;
+    // The number box holds class numbers and five-digit school numbers (학번); NoNumber is
+    // its "-", shown for a cell without such a number.
+    static constexpr int MaxNumber = 99999;
+    static constexpr int NoNumber = 0;
 
     StudentListPanel(Dialogs& dialogs, Settings settings, QWidget* parent = nullptr);
     ~StudentListPanel() override;
@@ -102,7 +106,8 @@ private:
 
     void showList(StudentList list, int row);
     void normalize(StudentList& list) const;
-    void applySelectRow(bool asEdit);
+    // Fills the edit row from the selected row; the row itself is left as it is.
+    void applySelectRow();
     void moveSelection(int row);
     void syncGridSelection();
     void refreshCounters();

@@ -93,8 +93,10 @@ private slots:
     void deleteCallsTheFixUpWithTheListPosition();
     void deleteOfTheLastRowSelectsTheNewLastRow();
     void deleteOfTheOnlyStudentRemovesNothing();
-    void selectRowWritesBack_data();
-    void selectRowWritesBack();
+    void selectingNeverChangesTheRow_data();
+    void selectingNeverChangesTheRow();
+    void movingThroughASchoolRosterKeepsIt();
+    void numberBoxKeepsOrEditsASchoolNumber();
     void clickOnTheSelectedRowSelectsItAgain();
     void setListIsNoEdit();
     void fieldEditsGoIntoTheSelectedRow();
@@ -168,8 +170,8 @@ void StudentListPanelTest::startsWithOneBoy()
     QCOMPARE(panel->selectedRow(), 1);
     QCOMPARE(field<QLabel>("studentCount")->text(), QStringLiteral("1"));
     QCOMPARE(field<QLabel>("genderCount")->text(), QStringLiteral("(남자:1, 여자:0)"));
-    QCOMPARE(field<QSpinBox>("numberField")->minimum(), 1);
-    QCOMPARE(field<QSpinBox>("numberField")->maximum(), 999);
+    QCOMPARE(field<QSpinBox>("numberField")->minimum(), StudentListPanel::NoNumber);
+    QCOMPARE(field<QSpinBox>("numberField")->maximum(), StudentListPanel::MaxNumber);
     QCOMPARE(field<QComboBox>("genderList")->count(), 2);
     QCOMPARE(field<QComboBox>("genderList")->itemText(1), QStringLiteral("여자"));
     for (const char* caption : {"학생 추가", "선택 학생 삭제", "불러오기", "저장하기"})
@@ -310,47 +312,112 @@ void StudentListPanelTest::deleteOfTheOnlyStudentRemovesNothing()
     QCOMPARE(countChanged.count(), 1);
 }
 
-void StudentListPanelTest::selectRowWritesBack_data()
+void StudentListPanelTest::selectingNeverChangesTheRow_data()
 {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("gender");
-    QTest::addColumn<int>("shownNumber");
-    QTest::addColumn<QString>("storedGender");
-    // The gender list shows "여자" from row 1 when row 2 is selected.
+    QTest::addColumn<QString>("shownNumber");
+    QTest::addColumn<int>("genderItem");
     QTest::newRow("plain") << "12"
-                           << "남자" << 12 << "남자";
+                           << "남자"
+                           << "12" << 0;
+    QTest::newRow("school number") << "30201"
+                                   << "여자"
+                                   << "30201" << 1;
     QTest::newRow("zero") << "0"
-                          << "여자" << 1 << "여자";
-    QTest::newRow("too big") << "1500"
-                             << "남자" << 999 << "남자";
+                          << "여자"
+                          << "-" << 1;
+    QTest::newRow("beyond the box") << "1234567"
+                                    << "남자"
+                                    << "-" << 0;
     QTest::newRow("text") << "abc"
-                          << "남자" << 1 << "남자";
+                          << "남자"
+                          << "-" << 0;
+    QTest::newRow("digits first") << " 12번"
+                                  << "남자"
+                                  << "12" << 0;
     QTest::newRow("unknown gender") << "3"
-                                    << "M" << 3 << "여자";
+                                    << "M"
+                                    << "3" << -1;
     QTest::newRow("empty gender") << "3"
-                                  << "" << 3 << "여자";
+                                  << ""
+                                  << "3" << -1;
 }
 
-void StudentListPanelTest::selectRowWritesBack()
+void StudentListPanelTest::selectingNeverChangesTheRow()
 {
     QFETCH(QString, number);
     QFETCH(QString, gender);
-    QFETCH(int, shownNumber);
-    QFETCH(QString, storedGender);
-    panel->setList(makeList({{"1", "가", "여자", ""}, {number.toStdString(), "나", gender.toStdString(), "비고"}}));
+    QFETCH(QString, shownNumber);
+    QFETCH(int, genderItem);
+    const StudentList shown = makeList(
+        {{"1", "가", "여자", ""}, {number.toStdString(), "나", gender.toStdString(), "비고"}});
+    panel->setList(shown);
     QSignalSpy edited(panel.get(), &StudentListPanel::edited);
 
     auto* grid = field<QTableView>("studentGrid");
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 2)).center());
 
     QCOMPARE(panel->selectedRow(), 2);
-    QCOMPARE(field<QSpinBox>("numberField")->value(), shownNumber);
+    QCOMPARE(field<QSpinBox>("numberField")->text(), shownNumber);
     QCOMPARE(field<QLineEdit>("nameField")->text(), QStringLiteral("나"));
     QCOMPARE(field<QLineEdit>("noteField")->text(), QStringLiteral("비고"));
-    QCOMPARE(QString::fromStdString(panel->list().cell(2, StudentList::Number)), QString::number(shownNumber));
-    QCOMPARE(QString::fromStdString(panel->list().cell(2, StudentList::Gender)), storedGender);
-    QCOMPARE(field<QComboBox>("genderList")->currentText(), storedGender);
-    QCOMPARE(edited.count(), 1);
+    QCOMPARE(field<QComboBox>("genderList")->currentIndex(), genderItem);
+    QCOMPARE(panel->list(), shown);
+    QCOMPARE(edited.count(), 0);
+
+    // Choosing a gender is the teacher's edit, also where the row had none the list offers.
+    field<QComboBox>("genderList")->setCurrentIndex(1);
+    QCOMPARE(panel->list().cell(2, StudentList::Gender), "여자");
+    QCOMPARE(panel->list().cell(2, StudentList::Number), number.toStdString());
+    QCOMPARE(edited.count(), genderItem == 1 ? 0 : 1);
+}
+
+void StudentListPanelTest::movingThroughASchoolRosterKeepsIt()
+{
+    const StudentList roster = makeList(
+        {{"30201", "가", "남자", ""}, {"30202", "나", "", ""}, {"30203", "다", "여자", ""}, {"30204", "라", "?", ""}});
+    panel->setList(roster);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+    QSignalSpy edited(panel.get(), &StudentListPanel::edited);
+    auto* name = field<QLineEdit>("nameField");
+    QTest::mouseClick(name, Qt::LeftButton);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(panel->selectedRow(), 1);
+    auto* grid = field<QTableView>("studentGrid");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(3, 1)).center());
+    QCOMPARE(field<QSpinBox>("numberField")->text(), QStringLiteral("30204"));
+    QCOMPARE(panel->list(), roster);
+    QCOMPARE(edited.count(), 0);
+}
+
+void StudentListPanelTest::numberBoxKeepsOrEditsASchoolNumber()
+{
+    panel->setList(makeList({{"30201", "가", "남자", ""}, {"30202", "나", "여자", ""}}));
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+    panel->selectRow(2);
+    auto* number = field<QSpinBox>("numberField");
+    QCOMPARE(number->value(), 30202);
+    QTest::mouseClick(number, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(panel->list().cell(2, StudentList::Number), "30203");
+    number->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QCOMPARE(panel->list().cell(2, StudentList::Number), "7");
+    // Stepping below 1 shows "-" and takes the number out of the cell.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(number->text(), QStringLiteral("-"));
+    QCOMPARE(panel->list().cell(2, StudentList::Number), "");
+    QCOMPARE(panel->list().cell(1, StudentList::Number), "30201");
 }
 
 void StudentListPanelTest::clickOnTheSelectedRowSelectsItAgain()
@@ -366,7 +433,7 @@ void StudentListPanelTest::clickOnTheSelectedRowSelectsItAgain()
 
     QCOMPARE(panel->selectedRow(), 2);
     QCOMPARE(name->text(), QStringLiteral("나"));
-    QCOMPARE(edited.count(), 1);
+    QCOMPARE(edited.count(), 0);
 }
 
 void StudentListPanelTest::setListIsNoEdit()
@@ -376,7 +443,7 @@ void StudentListPanelTest::setListIsNoEdit()
     panel->setList(shown);
     QCOMPARE(edited.count(), 0);
     QCOMPARE(panel->selectedRow(), 1);
-    QCOMPARE(field<QSpinBox>("numberField")->value(), 1);
+    QCOMPARE(field<QSpinBox>("numberField")->text(), QStringLiteral("-"));
     QCOMPARE(field<QLineEdit>("nameField")->text(), QStringLiteral("가"));
     // Only showing the list leaves its cells as they were read.
     QCOMPARE(panel->list(), shown);
@@ -453,7 +520,8 @@ void StudentListPanelTest::enterAndArrowsMoveTheSelection()
         QTest::keyClick(step.field, static_cast<Qt::Key>(step.key));
         QCOMPARE(panel->selectedRow(), step.to);
         QCOMPARE(name->text(), QString::fromStdString(panel->list().cell(step.to, StudentList::Name)));
-        QCOMPARE(edited.isEmpty(), step.field == note && step.key != Qt::Key_Return);
+        // Moving the selection changes no row; only a student added at the end would.
+        QVERIFY(edited.isEmpty());
     }
     QCOMPARE(panel->list().studentCount(), 5);
 }
