@@ -43,16 +43,21 @@ std::string ByteReader::readTextLine()
 
 std::string ByteReader::readField(std::size_t limit)
 {
+    return std::string(readFieldView(limit));
+}
+
+std::string_view ByteReader::readFieldView(std::size_t limit)
+{
     const std::size_t window = std::min(limit, remaining());
     const char* start = bytes_.data() + position_;
     const auto* separator = static_cast<const char*>(std::memchr(start, ';', window));
     if (!separator) {
         position_ += window;
-        return std::string(start, window);
+        return std::string_view(start, window);
     }
     const auto length = static_cast<std::size_t>(separator - start);
     position_ += length + 1;
-    return std::string(start, length);
+    return std::string_view(start, length);
 }
 
 } // namespace kelvora

@@ -23,6 +23,8 @@ public:
     // Characters up to ";" (consumed, not part of the value) or until `limit` characters
     // have been taken, the ";" counting as one of them. Line ends are ordinary characters.
     std::string readField(std::size_t limit);
+    // readField without a copy: the view lasts as long as the reader.
+    std::string_view readFieldView(std::size_t limit);
     void skipRestOfLine() { readLine(); }
 
     bool atEnd() const { return position_ >= bytes_.size(); }

@@ -41,40 +41,59 @@ std::string StudentListBlock::write(const StudentList& list, int version)
     return bytes;
 }
 
-StudentListBlock::ReadResult StudentListBlock::read(std::string_view bytes, int ownVersion, StudentList& list)
+StudentListBlock::CellReader::CellReader(std::string_view bytes, int ownVersion) : in_(bytes)
 {
-    ReadResult result;
-    list.clearCells();
-    ByteReader in(bytes);
-    result.version = readDecimalPrefix(in.readField(HeaderFieldLimit));
+    result_.version = readDecimalPrefix(in_.readFieldView(HeaderFieldLimit));
     for (int i = 0; i < 9; ++i)
-        in.readField(HeaderFieldLimit);
-    long long rows = std::max(0, readDecimalPrefix(in.readField(CountFieldLimit)));
-    long long columns = std::max(0, readDecimalPrefix(in.readField(CountFieldLimit)));
+        in_.readFieldView(HeaderFieldLimit);
+    long long rows = std::max(0, readDecimalPrefix(in_.readFieldView(CountFieldLimit)));
+    long long columns = std::max(0, readDecimalPrefix(in_.readFieldView(CountFieldLimit)));
 
     // Every cell the bytes can fill takes at least its ";", so a shape beyond the remaining
     // bytes would only add empty cells: the table is cut to what they can fill, plus a
-    // slack that keeps the announced shape of a small block cut short. The earlier table
-    // goes first, whole: widening its rows to the new column count would cost its rows
-    // times the new columns before any cut.
-    const long long fillable = static_cast<long long>(in.remaining()) + CellSlack;
+    // slack that keeps the announced shape of a small block cut short.
+    const long long fillable = static_cast<long long>(in_.remaining()) + CellSlack;
     columns = std::min(columns, fillable);
     rows = std::min(rows, columns > 0 ? std::max(1LL, fillable / columns) : fillable);
+    rows_ = static_cast<int>(rows);
+    columns_ = static_cast<int>(columns);
+    if (result_.version > ownVersion)
+        result_.messages.emplace_back(messages::NewerBlock);
+}
+
+std::optional<std::string_view> StudentListBlock::CellReader::next()
+{
+    if (in_.atEnd() || cellsRead_ >= static_cast<long long>(rows_) * columns_)
+        return std::nullopt;
+    ++cellsRead_;
+    return in_.readFieldView(CellFieldLimit);
+}
+
+StudentListBlock::ReadResult StudentListBlock::read(std::string_view bytes, int ownVersion, StudentList& list)
+{
+    list.clearCells();
+    CellReader cells(bytes, ownVersion);
+    // The earlier table goes first, whole: widening its rows to the new column count would
+    // cost its rows times the new columns before any cut.
     list = StudentList();
-    list.resize(static_cast<int>(rows), static_cast<int>(columns));
+    list.resize(cells.rows(), cells.columns());
 
     // The list keeps its cells up to the last one with a text, and no cell after the last
     // ";" that follows a text can hold one: reserving that many spares the doubling of a
     // growing table, which would take twice its room while it moves.
-    list.reserve(static_cast<std::size_t>(std::min(rows * columns, cellsBeforeLastText(bytes))));
+    list.reserve(static_cast<std::size_t>(
+        std::min(static_cast<long long>(cells.rows()) * cells.columns(), cellsBeforeLastText(bytes))));
     cp949::Decoder decoder;
-    for (int row = 0; row < rows && !in.atEnd(); ++row)
-        for (int column = 0; column < columns && !in.atEnd(); ++column)
-            list.setCell(row, column, decoder.toUtf8(in.readField(CellFieldLimit)));
-
-    if (result.version > ownVersion)
-        result.messages.emplace_back(messages::NewerBlock);
-    return result;
+    for (int row = 0; row < cells.rows(); ++row) {
+        for (int column = 0; column < cells.columns(); ++column) {
+            const auto cell = cells.next();
+            if (!cell)
+                return cells.result();
+            if (!cell->empty())
+                list.setCell(row, column, decoder.toUtf8(*cell));
+        }
+    }
+    return cells.result();
 }
 
 StudentListBlock::ReadResult StudentListFile::load(const std::string& path, int ownVersion, StudentList& list)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/ByteReader.h"
 #include "core/SaveResult.h"
 #include "core/StudentList.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,28 @@ struct ReadResult {
 // follow the size of the bytes, whatever shape the block announces. A block of a newer
 // version than ownVersion is read all the same, with the message to show.
 ReadResult read(std::string_view bytes, int ownVersion, StudentList& list);
+
+// The same reading, one cell at a time, for a caller that does not hold the table (kvfile
+// prints a student list file of any size this way). The shape is read's, cut the same way;
+// the cells come row by row as raw CP949, and after the last one the bytes hold, every
+// further cell of the shape is empty.
+class CellReader {
+public:
+    CellReader(std::string_view bytes, int ownVersion);
+
+    const ReadResult& result() const { return result_; }
+    int rows() const { return rows_; }
+    int columns() const { return columns_; }
+    // The next cell's bytes, valid until the next call; nullopt once the bytes hold no more.
+    std::optional<std::string_view> next();
+
+private:
+    ByteReader in_;
+    ReadResult result_;
+    int rows_ = 0;
+    int columns_ = 0;
+    long long cellsRead_ = 0;
+};
 
 } // namespace StudentListBlock
 

@@ -1,3 +1,4 @@
+#include "core/Cp949.h"
 #include "core/DutyDrawFile.h"
 #include "core/StudentListBlock.h"
 #include "core/VoteFile.h"
@@ -6,6 +7,9 @@
 #include "kvfile/KindCodec.h"
 
 #include "core/FileVersions.h"
+
+#include <memory>
+
 namespace kelvora::kvfile {
 namespace {
 
@@ -53,11 +57,18 @@ std::string descriptionFromJson(JsonInput& in, const std::string& fallback)
 
 void dumpStudentListFile(std::string_view bytes, ReaderChoice, Json& out)
 {
-    StudentList list;
-    const auto result = StudentListBlock::read(bytes, StudentListReaderVersion, list);
-    out.set("messages", messagesToJson(result.messages));
-    out.set("version", result.version);
-    out.set("students", studentsToJson(list));
+    // A .kvl has no line limit: its cells are printed as they are read, never held all at
+    // once, so a file of any size prints in memory of about its own size.
+    auto cells = std::make_shared<StudentListBlock::CellReader>(bytes, StudentListReaderVersion);
+    out.set("messages", messagesToJson(cells->result().messages));
+    out.set("version", cells->result().version);
+    auto decoder = std::make_shared<cp949::Decoder>();
+    const auto rows = static_cast<std::size_t>(cells->rows());
+    const auto columns = static_cast<std::size_t>(cells->columns());
+    out.set("students", Json::rows(rows, columns, [cells, decoder](std::string& cell) {
+                const auto read = cells->next();
+                cell = read ? decoder->toUtf8(*read) : std::string();
+            }));
 }
 
 std::optional<std::string> buildStudentListFile(JsonInput& in, const CivilDate&)

@@ -51,6 +51,15 @@ CellRows rowsFromJson(const Json& value, std::string_view what, JsonInput& in)
 {
     CellRows rows;
     const std::string name(what);
+    if (value.isRows()) {
+        std::vector<std::string> row;
+        while (value.nextRow(row)) {
+            for (const std::string& cell : row)
+                checkStorable(cell, "a cell of \"" + name + "\"", StudentListBlock::CellFieldLimit - 1, true, in);
+            rows.push_back(row);
+        }
+        return rows;
+    }
     if (!value.isArray()) {
         in.fail("\"" + name + "\" must be an array of rows");
         return rows;

@@ -117,7 +117,8 @@ int runDump(const Arguments& arguments, std::ostream& out, std::ostream& err)
     const auto json = dumpFile(*kind, path, options->reader, err);
     if (!json)
         return ExitFailure;
-    out << json->dump() << "\n";
+    json->write(out);
+    out << "\n";
     return ExitOk;
 }
 

@@ -159,9 +159,65 @@ std::string errorText(std::string_view text, const std::string& reason, std::siz
     return error;
 }
 
+bool isValidUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        const unsigned char lead = byte(i);
+        std::size_t length = 1;
+        unsigned int value = lead;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            value = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            value = lead & 0x0Fu;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            value = lead & 0x07u;
+        } else if (lead >= 0x80) {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((byte(i + k) & 0xC0u) != 0x80u)
+                return false;
+            value = (value << 6) | (byte(i + k) & 0x3Fu);
+        }
+        const bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
+        if (overlong || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 void appendQuoted(std::string& out, const std::string& text)
 {
+    // Most text needs no escape: it goes in as it is, which spares the library a value
+    // and a string per cell of a big table. The rest is the library's.
+    const bool plain = std::none_of(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\'; });
+    if (plain && isValidUtf8(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
+    }
     out += Library(text).dump(-1, ' ', false, Library::error_handler_t::replace);
+}
+
+// Hands what was made so far to the stream, in pieces of about this size.
+constexpr std::size_t SpillBytes = 1u << 16;
+
+void spill(std::string& out, std::ostream* sink)
+{
+    if (sink && out.size() >= SpillBytes) {
+        sink->write(out.data(), static_cast<std::streamsize>(out.size()));
+        out.clear();
+    }
 }
 
 void appendNumber(std::string& out, double value)
@@ -175,7 +231,7 @@ void appendNumber(std::string& out, double value)
 
 bool isScalar(const Json& value)
 {
-    return !value.isArray() && !value.isObject();
+    return !value.isArray() && !value.isObject() && !value.isRows();
 }
 
 } // namespace
@@ -200,6 +256,31 @@ std::optional<int> Json::asInt() const
         number_ > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(number_);
+}
+
+struct Json::Table {
+    std::size_t rowsLeft;
+    std::size_t columns;
+    CellSource next;
+};
+
+Json Json::rows(std::size_t rows, std::size_t columns, CellSource next)
+{
+    Json value;
+    value.type_ = Type::Rows;
+    value.table_ = std::make_shared<Table>(Table {rows, columns, std::move(next)});
+    return value;
+}
+
+bool Json::nextRow(std::vector<std::string>& row) const
+{
+    if (type_ != Type::Rows || table_->rowsLeft == 0)
+        return false;
+    --table_->rowsLeft;
+    row.resize(table_->columns);
+    for (std::string& cell : row)
+        table_->next(cell);
+    return true;
 }
 
 Json& Json::push(Json value)
@@ -245,11 +326,18 @@ JsonParseResult Json::parse(std::string_view text)
 std::string Json::dump() const
 {
     std::string out;
-    dumpTo(out, 0);
+    dumpTo(out, nullptr, 0);
     return out;
 }
 
-void Json::dumpTo(std::string& out, int indent) const
+void Json::write(std::ostream& out) const
+{
+    std::string text;
+    dumpTo(text, &out, 0);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void Json::dumpTo(std::string& out, std::ostream* sink, int indent) const
 {
     const std::string inner(static_cast<std::size_t>(indent + 2), ' ');
     switch (type_) {
@@ -274,7 +362,7 @@ void Json::dumpTo(std::string& out, int indent) const
             for (std::size_t i = 0; i < items_.size(); ++i) {
                 if (i > 0)
                     out += ", ";
-                items_[i].dumpTo(out, indent);
+                items_[i].dumpTo(out, sink, indent);
             }
             out += ']';
             return;
@@ -282,8 +370,9 @@ void Json::dumpTo(std::string& out, int indent) const
         out += "[\n";
         for (std::size_t i = 0; i < items_.size(); ++i) {
             out += inner;
-            items_[i].dumpTo(out, indent + 2);
+            items_[i].dumpTo(out, sink, indent + 2);
             out += i + 1 < items_.size() ? ",\n" : "\n";
+            spill(out, sink);
         }
         out += std::string(static_cast<std::size_t>(indent), ' ') + "]";
         return;
@@ -298,11 +387,38 @@ void Json::dumpTo(std::string& out, int indent) const
             out += inner;
             appendQuoted(out, members_[i].first);
             out += ": ";
-            members_[i].second.dumpTo(out, indent + 2);
+            members_[i].second.dumpTo(out, sink, indent + 2);
             out += i + 1 < members_.size() ? ",\n" : "\n";
         }
         out += std::string(static_cast<std::size_t>(indent), ' ') + "}";
         return;
+    case Type::Rows: {
+        // As an array of arrays of strings prints: each row on a line of its own, made and
+        // handed on cell by cell, however long.
+        Table& table = *table_;
+        if (table.rowsLeft == 0) {
+            out += "[]";
+            return;
+        }
+        out += "[\n";
+        std::string cell;
+        while (table.rowsLeft > 0) {
+            --table.rowsLeft;
+            out += inner;
+            out += '[';
+            for (std::size_t column = 0; column < table.columns; ++column) {
+                if (column > 0)
+                    out += ", ";
+                table.next(cell);
+                appendQuoted(out, cell);
+                spill(out, sink);
+            }
+            out += ']';
+            out += table.rowsLeft > 0 ? ",\n" : "\n";
+        }
+        out += std::string(static_cast<std::size_t>(indent), ' ') + "]";
+        return;
+    }
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,7 +18,7 @@ struct JsonParseResult;
 // so the output reads in the order of the file.
 class Json {
 public:
-    enum class Type { Null, Bool, Number, String, Array, Object };
+    enum class Type { Null, Bool, Number, String, Array, Object, Rows };
     // Nesting deeper than this is refused; no kvfile source comes near it.
     static constexpr int MaxDepth = 64;
 
@@ -29,6 +32,13 @@ public:
     static Json array();
     static Json object();
 
+    // A table of text cells made while it is printed, for a table too big to hold as values
+    // (a student list file of any size): `next` gives the next cell, row by row. It prints
+    // as an array of `rows` arrays of `columns` strings; the cells are made once, by the
+    // printing or by nextRow(), and copies of the value share them.
+    using CellSource = std::function<void(std::string& cell)>;
+    static Json rows(std::size_t rows, std::size_t columns, CellSource next);
+
     Type type() const { return type_; }
     bool isNull() const { return type_ == Type::Null; }
     bool isBool() const { return type_ == Type::Bool; }
@@ -36,6 +46,9 @@ public:
     bool isString() const { return type_ == Type::String; }
     bool isArray() const { return type_ == Type::Array; }
     bool isObject() const { return type_ == Type::Object; }
+    bool isRows() const { return type_ == Type::Rows; }
+    // The next row of a rows value; false after the last and for anything else.
+    bool nextRow(std::vector<std::string>& row) const;
 
     bool asBool() const { return bool_; }
     double asNumber() const { return number_; }
@@ -57,13 +70,16 @@ public:
     // Two-space indented text; arrays that hold only numbers, strings, booleans and nulls
     // stay on one line. Strings that are not valid UTF-8 are printed with U+FFFD.
     std::string dump() const;
+    // The same text, printed as it is made, so that rows values never stand in memory whole.
+    void write(std::ostream& out) const;
 
     // Strict RFC 8259 text: one value, nothing but blanks after it, strings valid UTF-8;
     // also no key twice in an object. Parsed by nlohmann-json.
     static JsonParseResult parse(std::string_view text);
 
 private:
-    void dumpTo(std::string& out, int indent) const;
+    // Text goes into `out`, which is handed on to `sink` (when there is one) as it fills.
+    void dumpTo(std::string& out, std::ostream* sink, int indent) const;
 
     Type type_ = Type::Null;
     bool bool_ = false;
@@ -71,6 +87,8 @@ private:
     std::string string_;
     std::vector<Json> items_;
     std::vector<std::pair<std::string, Json>> members_;
+    struct Table;
+    std::shared_ptr<Table> table_;
 };
 
 struct JsonParseResult {

@@ -2,8 +2,12 @@
 #include "kvfile/DrawCommands.h"
 #include "kvfile/FileCommands.h"
 
+#include <algorithm>
 #include <array>
+#include <exception>
 #include <iostream>
+#include <new>
+#include <string>
 
 using namespace kelvora::kvfile;
 
@@ -38,8 +42,20 @@ int main(int argc, char** argv)
     }
     const std::string name = argv[1];
     for (const auto& command : Commands) {
-        if (command.name == name)
+        if (command.name != name)
+            continue;
+        // Whatever goes wrong (memory above all, under a limit), the caller gets the usual
+        // failure with one line, never an abort.
+        try {
             return command.run(Arguments(argv + 2, argv + argc), std::cout, std::cerr);
+        } catch (const std::bad_alloc&) {
+            std::cerr << "kvfile: out of memory\n";
+        } catch (const std::exception& error) {
+            std::string reason = error.what();
+            std::replace(reason.begin(), reason.end(), '\n', ' ');
+            std::cerr << "kvfile: " << reason << "\n";
+        }
+        return ExitFailure;
     }
     std::cerr << "kvfile: unknown command " << name << "; ";
     printUsage(std::cerr);

@@ -1,4 +1,5 @@
 #include "core/CivilDate.h"
+#include "core/Cp949.h"
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
 #include "dutydraw/engine/DutyAssignmentEngine.h"
@@ -6,10 +7,13 @@
 #include "kvfile/Json.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kelvora;
 
@@ -380,6 +384,119 @@ TEST_F(KvfileTool, FailuresExitWithTwoAndOneLineOnStderr)
     EXPECT_FALSE(std::filesystem::exists(bad));
     EXPECT_FALSE(std::filesystem::exists(path("k.kve")));
     EXPECT_FALSE(std::filesystem::exists(path("l.kvt")));
+}
+
+namespace {
+
+struct Measured {
+    int status = -1;
+    // Peak resident memory of the run.
+    long long peakBytes = 0;
+    std::string err;
+};
+
+// Runs the tool with its output thrown away and measures its peak memory. Under
+// `addressLimit` (bytes, 0 for none) an allocation beyond it fails inside the tool.
+Measured measureKvfile(const std::vector<std::string>& arguments, const std::filesystem::path& errPath,
+                       long long addressLimit = 0)
+{
+    std::vector<std::string> argv {KVFILE_PROGRAM};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (devNull < 0 || err < 0 || ::dup2(devNull, 1) < 0 || ::dup2(err, 2) < 0)
+            ::_exit(120);
+        if (addressLimit > 0) {
+            const rlimit limit {static_cast<rlim_t>(addressLimit), static_cast<rlim_t>(addressLimit)};
+            ::setrlimit(RLIMIT_AS, &limit);
+        }
+        std::vector<char*> pointers;
+        for (auto& argument : argv)
+            pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        ::execv(KVFILE_PROGRAM, pointers.data());
+        ::_exit(121);
+    }
+    Measured measured;
+    int status = 0;
+    rusage usage {};
+    if (::wait4(child, &status, 0, &usage) != child)
+        return measured;
+    measured.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    measured.peakBytes = static_cast<long long>(usage.ru_maxrss) * 1024;
+    measured.err = readFileBytes(errPath.string()).value_or("");
+    return measured;
+}
+
+std::string studentListHead(long long rows, long long columns)
+{
+    return "207;0;0;0;0;0;0;0;0;0;" + std::to_string(rows) + ";" + std::to_string(columns) + ";";
+}
+
+} // namespace
+
+TEST_F(KvfileTool, DumpOfAStudentListOfAnyShapeTakesAtMostThreeTimesItsSize)
+{
+    // Damaged or hostile lists as big as a reader takes, every cell as short as it can be.
+    constexpr std::size_t Size = MaxFileBytes;
+    const std::string syllables = [] {
+        std::string cells;
+        const std::string syllable = cp949::fromUtf8Lossy("가") + ";";
+        while (cells.size() + syllable.size() <= Size - 64)
+            cells += syllable;
+        return cells;
+    }();
+    const std::string separators(Size - 64, ';');
+    struct Case {
+        const char* what;
+        long long rows, columns;
+        const std::string& cells;
+    };
+    const Case cases[] = {{"separators, one column", 99999999, 1, separators},
+                          {"separators, one row", 1, 99999999, separators},
+                          {"syllables, one column", 99999999, 1, syllables},
+                          {"syllables, five columns", 99999999, 5, syllables},
+                          {"syllables, square", 9999, 9999, syllables}};
+    const Measured small = measureKvfile({"dump", Data + "class.kvl"}, scratch_ / "err.txt");
+    ASSERT_EQ(small.status, 0) << small.err;
+    for (const Case& c : cases) {
+        const std::string file = write("big.kvl", studentListHead(c.rows, c.columns) + c.cells);
+        // A run far beyond its bound ends at this limit rather than taking the machine.
+        const Measured big = measureKvfile({"dump", file}, scratch_ / "err.txt",
+                                           8 * static_cast<long long>(Size) + (512 << 20));
+        EXPECT_EQ(big.status, 0) << c.what << ": " << big.err;
+        EXPECT_LE(big.peakBytes - small.peakBytes, 3 * static_cast<long long>(Size)) << c.what;
+    }
+}
+
+TEST_F(KvfileTool, DumpOfAStudentListPrintsEveryCellOfItsShape)
+{
+    // Cut short after two cells of a 3 by 2 table: the rest of the shape is empty.
+    const std::string file = write("cut.kvl",
+                                   studentListHead(3, 2) + cp949::fromUtf8Lossy("가;\"x\\;") + std::string("\x01", 1));
+    const Json dumped = dump({"dump", file});
+    ASSERT_TRUE(dumped.find("students"));
+    EXPECT_EQ(rowsOf(*dumped.find("students")),
+              (std::vector<std::vector<std::string>> {{"가", "\"x\\"}, {"\x01", ""}, {"", ""}}));
+}
+
+TEST_F(KvfileTool, RunningOutOfMemoryIsAFailureWithOneLine)
+{
+    std::string rows;
+    while (rows.size() < MaxFileBytes - 64)
+        rows += "[\"가\", \"\"],";
+    const std::string json = write("big.json", R"json({"kind": "kvl", "students": [)json" + rows + "[\"\"]]}");
+    const std::string kvl = write("big.kvl", studentListHead(99999999, 1) + std::string(MaxFileBytes - 64, ';'));
+    for (const auto& arguments :
+         {std::vector<std::string> {"build", json, path("out.kvl")}, std::vector<std::string> {"dump", kvl}}) {
+        const Measured run = measureKvfile(arguments, scratch_ / "err.txt", 48 << 20);
+        EXPECT_EQ(run.status, 2) << arguments.front() << ": " << run.err;
+        ASSERT_FALSE(run.err.empty()) << arguments.front();
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << arguments.front() << ": " << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(path("out.kvl")));
 }
 
 TEST_F(KvfileTool, DrawSeatsSeatsEveryStudentOnceUnderTheFileRules)
