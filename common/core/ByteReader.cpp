@@ -48,6 +48,11 @@ std::string ByteReader::readField(std::size_t limit)
 
 std::string_view ByteReader::readFieldView(std::size_t limit)
 {
+    // Empty fields are the most common of all in a block of cells.
+    if (limit > 0 && position_ < bytes_.size() && bytes_[position_] == ';') {
+        ++position_;
+        return {};
+    }
     const std::size_t window = std::min(limit, remaining());
     const char* start = bytes_.data() + position_;
     const auto* separator = static_cast<const char*>(std::memchr(start, ';', window));

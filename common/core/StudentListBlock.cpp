@@ -15,10 +15,15 @@ namespace {
 // byte that is not a separator or a line end, plus one.
 long long cellsBeforeLastText(std::string_view bytes)
 {
-    const std::size_t last = bytes.find_last_not_of(";\r\n");
-    if (last == std::string_view::npos)
+    // A plain loop: find_last_not_of looks each byte up in its set, which is slow on the
+    // megabytes of separators a damaged block can end with.
+    std::size_t end = bytes.size();
+    while (end > 0 && (bytes[end - 1] == ';' || bytes[end - 1] == '\r' || bytes[end - 1] == '\n'))
+        --end;
+    if (end == 0)
         return 0;
-    return static_cast<long long>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(last), ';')) +
+    return static_cast<long long>(
+               std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(end - 1), ';')) +
         1;
 }
 
@@ -81,17 +86,19 @@ StudentListBlock::ReadResult StudentListBlock::read(std::string_view bytes, int 
     // The list keeps its cells up to the last one with a text, and no cell after the last
     // ";" that follows a text can hold one: reserving that many spares the doubling of a
     // growing table, which would take twice its room while it moves.
-    list.reserve(static_cast<std::size_t>(
-        std::min(static_cast<long long>(cells.rows()) * cells.columns(), cellsBeforeLastText(bytes))));
+    // Past those cells only empty ones are left, which the list does not hold: reading
+    // stops there.
+    const long long textCells = std::min(static_cast<long long>(cells.rows()) * cells.columns(),
+                                         cellsBeforeLastText(bytes));
+    list.reserve(static_cast<std::size_t>(textCells));
     cp949::Decoder decoder;
-    for (int row = 0; row < cells.rows(); ++row) {
-        for (int column = 0; column < cells.columns(); ++column) {
-            const auto cell = cells.next();
-            if (!cell)
-                return cells.result();
-            if (!cell->empty())
-                list.setCell(row, column, decoder.toUtf8(*cell));
-        }
+    const int columns = std::max(cells.columns(), 1);
+    for (long long index = 0; index < textCells; ++index) {
+        const auto cell = cells.next();
+        if (!cell)
+            break;
+        if (!cell->empty())
+            list.setCell(static_cast<int>(index / columns), static_cast<int>(index % columns), decoder.toUtf8(*cell));
     }
     return cells.result();
 }
