@@ -156,7 +156,8 @@ std::pair<std::string, StudentCsvReader::Encoding> decodedText(std::string_view 
         bytes.remove_prefix(Bom.size());
     if (isValidUtf8(bytes))
         return {std::string(bytes), Encoding::Utf8};
-    return {cp949::toUtf8(bytes), Encoding::Cp949};
+    // The decoder looks each pair up once: a whole roster decodes at memory speed.
+    return {cp949::Decoder().toUtf8(bytes), Encoding::Cp949};
 }
 
 struct Columns {
