@@ -2,12 +2,14 @@
 
 #include "ballot_results/engine/ResultItemSummary.h"
 
+#include "core/CsvFormulaGuard.h"
 #include "core/VoteBounds.h"
 
 namespace kelvora {
 
-std::string VoteResultCsv::field(const std::string& text)
+std::string VoteResultCsv::field(const std::string& cell)
 {
+    const std::string text = CsvFormulaGuard::protect(cell);
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
     std::string quoted = "\"";
@@ -25,6 +27,9 @@ std::string VoteResultCsv::write(const VoteResult& result)
     csv += "질문,답,득표수,순위\r\n";
     for (int item = 0; item < VoteBounds::itemCount(result.votes); ++item) {
         const ResultItemSummary summary = ResultItemSummary::of(result, item);
+        // An item without answers still names its question, with the other cells empty.
+        if (summary.rows.empty())
+            csv += field(summary.question) + ",,,\r\n";
         for (const ResultItemSummary::Row& row : summary.rows) {
             csv += field(summary.question) + "," + field(row.answer) + "," + std::to_string(row.votes) + "," +
                 std::to_string(row.rank) + "\r\n";

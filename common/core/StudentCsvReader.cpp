@@ -1,6 +1,7 @@
 #include "core/StudentCsvReader.h"
 
 #include "core/Cp949.h"
+#include "core/CsvFormulaGuard.h"
 #include "core/CsvRecordReader.h"
 #include "core/DecimalNumber.h"
 #include "core/FileVersions.h"
@@ -321,7 +322,8 @@ public:
         for (std::size_t role = 0; role < cells.size(); ++role) {
             const int column = columns.index[role];
             if (column >= 0 && static_cast<std::size_t>(column) < record.fields.size())
-                cells[role] = std::string(trimmed(record.fields[static_cast<std::size_t>(column)]));
+                cells[role] = CsvFormulaGuard::unprotect(
+                    std::string(trimmed(record.fields[static_cast<std::size_t>(column)])));
         }
         if (columns.index[NumberRole] < 0)
             cells[NumberRole] = std::to_string(result_.list.studentCount() + 1);

@@ -1,5 +1,6 @@
 #include "core/StudentCsvWriter.h"
 
+#include "core/CsvFormulaGuard.h"
 #include "core/FileIo.h"
 
 #include <array>
@@ -10,8 +11,9 @@ namespace {
 constexpr std::array<StudentList::Column, 4> ExportedColumns {StudentList::Number, StudentList::Name,
                                                               StudentList::Gender, StudentList::Note};
 
-void appendField(std::string& out, const std::string& value)
+void appendField(std::string& out, const std::string& cell)
 {
+    const std::string value = CsvFormulaGuard::protect(cell);
     if (value.find_first_of(",\"\r\n") == std::string::npos) {
         out += value;
         return;

@@ -10,8 +10,9 @@ namespace kelvora {
 // A student list as CSV for spreadsheets: UTF-8 with BOM (which spreadsheets need to tell
 // UTF-8 from the local code page), the header row "번호,이름,성별,비고", one row per student,
 // CR LF line ends. A field with a comma, a quote or a line end is quoted, its quotes
-// doubled. StudentCsvReader reads the students back as they were, but for blanks around a
-// cell, which it trims.
+// doubled; a cell a spreadsheet would run as a formula gets a leading apostrophe
+// (CsvFormulaGuard). StudentCsvReader reads the students back as they were, but for blanks
+// around a cell, which it trims.
 namespace StudentCsvWriter {
 
 inline constexpr const char* Filter = "CSV 파일(*.csv)|*.csv";

@@ -1,6 +1,7 @@
 #include "seatswap_edit/engine/SeatEditorExports.h"
 
 #include "core/Cp949.h"
+#include "core/CsvFormulaGuard.h"
 
 #include <algorithm>
 #include <vector>
@@ -28,7 +29,7 @@ std::string frontLines()
 std::string csvField(const std::string& text)
 {
     std::string field = "\"";
-    for (const char c : text) {
+    for (const char c : CsvFormulaGuard::protect(text)) {
         if (c == '"')
             field += '"';
         field += c;

@@ -32,7 +32,8 @@ std::string seatingText(const SeatGrid& grid, const StudentList& students);
 std::string seatingCsv(const SeatLabels::Texts& texts);
 
 // A CSV field: the text in double quotes, quotes inside doubled so a spreadsheet reads the
-// cell back as it was.
+// cell back as it was; a text a spreadsheet would run as a formula is protected first
+// (CsvFormulaGuard).
 std::string csvField(const std::string& text);
 
 } // namespace SeatEditorExports

@@ -107,3 +107,19 @@ TEST(VoteResultCsv, ItemsBeyondTheCountAreLeftOut)
     EXPECT_EQ(VoteResultCsv::field("a\nb"), "\"a\nb\"");
     EXPECT_EQ(VoteResultCsv::field("plain"), "plain");
 }
+
+TEST(VoteResultCsv, AnItemWithoutAnswersKeepsItsQuestion)
+{
+    const VoteResult shown = result({{"소감", {}}, {"장소", {{"산", 2}}}});
+    EXPECT_EQ(VoteResultCsv::write(shown), "\xEF\xBB\xBF질문,답,득표수,순위\r\n소감,,,\r\n장소,산,2,1\r\n");
+}
+
+TEST(VoteResultCsv, CellsASpreadsheetWouldRunAreProtected)
+{
+    const VoteResult shown = result({{"=1+1", {{"-3도", 4}, {"@SUM(A1)", 1}}}, {"+?", {{"a,=b", 0}}}});
+    EXPECT_EQ(VoteResultCsv::write(shown),
+              "\xEF\xBB\xBF질문,답,득표수,순위\r\n"
+              "'=1+1,'-3도,4,1\r\n"
+              "'=1+1,'@SUM(A1),1,2\r\n"
+              "'+?,\"a,=b\",0,1\r\n");
+}

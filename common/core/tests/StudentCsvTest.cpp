@@ -448,6 +448,23 @@ TEST(StudentCsvWriter, ReadsBackAsTheSameList)
     EXPECT_EQ(result.list, list);
 }
 
+TEST(StudentCsvWriter, FormulaCellsAreProtectedAndReadBackAsTheyWere)
+{
+    const StudentList list = listOf({{"1", "=HYPERLINK(\"http://x\",\"y\")", "남자", "-3"},
+                                     {"2", "@이서연", "여자", "+82"},
+                                     {"3", "'=이미", "남자", "'그대로"}});
+    const std::string csv = StudentCsvWriter::write(list);
+    EXPECT_EQ(csv,
+              "\xEF\xBB\xBF"
+              "번호,이름,성별,비고\r\n"
+              "1,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",남자,'-3\r\n"
+              "2,'@이서연,여자,'+82\r\n"
+              "3,''=이미,남자,'그대로\r\n");
+    const auto result = StudentCsvReader::read(csv);
+    EXPECT_TRUE(result.refusals.empty());
+    EXPECT_EQ(result.list, list);
+}
+
 TEST(StudentCsvWriter, SaveIsAtomicAndReportsFailure)
 {
     const auto folder = std::filesystem::temp_directory_path() / "student_csv_writer_test";

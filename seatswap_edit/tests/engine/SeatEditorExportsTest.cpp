@@ -129,4 +129,11 @@ TEST(SeatingExports, CsvFieldsDoubleTheirQuotes)
     EXPECT_EQ(SeatEditorExports::csvField(""), "\"\"");
 }
 
+TEST(SeatingExports, CsvFieldsASpreadsheetWouldRunAreProtected)
+{
+    EXPECT_EQ(SeatEditorExports::csvField("=HYPERLINK(\"x\")"), "\"'=HYPERLINK(\"\"x\"\")\"");
+    EXPECT_EQ(SeatEditorExports::csvField("-김"), "\"'-김\"");
+    EXPECT_EQ(SeatEditorExports::csvField("김-"), "\"김-\"");
+}
+
 } // namespace
