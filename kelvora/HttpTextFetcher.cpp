@@ -55,6 +55,8 @@ void HttpTextFetcher::startRequest()
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     body_.clear();
     reply_ = network_->get(request);
+    // Qt holds what is not read yet; it need never hold more than the body kept.
+    reply_->setReadBufferSize(MaxBodyBytes);
     connect(reply_, &QNetworkReply::readyRead, this, &HttpTextFetcher::readAvailable);
     connect(reply_, &QNetworkReply::finished, this, &HttpTextFetcher::finishReply);
     deadline_.start(timeoutMs_);
@@ -63,9 +65,11 @@ void HttpTextFetcher::startRequest()
 void HttpTextFetcher::readAvailable()
 {
     body_ += reply_->read(MaxBodyBytes - body_.size());
-    // The rest of a big body is of no use; stop the transfer instead of holding it.
-    if (body_.size() >= MaxBodyBytes && reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() / 100 == 2)
-        finish(true);
+    // The rest of a big body, whatever the status, is of no use: stop the transfer instead
+    // of holding it until the deadline.
+    if (body_.size() >= MaxBodyBytes)
+        finish(reply_->error() == QNetworkReply::NoError &&
+               reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() / 100 == 2);
 }
 
 void HttpTextFetcher::finishReply()

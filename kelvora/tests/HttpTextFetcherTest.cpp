@@ -14,6 +14,8 @@ private slots:
     void failsOnEveryKindOfError_data();
     void failsOnEveryKindOfError();
     void keepsOnlyTheHeadOfABigBody();
+    void dropsAnEndlessBodyOfAnyStatus_data();
+    void dropsAnEndlessBodyOfAnyStatus();
     void aNewRequestReplacesTheOneRunning();
 };
 
@@ -99,6 +101,40 @@ void HttpTextFetcherTest::keepsOnlyTheHeadOfABigBody()
     QTest::qWait(200);
     QCOMPARE(succeeded.size(), 1);
     QCOMPARE(failed.size(), 0);
+}
+
+void HttpTextFetcherTest::dropsAnEndlessBodyOfAnyStatus_data()
+{
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("ok") << QByteArray("200 OK") << true;
+    QTest::newRow("not found") << QByteArray("404 Not Found") << false;
+    QTest::newRow("server error") << QByteArray("500 Internal Server Error") << false;
+}
+
+void HttpTextFetcherTest::dropsAnEndlessBodyOfAnyStatus()
+{
+    QFETCH(QByteArray, status);
+    QFETCH(bool, succeeds);
+    // A body without end (as far as the client is concerned): the fetcher must stop it after
+    // the head it keeps, not buffer it until the deadline, which lies far beyond the wait.
+    constexpr qint64 Endless = 64 * 1024 * 1024;
+    TestHttpServer server;
+    server.streamEndlessly("/information/notice.vtd", "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\n\r\n",
+                           Endless);
+    HttpTextFetcher fetcher;
+    fetcher.setTimeout(10 * 60 * 1000);
+    QSignalSpy succeeded(&fetcher, &HttpTextFetcher::succeeded);
+    QSignalSpy failed(&fetcher, &HttpTextFetcher::failed);
+    fetcher.fetchLater(url(server.site(), "/information/notice.vtd"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(succeeded.size() + failed.size(), 1, 60000);
+    QCOMPARE(succeeded.size(), succeeds ? 1 : 0);
+    if (succeeds)
+        QCOMPARE(succeeded.at(0).at(0).toByteArray(), QByteArray(HttpTextFetcher::MaxBodyBytes, 'x'));
+    QVERIFY(!fetcher.busy());
+    // What was sent before the stop is what the connection's buffers held, far from endless.
+    QVERIFY2(server.streamedBytes() < Endless / 4, qPrintable(QString::number(server.streamedBytes())));
 }
 
 void HttpTextFetcherTest::aNewRequestReplacesTheOneRunning()

@@ -2,6 +2,8 @@
 
 #include <QTcpSocket>
 
+#include <algorithm>
+
 TestHttpServer::TestHttpServer(QObject* parent) : QObject(parent)
 {
     server_.listen(QHostAddress::LocalHost);
@@ -30,6 +32,11 @@ void TestHttpServer::neverAnswer(const QByteArray& path)
     silent_.insert(path);
 }
 
+void TestHttpServer::streamEndlessly(const QByteArray& path, const QByteArray& head, qint64 limit)
+{
+    streams_.insert(path, {head, limit});
+}
+
 QString TestHttpServer::refusingSite()
 {
     QTcpServer probe;
@@ -47,6 +54,16 @@ void TestHttpServer::accept()
     }
 }
 
+void TestHttpServer::stream(QTcpSocket* socket, qint64 limit)
+{
+    constexpr qint64 Piece = 64 * 1024;
+    if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() > 0 || streamed_ >= limit)
+        return;
+    const qint64 size = std::min(Piece, limit - streamed_);
+    socket->write(QByteArray(size, 'x'));
+    streamed_ += size;
+}
+
 void TestHttpServer::answer(QTcpSocket* socket)
 {
     QByteArray request = socket->property("request").toByteArray() + socket->readAll();
@@ -57,6 +74,14 @@ void TestHttpServer::answer(QTcpSocket* socket)
     requests_.append(path);
     if (silent_.contains(path))
         return;
+    if (const auto found = streams_.constFind(path); found != streams_.cend()) {
+        const qint64 limit = found->second;
+        socket->write(found->first);
+        // More body each time the last piece has gone out, as long as the client takes it.
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket, limit] { stream(socket, limit); });
+        stream(socket, limit);
+        return;
+    }
     socket->write(responses_.value(path, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"));
     socket->disconnectFromHost();
 }

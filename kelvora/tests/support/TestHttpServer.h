@@ -21,6 +21,11 @@ public:
     void serveRaw(const QByteArray& path, const QByteArray& response);
     // The connection is taken and the request read, but no answer ever comes.
     void neverAnswer(const QByteArray& path);
+    // The head as given, then a body that goes on while the client reads, up to `limit`
+    // bytes (the connection then stays open without a word more).
+    void streamEndlessly(const QByteArray& path, const QByteArray& head, qint64 limit);
+    // Body bytes a stream has handed to its connection so far.
+    qint64 streamedBytes() const { return streamed_; }
 
     const QList<QByteArray>& requests() const { return requests_; }
 
@@ -30,9 +35,12 @@ public:
 private:
     void accept();
     void answer(class QTcpSocket* socket);
+    void stream(class QTcpSocket* socket, qint64 limit);
 
     QTcpServer server_;
     QHash<QByteArray, QByteArray> responses_;
     QSet<QByteArray> silent_;
+    QHash<QByteArray, QPair<QByteArray, qint64>> streams_;
+    qint64 streamed_ = 0;
     QList<QByteArray> requests_;
 };
