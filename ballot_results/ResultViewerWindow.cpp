@@ -6,6 +6,7 @@
 #include "ballot_results/engine/ResultItemSummary.h"
 #include "ballot_results/engine/VoteResultCsv.h"
 #include "ui/GuiTools.h"
+#include "ui/PrintFailure.h"
 
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
@@ -224,16 +225,20 @@ bool ResultViewerWindow::printTo(QPrinter& printer)
         showItem(i);
         if (pages == 0) {
             printer.setDocName(QStringLiteral("Kelvora 투표결과(%1번째 투표)").arg(i + 1));
-            if (!painter.begin(&printer))
+            if (!painter.begin(&printer)) {
+                showMessage(PrintFailure::text(printer), Dialogs::Icon::Error);
                 break;
+            }
         } else {
             printer.newPage();
         }
         drawPage(painter);
         ++pages;
     }
-    if (painter.isActive())
-        painter.end();
+    if (painter.isActive() && !painter.end()) {
+        showMessage(PrintFailure::text(printer), Dialogs::Icon::Error);
+        pages = 0;
+    }
 
     topBar_->show();
     page_->setPrinting(false);

@@ -13,6 +13,7 @@
 #include "ui/EditorToolbar.h"
 #include "ui/GuiTools.h"
 #include "ui/PicturePreview.h"
+#include "ui/PrintFailure.h"
 #include "ui/StudentListPanel.h"
 
 #include <QCloseEvent>
@@ -185,8 +186,8 @@ void DutyEditorWindow::printReport()
     const bool printed = DutyReportPrinter::print(printer_, print_->title().toStdString(), duties_->duties());
     print_->hide();
     if (!printed)
-        dialogs_.message(this, gui::fromUtf8(dutyEditorTexts::Caption),
-                         QStringLiteral("인쇄하던 도중 오류가 발생하였습니다."), Dialogs::Icon::Error);
+        dialogs_.message(this, gui::fromUtf8(dutyEditorTexts::Caption), PrintFailure::text(printer_),
+                         Dialogs::Icon::Error);
 }
 
 void DutyEditorWindow::closeEvent(QCloseEvent* event)

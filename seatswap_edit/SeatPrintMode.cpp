@@ -1,7 +1,9 @@
 #include "seatswap_edit/SeatPrintMode.h"
 
+#include "seatswap_edit/SeatEditorTexts.h"
 #include "seatswap_edit/SeatPrintBar.h"
 #include "seatswap_edit/SeatTitlePanel.h"
+#include "ui/PrintFailure.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -94,19 +96,29 @@ bool SeatPrintMode::printTo(QPrinter& printer)
         window_->layout()->activate();
     printer.setDocName(QString::fromUtf8(JobTitle));
     printer.setPageOrientation(QPageLayout::Landscape);
-    const bool accepted = dialogs_.printerSetup(window_, printer);
-    if (accepted) {
-        // What the teacher framed on screen, scaled to the page with its proportions kept.
-        const QPixmap image = window_->grab();
-        QPainter painter(&printer);
+    const bool printed = dialogs_.printerSetup(window_, printer) && printImage(printer);
+    printBar_->setVisible(barShown);
+    return printed;
+}
+
+bool SeatPrintMode::printImage(QPrinter& printer)
+{
+    // What the teacher framed on screen, scaled to the page with its proportions kept.
+    const QPixmap image = window_->grab();
+    QPainter painter;
+    bool printed = painter.begin(&printer);
+    if (printed) {
         const QRect page = painter.viewport();
         const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
         painter.setViewport(page.x(), page.y(), size.width(), size.height());
         painter.setWindow(image.rect());
         painter.drawPixmap(0, 0, image);
+        printed = painter.end();
     }
-    printBar_->setVisible(barShown);
-    return accepted;
+    if (!printed)
+        dialogs_.message(window_, QString::fromUtf8(seatEditorTexts::Caption), PrintFailure::text(printer),
+                         Dialogs::Icon::Error);
+    return printed;
 }
 
 } // namespace kelvora

@@ -40,7 +40,8 @@ public:
 
     void enter();
     void leave();
-    // The printer dialog for `printer`, then the page; false when it was cancelled.
+    // The printer dialog for `printer`, then the page; false when it was cancelled or the
+    // printer could not print (which is reported).
     bool printTo(QPrinter& printer);
 
 signals:
@@ -49,6 +50,7 @@ signals:
 
 private:
     void print();
+    bool printImage(QPrinter& printer);
 
     Dialogs& dialogs_;
     QWidget* window_;

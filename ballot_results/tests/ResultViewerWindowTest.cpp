@@ -273,6 +273,21 @@ private slots:
         QCOMPARE(viewer.dialogs.messages(), QStringList());
     }
 
+    void aPrinterThatCannotPrintIsReported()
+    {
+        Viewer viewer;
+        viewer.open(viewer.save("class.kvr", threeItems()));
+        viewer.window.openPrintPanel();
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(viewer.dir.filePath("no-folder/one.pdf"));
+        QVERIFY(!viewer.window.printTo(printer));
+        QCOMPARE(viewer.dialogs.messages(), QStringList {QStringLiteral("인쇄하던 도중 오류가 발생하였습니다.")});
+        QCOMPARE(viewer.dialogs.shown().last().icon, Dialogs::Icon::Error);
+        QCOMPARE(viewer.window.currentItem(), 0);
+        QVERIFY(viewer.button(QStringLiteral("인쇄"))->isVisible());
+    }
+
     void printingAnItemBeyondTheCountStopsThere()
     {
         Viewer viewer;
