@@ -61,6 +61,8 @@ VoteEditorWindow::VoteEditorWindow(Dialogs& dialogs, const DateSource& dates, co
         QStringLiteral("Kelvora 2 투표하기 편집 모듈 v ") + gui::fromUtf8(voteEditorTexts::Version), this);
 
     connect(students_, &StudentListPanel::edited, controller_, [this] { controller_->setModified(); });
+    // A loaded student list is what the next save writes, as in the seat and duty editors.
+    connect(students_, &StudentListPanel::namesChanged, controller_, [this] { controller_->setModified(); });
     connect(votes_, &VotePanel::edited, controller_, [this] { controller_->setModified(); });
     connect(fileInfo_, &FileInfoPanel::edited, controller_, [this] { controller_->setModified(); });
 

@@ -158,7 +158,8 @@ QWidget* VotePanel::createMusicRow(Dialogs& dialogs, const QString& startFolder)
     layout->addWidget(music_, 1);
     layout->addWidget(preview_, 0, Qt::AlignTop);
 
-    connect(music_, &MediaChoiceGroup::fileChosen, this, &VotePanel::edited);
+    // Every one of the four values is written into the file.
+    connect(music_, &MediaChoiceGroup::changed, this, &VotePanel::edited);
     return row;
 }
 

@@ -73,9 +73,13 @@ DutyPanel::DutyPanel(Dialogs& dialogs, QWidget* parent)
     grid_->verticalHeader()->setFixedWidth(12);
     for (int column = 0; column < DutyList::Columns; ++column)
         grid_->setColumnWidth(column, ColumnWidths[column]);
+    // The duty shown follows the grid's current row, whether a click or the keys moved it;
+    // a click also hands the keyboard to the name box.
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { followGridRow(current.row()); });
     connect(grid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        selectedRow_ = index.row() + 1;
-        showSelectedRow();
+        followGridRow(index.row());
+        nameBox_->setFocus();
     });
 
     auto* layout = new QVBoxLayout(this);
@@ -176,11 +180,19 @@ void DutyPanel::showSelectedRow()
     const QScopedValueRollback filling(filling_, true);
     nameBox_->setText(QString::fromStdString(duties().cell(selectedRow_, DutyList::Duty)));
     assignment_->setCurrentIndex(DutyListEditor::studentOf(duties(), selectedRow_, students_.studentCount()));
-    nameBox_->setFocus();
+}
+
+void DutyPanel::followGridRow(int gridRow)
+{
+    if (syncing_ || gridRow < 0 || gridRow + 1 == selectedRow_)
+        return;
+    selectedRow_ = gridRow + 1;
+    showSelectedRow();
 }
 
 void DutyPanel::syncGridSelection()
 {
+    const QScopedValueRollback syncing(syncing_, true);
     const QModelIndex index = model_->index(selectedRow_ - 1, 0);
     grid_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (grid_->isVisible())

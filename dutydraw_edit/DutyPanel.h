@@ -56,6 +56,7 @@ private:
     QWidget* createEditRow();
     void rebuildAssignmentList();
     void showSelectedRow();
+    void followGridRow(int gridRow);
     void syncGridSelection();
     void refreshCount();
     void onNameEdited(const QString& text);
@@ -66,6 +67,7 @@ private:
     DutyTableModel* model_;
     int selectedRow_ = 1;
     bool filling_ = false;
+    bool syncing_ = false;
 
     QTableView* grid_ = nullptr;
     QLabel* count_ = nullptr;

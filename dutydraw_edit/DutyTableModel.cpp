@@ -1,5 +1,7 @@
 #include "dutydraw_edit/DutyTableModel.h"
 
+#include "ui/GuiTools.h"
+
 namespace kelvora {
 
 DutyTableModel::DutyTableModel(QObject* parent) : QAbstractTableModel(parent), duties_(DutyList::newDocument()) { }
@@ -18,7 +20,8 @@ QVariant DutyTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    return QString::fromStdString(duties_.cell(index.row() + 1, index.column()));
+    const QString cell = QString::fromStdString(duties_.cell(index.row() + 1, index.column()));
+    return role == Qt::ToolTipRole ? gui::plainToolTip(cell) : cell;
 }
 
 QVariant DutyTableModel::headerData(int section, Qt::Orientation orientation, int role) const

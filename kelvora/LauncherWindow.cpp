@@ -44,7 +44,7 @@ QLabel* iconLabel(const QPixmap& pixmap, QWidget* parent)
 void setLineText(QLabel* label, const QString& text)
 {
     label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->width()));
-    label->setToolTip(text);
+    label->setToolTip(gui::plainToolTip(text));
 }
 
 QString settingsPath()
@@ -191,7 +191,7 @@ void LauncherWindow::buildBottom()
     makerLogo->setFlat(true);
     makerLogo->setStyleSheet(QStringLiteral("border: none; padding: 0px;"));
     makerLogo->setCursor(Qt::PointingHandCursor);
-    makerLogo->setToolTip(QString::fromStdString(site_.site()));
+    makerLogo->setToolTip(gui::plainToolTip(QString::fromStdString(site_.site())));
     makerLogo->setGeometry(20, 414, LauncherArt::MakerLogoWidth, LauncherArt::MakerLogoHeight);
     connect(makerLogo, &QPushButton::clicked, this, [this] { openPage("/"); });
 

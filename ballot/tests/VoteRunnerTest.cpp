@@ -12,6 +12,7 @@
 #include "ui/VoteEndPanel.h"
 #include "ui/VoteResultScreen.h"
 #include "ui/tests/RecordingPlayer.h"
+#include "ui/tests/support/KeyboardTyping.h"
 #include "ui/tests/support/RecordingModuleStarter.h"
 
 #include <QComboBox>
@@ -146,19 +147,16 @@ public:
         QTRY_COMPARE(presentation()->phase(), VotePresentation::Phase::Calling);
     }
 
-    // A key as the classroom keyboard sends it: to whatever holds the keyboard now.
-    void press(Qt::Key key)
+    // A key as the classroom keyboard sends it: to whatever holds the keyboard now (the
+    // display, which hands it on to the stage), the stage that takes the keys holding it.
+    void press(Qt::Key key, const QString& text = {})
     {
         QWidget* receiver = presentation()->keyReceiver();
         QVERIFY(receiver);
-        QTest::keyClick(receiver, key);
+        QTRY_VERIFY(receiver->hasFocus());
+        test::pressKey(key, text);
     }
-    void type(char character)
-    {
-        QWidget* receiver = presentation()->keyReceiver();
-        QVERIFY(receiver);
-        QTest::keyClick(receiver, character);
-    }
+    void type(char character) { press(QTest::asciiToKey(character), QString(QLatin1Char(character))); }
 
     QString stageText(const char* name) const { return stageChild<QLabel>(name)->text(); }
 

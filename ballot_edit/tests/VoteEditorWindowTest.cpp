@@ -27,7 +27,11 @@
 #include <memory>
 
 using namespace kelvora;
-using kelvora::test::typeText;
+using kelvora::test::clickField;
+using kelvora::test::pressKey;
+using kelvora::test::typeInto;
+using kelvora::test::typeKeys;
+using kelvora::test::typeLines;
 
 namespace {
 
@@ -98,11 +102,11 @@ public:
     QString title() { return child<TitleStrip>("titleStrip")->text(); }
     QString path(const QString& name) const { return dir.filePath(name); }
 
-    void typeQuestion(const QString& text) { typeText(child("questionBox"), text); }
+    void typeQuestion(const QString& text) { typeInto(child("questionBox"), text); }
     void addAnswer(const QString& text)
     {
-        typeText(child("answerBox"), text);
-        QTest::keyClick(child("answerBox"), Qt::Key_Return);
+        typeInto(child("answerBox"), text);
+        pressKey(Qt::Key_Return);
     }
     // Adds items until there are `questions.size()` of them, each with its question typed.
     void makeItems(const QStringList& questions)
@@ -150,6 +154,7 @@ private slots:
     void closeQueryAnswers();
     void newAndOpenAskFirst();
     void saveThenOpenShowsTheSameDocument();
+    void aClassAndAVoteEnteredByKeyboardAreSaved();
     void openedFileSavesToTheSameBytes_data();
     void openedFileSavesToTheSameBytes();
     void openingShowsTheFirstItem();
@@ -359,8 +364,8 @@ void VoteEditorWindowTest::modifiedFlagFollowsTheEditsThatCount()
         {"answer added", true, [](Editor& e) { e.addAnswer("a"); }},
         {"student added", true, [](Editor& e) { e.clickButton("학생 추가"); }},
         {"student deleted", true, [](Editor& e) { e.clickButton("선택 학생 삭제"); }},
-        {"name typed", true, [](Editor& e) { typeText(e.child("nameField"), "민준"); }},
-        {"note typed", true, [](Editor& e) { typeText(e.child("noteField"), "반장"); }},
+        {"name typed", true, [](Editor& e) { typeInto(e.child("nameField"), "민준"); }},
+        {"note typed", true, [](Editor& e) { typeInto(e.child("noteField"), "반장"); }},
         {"gender chosen", true, [](Editor& e) { e.child<QComboBox>("genderList")->setCurrentIndex(1); }},
         {"music file chosen", true,
          [](Editor& e) {
@@ -368,7 +373,7 @@ void VoteEditorWindowTest::modifiedFlagFollowsTheEditsThatCount()
              e.dialogs.queuePath(fixture("class_vote.kve"));
              e.click("browseButton");
          }},
-        {"description typed", true, [](Editor& e) { typeText(e.child("descriptionBox"), "설명"); }},
+        {"description typed", true, [](Editor& e) { typeInto(e.child("descriptionBox"), "설명"); }},
         {"students imported from CSV", true,
          [](Editor& e) {
              writeBytes(e.path("class.csv"), "이름,성별\n김민준,남\n");
@@ -376,9 +381,9 @@ void VoteEditorWindowTest::modifiedFlagFollowsTheEditsThatCount()
              e.dialogs.queueAnswer(Dialogs::Answer::Yes);
              e.clickButton("CSV 가져오기");
          }},
-        {"music item chosen", false, [](Editor& e) { QTest::keyClick(e.child("itemList"), Qt::Key_Down); }},
-        {"random checked", false, [](Editor& e) { QTest::mouseClick(e.child("randomBox"), Qt::LeftButton); }},
-        {"custom checked", false, [](Editor& e) { QTest::mouseClick(e.child("customBox"), Qt::LeftButton); }},
+        {"music item chosen", true, [](Editor& e) { QTest::keyClick(e.child("itemList"), Qt::Key_Down); }},
+        {"random checked", true, [](Editor& e) { QTest::mouseClick(e.child("randomBox"), Qt::LeftButton); }},
+        {"custom checked", true, [](Editor& e) { QTest::mouseClick(e.child("customBox"), Qt::LeftButton); }},
         {"items navigated", false,
          [](Editor& e) {
              e.click("addItem");
@@ -387,7 +392,7 @@ void VoteEditorWindowTest::modifiedFlagFollowsTheEditsThatCount()
              e.click("previousItem");
              e.click("nextItem");
          }},
-        {"student list loaded", false,
+        {"student list loaded", true,
          [](Editor& e) {
              e.dialogs.queuePath(fixture("students_208.kvl"));
              e.clickButton("불러오기");
@@ -484,17 +489,43 @@ void VoteEditorWindowTest::newAndOpenAskFirst()
     QCOMPARE(editor.title(), QStringLiteral("새 문서"));
 }
 
+void VoteEditorWindowTest::aClassAndAVoteEnteredByKeyboardAreSaved()
+{
+    Editor editor;
+    clickField(editor.child("nameField"));
+    typeLines({QStringLiteral("김민준"), QStringLiteral("이서연")});
+    typeKeys(QStringLiteral("박지호"));
+    typeInto(editor.child("questionBox"), QStringLiteral("우리 반 회장은?"));
+    clickField(editor.child("answerBox"));
+    typeLines({QStringLiteral("김민준"), QStringLiteral("이서연"), QStringLiteral("기권")});
+    QCOMPARE(QApplication::focusWidget(), editor.child("answerBox"));
+    const QString path = editor.path("typed.kve");
+    editor.dialogs.queuePath(path);
+    editor.clickButton("저장");
+
+    VoteDocument read;
+    QVERIFY(VoteFile::load(path.toStdString(), read, VoteFile::Reader::Editor).opened);
+    QCOMPARE(read.students.studentCount(), 3);
+    QCOMPARE(read.students.cell(1, StudentList::Name), std::string("김민준"));
+    QCOMPARE(read.students.cell(2, StudentList::Name), std::string("이서연"));
+    QCOMPARE(read.students.cell(3, StudentList::Name), std::string("박지호"));
+    QCOMPARE(read.students.cell(3, StudentList::Number), std::string("3"));
+    QCOMPARE(read.votes.items[0].question, std::string("우리 반 회장은?"));
+    QCOMPARE(read.votes.items[0].answerCount, 3);
+    QCOMPARE(read.votes.items[0].answers[2], std::string("기권"));
+}
+
 void VoteEditorWindowTest::saveThenOpenShowsTheSameDocument()
 {
     Editor editor;
     editor.clickButton("학생 추가");
-    typeText(editor.child("nameField"), QStringLiteral("김민준"));
+    typeInto(editor.child("nameField"), QStringLiteral("김민준"));
     editor.child<QComboBox>("genderList")->setCurrentIndex(1);
     editor.makeItems({"우리 반 회장은?", "소풍 장소"});
     editor.addAnswer(QStringLiteral("과학관A"));
     editor.addAnswer(QString());
     editor.child<QLineEdit>("descriptionBox")->clear();
-    typeText(editor.child("descriptionBox"), QStringLiteral("회의; 3월"));
+    typeInto(editor.child("descriptionBox"), QStringLiteral("회의; 3월"));
     QTest::mouseClick(editor.child("randomBox"), Qt::LeftButton);
     const QString path = editor.path("saved");
 
@@ -676,7 +707,8 @@ void VoteEditorWindowTest::studentListOfTheSeatEditorLoadsWithTheNewerMessage()
     QCOMPARE(list.cell(1, StudentList::Name), std::string("최유나"));
     QCOMPARE(list.cell(2, StudentList::Number), std::string("8"));
     QCOMPARE(editor.child<QLabel>("genderCount")->text(), QStringLiteral("(남자:1, 여자:1)"));
-    QVERIFY(!editor.window.isModified());
+    // The loaded list is what the next save writes.
+    QVERIFY(editor.window.isModified());
 
     // Saved again, the list carries the editor's own block number.
     editor.dialogs.queuePath(editor.path("list.kvl"));
@@ -723,9 +755,9 @@ void VoteEditorWindowTest::boxesRefuseWhatTheFileCannotHold()
     QFETCH(QByteArray, hintLabel);
     Editor editor;
     auto* field = editor.child<QLineEdit>(box.constData());
-    field->setCursorPosition(field->text().size());
-
-    typeText(field, typed);
+    clickField(field);
+    pressKey(Qt::Key_End);
+    typeKeys(typed);
 
     QTEST(field->text(), "kept");
     QTEST(editor.child<QLabel>(hintLabel.constData())->text(), "hint");
@@ -733,7 +765,7 @@ void VoteEditorWindowTest::boxesRefuseWhatTheFileCannotHold()
     if (box == "questionBox")
         QVERIFY(VoteList::fitsQuestion(editor.window.document().votes.items[0].question));
     if (box == "answerBox") {
-        QTest::keyClick(field, Qt::Key_Return);
+        pressKey(Qt::Key_Return);
         QVERIFY(VoteList::fitsAnswer(editor.window.document().votes.items[0].answers[0]));
     }
 }
@@ -788,8 +820,9 @@ void VoteEditorWindowTest::textsLoadedTooLongCannotGrowNorBeSaved()
     // Typing never grows them.
     for (QLineEdit* box : {question, description}) {
         const QString loaded = box->text();
-        box->end(false);
-        typeText(box, QStringLiteral("x"));
+        clickField(box);
+        pressKey(Qt::Key_End);
+        typeKeys(QStringLiteral("x"));
         QCOMPARE(box->text(), loaded);
     }
 
@@ -806,10 +839,11 @@ void VoteEditorWindowTest::textsLoadedTooLongCannotGrowNorBeSaved()
     QCOMPARE(fileBytes(file), before);
 
     // Shortened to its limit, the question cannot grow again; the description is next.
-    question->end(false);
-    QTest::keyClick(question, Qt::Key_Backspace);
+    clickField(question);
+    pressKey(Qt::Key_End);
+    pressKey(Qt::Key_Backspace);
     QCOMPARE(question->text().size(), 499);
-    typeText(question, QStringLiteral("x"));
+    typeKeys(QStringLiteral("x"));
     QCOMPARE(question->text().size(), 499);
     editor.dialogs.clear();
     QVERIFY(!editor.window.save());
@@ -818,9 +852,10 @@ void VoteEditorWindowTest::textsLoadedTooLongCannotGrowNorBeSaved()
     QCOMPARE(fileBytes(file), before);
 
     // Once both fit, the save goes through and reads back whole.
-    description->end(false);
+    clickField(description);
+    pressKey(Qt::Key_End);
     while (description->text().size() > 13997)
-        QTest::keyClick(description, Qt::Key_Backspace);
+        pressKey(Qt::Key_Backspace);
     editor.dialogs.clear();
     QVERIFY(editor.window.save());
     QVERIFY(editor.dialogs.messages().isEmpty());

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <algorithm>
@@ -52,6 +53,11 @@ int tableHeightForRows(const QTableView& table, int rows)
     const int header = table.horizontalHeader()->isHidden() ? 0 : table.horizontalHeader()->sizeHint().height();
     const int scrollBar = table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table);
     return header + rows * table.verticalHeader()->defaultSectionSize() + scrollBar + 2 * table.frameWidth();
+}
+
+QString plainToolTip(const QString& text)
+{
+    return text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
 
 void centreOnScreen(QWidget& window)

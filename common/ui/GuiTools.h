@@ -21,6 +21,11 @@ void fitColumnsToText(QTableView& table);
 // with room for a horizontal scroll bar.
 int tableHeightForRows(const QTableView& table, int rows);
 
+// A tooltip, status tip or "what's this" text that shows data as it stands. Qt reads such
+// texts as markup when they look like it, so a name such as <img src="/dev/zero"> would
+// be run; this gives the escaped text (empty stays empty: no tooltip).
+QString plainToolTip(const QString& text);
+
 // Moves a main window to the middle of its screen, as every main window starts.
 void centreOnScreen(QWidget& window);
 

@@ -171,6 +171,7 @@ QTableView* StudentListPanel::createGrid()
     connect(grid_, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
         if (index.row() + 1 == rowBeforePress_)
             applySelectRow();
+        nameField_->setFocus();
     });
     return grid_;
 }
@@ -305,6 +306,7 @@ void StudentListPanel::addStudent()
     syncGridSelection();
     applySelectRow();
     emit edited();
+    nameField_->setFocus();
     emit studentCountChanged();
     emit namesChanged();
 }
@@ -324,6 +326,7 @@ void StudentListPanel::deleteSelectedStudent()
     syncGridSelection();
     applySelectRow();
     emit edited();
+    nameField_->setFocus();
     emit studentCountChanged();
     emit namesChanged();
 }
@@ -462,7 +465,6 @@ void StudentListPanel::applySelectRow()
             genderList_->setCurrentIndex(-1);
         noteField_->setText(note);
     }
-    nameField_->setFocus();
 }
 
 void StudentListPanel::moveSelection(int row)
@@ -470,6 +472,7 @@ void StudentListPanel::moveSelection(int row)
     selectedRow_ = row;
     syncGridSelection();
     applySelectRow();
+    nameField_->setFocus();
 }
 
 void StudentListPanel::syncGridSelection()
@@ -521,6 +524,9 @@ void StudentListPanel::onGridRowChosen(int gridRow)
         return;
     selectedRow_ = gridRow + 1;
     applySelectRow();
+    // Only the teacher moves the grid's current row (clicks, keys in the grid): the
+    // keyboard goes on to the name of the chosen student.
+    nameField_->setFocus();
 }
 
 void StudentListPanel::onRowDragged(int, int oldVisualIndex, int newVisualIndex)

@@ -1,5 +1,7 @@
 #include "ui/StudentTableModel.h"
 
+#include "ui/GuiTools.h"
+
 #include <algorithm>
 
 namespace kelvora {
@@ -20,7 +22,8 @@ QVariant StudentTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    return QString::fromStdString(list_.cell(index.row() + 1, index.column()));
+    const QString cell = QString::fromStdString(list_.cell(index.row() + 1, index.column()));
+    return role == Qt::ToolTipRole ? gui::plainToolTip(cell) : cell;
 }
 
 QVariant StudentTableModel::headerData(int section, Qt::Orientation orientation, int role) const

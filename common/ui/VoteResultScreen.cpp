@@ -6,6 +6,7 @@
 #include "ui/SoundPlayer.h"
 #include "ui/VoteBarChart.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -103,6 +104,26 @@ void VoteResultScreen::open(const Content& content, Mode mode, Sounds sounds, bo
     showItem(0);
     show();
     raise();
+    // The keys leave the control that opened the screen, now under it, for the screen.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && parentWidget() && parentWidget()->isAncestorOf(focus) && !isAncestorOf(focus))
+        start_->setFocus(Qt::OtherFocusReason);
+}
+
+bool VoteResultScreen::focusNextPrevChild(bool next)
+{
+    QList<QWidget*> stops;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
+        if (isAncestorOf(widget) && widget->isVisible() && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus))
+            stops << widget;
+    if (stops.isEmpty())
+        return false;
+    const qsizetype at = stops.indexOf(QApplication::focusWidget());
+    const qsizetype count = stops.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void VoteResultScreen::showItem(int item)

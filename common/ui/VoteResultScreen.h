@@ -92,6 +92,10 @@ public slots:
 signals:
     void closed();
 
+protected:
+    // Tab goes round the screen's own buttons: what it covers is out of reach while it is open.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void showItem(int item);
     void fire(VoteRevealRules::Timer timer);

@@ -33,7 +33,11 @@
 #include <memory>
 
 using namespace kelvora;
-using kelvora::test::typeText;
+using kelvora::test::clickField;
+using kelvora::test::pressKey;
+using kelvora::test::typeInto;
+using kelvora::test::typeKeys;
+using kelvora::test::typeLines;
 
 namespace {
 
@@ -215,6 +219,10 @@ private slots:
     void conflictQuestionAnsweredBothWays();
     void addingAndDeletingDuties();
     void typingAndKeysInTheDutyNameBox();
+    void typingAStudentsNameKeepsTheKeyboardThere();
+    void aClassEnteredByKeyboardIsSaved();
+    void theDutyShownFollowsTheGridsCurrentRow();
+    void hoveredDutiesShowTheirTextAsItStands();
     void deletingAStudentFixesTheDuties();
     void draggingAStudentMovesItsDuties();
     void everyEditThatASaveWritesSetsTheFlag();
@@ -316,21 +324,134 @@ void DutyEditorWindowTest::typingAndKeysInTheDutyNameBox()
 {
     Editor editor;
     auto* box = editor.child<QLineEdit>("dutyNameBox");
-    typeText(box, QStringLiteral("칠판"));
+    typeInto(box, QStringLiteral("칠판"));
     QCOMPARE(editor.duties().cell(1, DutyList::Duty), std::string("칠판"));
     QVERIFY(editor.window.isModified());
     // Enter on the last duty adds one and selects it.
-    QTest::keyClick(box, Qt::Key_Return);
+    pressKey(Qt::Key_Return);
     QCOMPARE(editor.duties().dutyCount(), 2);
     QCOMPARE(editor.grid()->currentIndex().row(), 1);
     QCOMPARE(box->text(), QStringLiteral("칠판"));
-    QTest::keyClick(box, Qt::Key_Up);
+    pressKey(Qt::Key_Up);
     QCOMPARE(editor.grid()->currentIndex().row(), 0);
-    QTest::keyClick(box, Qt::Key_Up);
+    pressKey(Qt::Key_Up);
     QCOMPARE(editor.grid()->currentIndex().row(), 0);
     // A ";" cannot be stored in a field, so it is not taken.
-    typeText(box, QStringLiteral(";"));
+    typeKeys(QStringLiteral(";"));
     QCOMPARE(editor.duties().cell(1, DutyList::Duty), std::string("칠판"));
+}
+
+void DutyEditorWindowTest::typingAStudentsNameKeepsTheKeyboardThere()
+{
+    // Every letter rebuilds the assignment list; the keys must stay in the name field.
+    Editor editor;
+    clickField(editor.child("nameField"));
+    typeLines({QStringLiteral("Kim"), QStringLiteral("Lee")});
+    typeKeys(QStringLiteral("Park"));
+    const StudentList students = editor.window.document().students;
+    QCOMPARE(students.studentCount(), 3);
+    QCOMPARE(students.cell(1, StudentList::Name), std::string("Kim"));
+    QCOMPARE(students.cell(2, StudentList::Name), std::string("Lee"));
+    QCOMPARE(students.cell(3, StudentList::Name), std::string("Park"));
+    QCOMPARE(editor.duties().dutyCount(), 1);
+    QCOMPARE(editor.duties().cell(1, DutyList::Duty), std::string());
+    QCOMPARE(QApplication::focusWidget(), editor.child("nameField"));
+    QCOMPARE(editor.assignment()->itemText(3), QStringLiteral("Park"));
+}
+
+void DutyEditorWindowTest::aClassEnteredByKeyboardIsSaved()
+{
+    Editor editor;
+    clickField(editor.child("nameField"));
+    typeLines({QStringLiteral("김민준"), QStringLiteral("이서연")});
+    typeKeys(QStringLiteral("박지호"));
+    clickField(editor.child("dutyNameBox"));
+    // Each duty: its name, Tab to "해당학생", arrows to the student, back, Enter for the next.
+    const std::vector<std::pair<QString, int>> duties {
+        {QStringLiteral("칠판"), 3}, {QStringLiteral("우유"), 0}, {QStringLiteral("화분"), 1}};
+    for (std::size_t i = 0; i < duties.size(); ++i) {
+        if (i > 0)
+            pressKey(Qt::Key_Return);
+        pressKey(Qt::Key_A, QString(), Qt::ControlModifier);
+        typeKeys(duties[i].first);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), editor.assignment());
+        pressKey(Qt::Key_Home);
+        for (int step = 0; step < duties[i].second; ++step)
+            pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), editor.child("dutyNameBox"));
+    }
+    const QString path = editor.dir.filePath(QStringLiteral("class.kvt"));
+    editor.dialogs.queuePath(path);
+    editor.clickButton(QStringLiteral("저장"));
+    QVERIFY(!editor.window.isModified());
+
+    DutyDrawDocument saved;
+    QVERIFY(DutyDrawFile::load(QFile::encodeName(path).toStdString(), saved, DutyDrawFile::Reader::Editor).opened);
+    QCOMPARE(saved.students.studentCount(), 3);
+    QCOMPARE(saved.students.cell(1, StudentList::Name), std::string("김민준"));
+    QCOMPARE(saved.students.cell(2, StudentList::Name), std::string("이서연"));
+    QCOMPARE(saved.students.cell(3, StudentList::Name), std::string("박지호"));
+    QCOMPARE(saved.duties.dutyCount(), 3);
+    for (int row = 1; row <= 3; ++row) {
+        const auto& [name, student] = duties[static_cast<std::size_t>(row - 1)];
+        QCOMPARE(QString::fromStdString(saved.duties.cell(row, DutyList::Duty)), name);
+        QCOMPARE(saved.duties.cell(row, DutyList::StudentNo), std::to_string(student));
+    }
+    QCOMPARE(saved.duties.cell(1, DutyList::Student), std::string("박지호"));
+}
+
+void DutyEditorWindowTest::theDutyShownFollowsTheGridsCurrentRow()
+{
+    Editor editor;
+    editor.open(editor.write(makeDocument(3, {1, 2, 3}), QStringLiteral("duties.kvt")));
+    auto* box = editor.child<QLineEdit>("dutyNameBox");
+    clickField(box);
+    // A click on a duty shows it and hands the keyboard to its name.
+    editor.selectDuty(2);
+    QCOMPARE(box->text(), QStringLiteral("당번2"));
+    QCOMPARE(QApplication::focusWidget(), box);
+    // The arrows in the grid move the duty shown as well.
+    pressKey(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), editor.grid());
+    pressKey(Qt::Key_Down);
+    QCOMPARE(editor.grid()->currentIndex().row(), 2);
+    QCOMPARE(box->text(), QStringLiteral("당번3"));
+    QCOMPARE(editor.assignment()->currentIndex(), 3);
+    pressKey(Qt::Key_Up);
+    pressKey(Qt::Key_Up);
+    QCOMPARE(box->text(), QStringLiteral("당번1"));
+    typeInto(box, QStringLiteral("반장"));
+    QCOMPARE(editor.duties().cell(1, DutyList::Duty), std::string("당번1반장"));
+    QCOMPARE(editor.duties().cell(2, DutyList::Duty), std::string("당번2"));
+    QCOMPARE(editor.duties().cell(3, DutyList::Duty), std::string("당번3"));
+}
+
+void DutyEditorWindowTest::hoveredDutiesShowTheirTextAsItStands()
+{
+    Editor editor;
+    DutyDrawDocument document = makeDocument(2, {1, 2});
+    document.students.setCell(1, StudentList::Name, "<i>민준</i>");
+    document.students.setCell(2, StudentList::Name, "<img src=\"/dev/zero\">");
+    document.duties.setCell(1, DutyList::Duty, "<b>칠판</b>");
+    document.duties.setCell(2, DutyList::Duty, "<img src=\"/dev/zero\">");
+    document.duties.rebuildStudents(document.students);
+    editor.open(editor.write(document, QStringLiteral("markup.kvt")));
+    const long long before = test::residentBytes();
+    for (QTableView* grid : {editor.grid(), editor.studentGrid()}) {
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                const QModelIndex index = grid->model()->index(row, column);
+                const QPoint centre = grid->visualRect(index).center();
+                if (!grid->viewport()->rect().contains(centre))
+                    continue;
+                QCOMPARE(test::hoverToolTip(grid->viewport(), centre), index.data().toString());
+            }
+        }
+    }
+    QCOMPARE(editor.grid()->model()->index(1, 0).data().toString(), QStringLiteral("<img src=\"/dev/zero\">"));
+    QVERIFY(test::residentBytes() - before < 64LL * 1024 * 1024);
 }
 
 void DutyEditorWindowTest::deletingAStudentFixesTheDuties()
@@ -373,11 +494,11 @@ void DutyEditorWindowTest::everyEditThatASaveWritesSetsTheFlag()
 {
     Editor editor;
     const std::vector<std::pair<const char*, std::function<void()>>> edits {
-        {"description", [&] { typeText(editor.child("descriptionBox"), QStringLiteral("메모")); }},
+        {"description", [&] { typeInto(editor.child("descriptionBox"), QStringLiteral("메모")); }},
         {"no repeat", [&] { QTest::mouseClick(editor.child<QCheckBox>("noRepeatBox"), Qt::LeftButton); }},
         {"music item", [&] { editor.child<MediaChoiceGroup>("musicChoice")->itemList()->activated(1); }},
         {"picture random", [&] { editor.child<MediaChoiceGroup>("pictureChoice")->randomBox()->click(); }},
-        {"student name", [&] { typeText(editor.child("nameField"), QStringLiteral("가")); }},
+        {"student name", [&] { typeInto(editor.child("nameField"), QStringLiteral("가")); }},
     };
     for (const auto& [name, edit] : edits) {
         editor.clickButton(QStringLiteral("New"));
@@ -436,7 +557,7 @@ void DutyEditorWindowTest::aFileThatCannotBeOpenedLeavesTheDocument()
     Editor editor;
     const QString path = editor.write(makeDocument(3, {1}), QStringLiteral("duties.kvt"));
     editor.open(path);
-    typeText(editor.child("descriptionBox"), QStringLiteral("메모"));
+    typeInto(editor.child("descriptionBox"), QStringLiteral("메모"));
     const DutyDrawDocument before = editor.window.document();
 
     editor.dialogs.queueAnswer(Dialogs::Answer::No);
@@ -471,7 +592,7 @@ void DutyEditorWindowTest::savedFileMatchesTheRunners()
 void DutyEditorWindowTest::closeQuestionStopsOnCancelledOrFailedSave()
 {
     Editor editor;
-    typeText(editor.child("dutyNameBox"), QStringLiteral("우유"));
+    typeInto(editor.child("dutyNameBox"), QStringLiteral("우유"));
     // "예" and a cancelled save dialog: the window stays.
     editor.dialogs.queueAnswer(Dialogs::Answer::Yes);
     editor.dialogs.queueCancel();

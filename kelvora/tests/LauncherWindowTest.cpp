@@ -4,6 +4,7 @@
 #include "kelvora/UpdatePanel.h"
 #include "kelvora/tests/support/TestHttpServer.h"
 #include "ui/ScriptedDialogs.h"
+#include "ui/tests/support/KeyboardTyping.h"
 #include "ui/tests/support/RecordingModuleStarter.h"
 #include "ui/tests/support/RecordingPageOpener.h"
 
@@ -276,6 +277,8 @@ void LauncherWindowTest::showsTheFirstLineOfTheNotice_data()
                                      << QStringLiteral("공지사항: 내일은 현장 체험 학습입니다.");
     QTest::newRow("markup stays text") << QByteArray("<b>bold</b> <a href='x'>link</a>")
                                        << QStringLiteral("<b>bold</b> <a href='x'>link</a>");
+    QTest::newRow("an endless picture stays text")
+        << QByteArray("<img src=\"/dev/zero\">") << QStringLiteral("<img src=\"/dev/zero\">");
 }
 
 void LauncherWindowTest::showsTheFirstLineOfTheNotice()
@@ -290,6 +293,11 @@ void LauncherWindowTest::showsTheFirstLineOfTheNotice()
     QTRY_COMPARE_WITH_TIMEOUT(launcher.notice(), shown, WaitMs);
     QCOMPARE(launcher.label("noticeLine")->textFormat(), Qt::PlainText);
     QCOMPARE(server.requests(), QList<QByteArray> {"/information/notice.vtd"});
+    // Hovered, the whole line shows as it stands and memory stays flat.
+    const long long before = kelvora::test::residentBytes();
+    QLabel* line = launcher.label("noticeLine");
+    QCOMPARE(kelvora::test::hoverToolTip(line, line->rect().center()), shown);
+    QVERIFY(kelvora::test::residentBytes() - before < 64LL * 1024 * 1024);
 }
 
 void LauncherWindowTest::endsEveryFailureInTheFailureTexts_data()

@@ -6,6 +6,7 @@
 #include "protocol/VoteMessages.h"
 #include "ui/PageOpener.h"
 #include "ui/ScriptedDialogs.h"
+#include "ui/tests/support/KeyboardTyping.h"
 #include "ui/tests/support/RecordingPageOpener.h"
 
 #include <QAccessible>
@@ -224,7 +225,8 @@ void ClientWindowTest::warningBlinksThenInputsReturn()
     QVERIFY(warning->isVisible());
     QVERIFY(client.inputsEnabled());
     // Typing hides it again.
-    QTest::keyClick(client.child<QLineEdit>("addressBox"), Qt::Key_4);
+    test::clickField(client.child<QLineEdit>("addressBox"));
+    test::pressKey(Qt::Key_4, QStringLiteral("4"));
     QVERIFY(!warning->isVisible());
 }
 

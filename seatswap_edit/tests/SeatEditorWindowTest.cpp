@@ -165,7 +165,7 @@ private slots:
             QTest::newRow(box) << std::function<void(Editor&)>([box](Editor& e) { e.child<QCheckBox>(box)->click(); })
                                << true;
         QTest::newRow("description") << std::function<void(Editor&)>([](Editor& e) {
-            test::typeText(e.child<QLineEdit>("descriptionBox"), QStringLiteral("가"));
+            test::typeInto(e.child<QLineEdit>("descriptionBox"), QStringLiteral("가"));
         }) << true;
         QTest::newRow("music item") << std::function<void(Editor&)>([](Editor& e) {
             QTest::keyClick(e.child<MediaChoiceGroup>("musicChoice")->itemList(), Qt::Key_Down);
@@ -425,6 +425,43 @@ private slots:
         QCOMPARE(read.grid, classOfFive().grid);
         QCOMPARE(read.settings.placementMethod, 1);
         QCOMPARE(read.lastModified, std::string("2026-03-02"));
+    }
+
+    void aClassEnteredByKeyboardIsSaved()
+    {
+        using namespace kelvora::test;
+        Editor editor;
+        // Names and Enter, then the number and the gender of the last by Tab and the arrows.
+        clickField(editor.child("nameField"));
+        typeLines({QStringLiteral("김민준"), QStringLiteral("이서연"), QStringLiteral("박지호")});
+        typeKeys(QStringLiteral("최유나"));
+        pressKey(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), editor.child("numberField"));
+        pressKey(Qt::Key_A, QString(), Qt::ControlModifier);
+        typeKeys(QStringLiteral("12"));
+        pressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), editor.child("genderList"));
+        pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), editor.child("noteField"));
+        typeKeys(QStringLiteral("반장"));
+        const QString path = editor.dir.filePath(QStringLiteral("typed.kvc"));
+        editor.dialogs.queuePath(path);
+        QVERIFY(editor.window.documentController().saveAs());
+
+        SeatChangeDocument read;
+        QVERIFY(SeatChangeFile::load(local(path), read, SeatChangeFile::Reader::Editor).opened);
+        const StudentList& students = read.students;
+        QCOMPARE(students.studentCount(), 4);
+        const char* names[4] = {"김민준", "이서연", "박지호", "최유나"};
+        for (int row = 1; row <= 4; ++row)
+            QCOMPARE(students.cell(row, StudentList::Name), std::string(names[row - 1]));
+        QCOMPARE(students.cell(3, StudentList::Number), std::string("3"));
+        QCOMPARE(students.cell(4, StudentList::Number), std::string("12"));
+        QCOMPARE(students.cell(4, StudentList::Gender), std::string(StudentList::Girl));
+        QCOMPARE(students.cell(4, StudentList::Note), std::string("반장"));
+        QCOMPARE(students.cell(1, StudentList::Gender), std::string(StudentList::Boy));
     }
 
     void aFailedSaveIsReportedAndKeepsTheFlag()

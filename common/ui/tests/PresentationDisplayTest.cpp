@@ -187,7 +187,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&display));
         display.activateWindow();
         QTest::mouseClick(display.viewport(), Qt::LeftButton, {}, onScreen(display, stage.box));
-        QTest::keyClicks(display.viewport(), "123");
+        QTest::keyClicks(QApplication::focusWidget(), "123");
         QCOMPARE(stage.box->text(), QString("123"));
     }
 

@@ -2,6 +2,7 @@
 #include "ui/RunnerSettingsPanel.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/SeatSettingsPanel.h"
+#include "ui/tests/support/KeyboardTyping.h"
 
 #include "core/FileIo.h"
 
@@ -57,15 +58,6 @@ QPushButton* named(QWidget& parent, const QString& name)
     if (!button)
         qFatal("no control %s", qPrintable(name));
     return button;
-}
-
-// Types text as keys would, one character at a time (QTest::keyClicks takes ASCII only).
-void type(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-    }
 }
 
 SeatScreenSettings fromFixture(const char* name)
@@ -132,8 +124,9 @@ private slots:
         child<QCheckBox>(panel, "창모드로 실행")->click();
         child<QComboBox>(panel, "resolution")->setCurrentIndex(1);
         QLineEdit* front = child<QLineEdit>(panel, "frontLabelText");
-        front->selectAll();
-        type(front, "앞문");
+        test::clickField(front);
+        test::pressKey(Qt::Key_A, QString(), Qt::ControlModifier);
+        test::typeKeys(QStringLiteral("앞문"));
         QCOMPARE(named(panel, "frontLabelSample")->text(), QString("앞문"));
 
         QTest::mouseClick(child<QPushButton>(panel, "확인"), Qt::LeftButton);
@@ -156,12 +149,12 @@ private slots:
         panel.show();
         QLineEdit* front = child<QLineEdit>(panel, "frontLabelText");
         front->clear();
-        type(front, "칠;판");
+        test::typeInto(front, QStringLiteral("칠;판"));
         QCOMPARE(front->text(), QString("칠판"));
         QCOMPARE(panel.settings().frontLabelText, std::string("칠판"));
         const QString twentyFive(25, QChar(u'가'));
         front->clear();
-        type(front, twentyFive);
+        test::typeKeys(twentyFive);
         QCOMPARE(front->text(), QString(20, QChar(u'가')));
         auto* hint = panel.findChild<QLabel*>("frontLabelHint");
         QVERIFY(hint);

@@ -28,7 +28,10 @@
 #include <vector>
 
 using namespace kelvora;
-using kelvora::test::typeText;
+using kelvora::test::clickField;
+using kelvora::test::pressKey;
+using kelvora::test::typeInto;
+using kelvora::test::typeKeys;
 
 namespace {
 
@@ -119,6 +122,7 @@ private slots:
     void refusesInputThatWouldOverflowTheLine();
     void rosterLoadedTooLongIsFlaggedAndCannotGrow();
     void decomposedKoreanIsComposed();
+    void tooltipsShowNamesAndNotesAsText();
 
 private:
     QPushButton* button(const QString& caption) const;
@@ -458,11 +462,12 @@ void StudentListPanelTest::fieldEditsGoIntoTheSelectedRow()
     QSignalSpy namesChanged(panel.get(), &StudentListPanel::namesChanged);
 
     auto* name = field<QLineEdit>("nameField");
-    name->selectAll();
-    typeText(name, QStringLiteral("윤하"));
+    clickField(name);
+    pressKey(Qt::Key_A, QString(), Qt::ControlModifier);
+    typeKeys(QStringLiteral("윤하"));
     field<QSpinBox>("numberField")->setValue(42);
     field<QComboBox>("genderList")->setCurrentIndex(0);
-    typeText(field<QLineEdit>("noteField"), QStringLiteral("반장"));
+    typeInto(field<QLineEdit>("noteField"), QStringLiteral("반장"));
 
     const StudentList& list = panel->list();
     QCOMPARE(list.cell(2, StudentList::Name), "윤하");
@@ -482,7 +487,8 @@ void StudentListPanelTest::enterInTheLastRowAppendsAndSelects()
     panel->selectRow(2);
     QSignalSpy countChanged(panel.get(), &StudentListPanel::studentCountChanged);
 
-    QTest::keyClick(field<QLineEdit>("noteField"), Qt::Key_Return);
+    clickField(field<QLineEdit>("noteField"));
+    pressKey(Qt::Key_Return);
 
     QCOMPARE(panel->list().studentCount(), 3);
     QCOMPARE(panel->selectedRow(), 3);
@@ -517,7 +523,8 @@ void StudentListPanelTest::enterAndArrowsMoveTheSelection()
     for (const auto& step : cases) {
         panel->selectRow(step.from);
         QSignalSpy edited(panel.get(), &StudentListPanel::edited);
-        QTest::keyClick(step.field, static_cast<Qt::Key>(step.key));
+        clickField(step.field);
+        pressKey(step.key);
         QCOMPARE(panel->selectedRow(), step.to);
         QCOMPARE(name->text(), QString::fromStdString(panel->list().cell(step.to, StudentList::Name)));
         // Moving the selection changes no row; only a student added at the end would.
@@ -567,7 +574,7 @@ void StudentListPanelTest::refusesWhatTheFormatCannotHold()
     auto* hintLabel = field<QLabel>("inputHint");
 
     // Typed a character at a time (a line end cannot be typed at all: Enter moves on).
-    typeText(edit, typed);
+    typeInto(edit, typed);
     QCOMPARE(edit->text(), kept);
     QCOMPARE(QString::fromStdString(panel->list().cell(1, column)), kept);
     QCOMPARE(hintLabel->text().isEmpty(), hint.isEmpty() || typed.contains(u'\n'));
@@ -591,12 +598,14 @@ void StudentListPanelTest::refusesTextPastTheCellLimit()
     QCOMPARE(name->text(), full);
     QCOMPARE(field<QLabel>("inputHint")->text(), QString());
 
-    QTest::keyClick(name, 'c');
+    clickField(name);
+    pressKey(Qt::Key_End);
+    typeKeys(QStringLiteral("c"));
     QCOMPARE(name->text(), full);
     QCOMPARE(QString::fromStdString(panel->list().cell(1, StudentList::Name)), full);
     QVERIFY(field<QLabel>("inputHint")->text().contains(QStringLiteral("2046")));
 
-    QTest::keyClick(name, Qt::Key_Backspace);
+    pressKey(Qt::Key_Backspace);
     QCOMPARE(name->text(), full.chopped(1));
 }
 
@@ -822,8 +831,9 @@ void StudentListPanelTest::refusesInputThatWouldOverflowTheLine()
     const QString before = note->text();
 
     // Ten more bytes fit, the rest is refused with the room left.
-    note->end(false);
-    QTest::keyClicks(note, "abcdefghijklmn");
+    clickField(note);
+    pressKey(Qt::Key_End);
+    typeKeys(QStringLiteral("abcdefghijklmn"));
     QCOMPARE(note->text(), before + "abcdefghij");
     QCOMPARE(StudentListBlock::write(panel->list(), 208).size(), SectionLineCheck::MaxContentBytes);
     QVERIFY2(hint->text().contains(QStringLiteral("남은 자리가 0바이트")), qPrintable(hint->text()));
@@ -833,13 +843,16 @@ void StudentListPanelTest::refusesInputThatWouldOverflowTheLine()
     button(QStringLiteral("학생 추가"))->click();
     QCOMPARE(panel->list().studentCount(), 40);
     QVERIFY2(hint->text().contains(QStringLiteral("추가할 수 없습니다")), qPrintable(hint->text()));
-    QTest::keyClick(field<QLineEdit>("nameField"), Qt::Key_Return);
+    clickField(field<QLineEdit>("nameField"));
+    pressKey(Qt::Key_Return);
     QCOMPARE(panel->list().studentCount(), 40);
 
     // A number one digit longer does not fit; shortening the note makes room for it.
     field<QSpinBox>("numberField")->setValue(100);
     QCOMPARE(panel->list().cell(40, StudentList::Number), std::string("40"));
-    QTest::keyClick(note, Qt::Key_Backspace);
+    clickField(note);
+    pressKey(Qt::Key_End);
+    pressKey(Qt::Key_Backspace);
     field<QSpinBox>("numberField")->setValue(100);
     QCOMPARE(panel->list().cell(40, StudentList::Number), std::string("100"));
     QCOMPARE(StudentListBlock::write(panel->list(), 208).size(), SectionLineCheck::MaxContentBytes);
@@ -855,14 +868,37 @@ void StudentListPanelTest::rosterLoadedTooLongIsFlaggedAndCannotGrow()
     const QString loaded = note->text();
     QVERIFY(!loaded.isEmpty());
 
-    note->end(false);
-    QTest::keyClicks(note, "x");
+    clickField(note);
+    pressKey(Qt::Key_End);
+    typeKeys(QStringLiteral("x"));
     QCOMPARE(note->text(), loaded);
-    QTest::keyClick(note, Qt::Key_Backspace);
+    pressKey(Qt::Key_Backspace);
     QCOMPARE(note->text(), loaded.chopped(1));
     QCOMPARE(QString::fromStdString(panel->list().cell(1, StudentList::Note)), loaded.chopped(1));
-    QTest::keyClicks(note, "x");
+    typeKeys(QStringLiteral("x"));
     QCOMPARE(note->text(), loaded.chopped(1));
+}
+
+void StudentListPanelTest::tooltipsShowNamesAndNotesAsText()
+{
+    // Markup in a name or a note is text: a tooltip that ran it would load /dev/zero for ever.
+    const std::vector<Student> students {{"1", "<b>굵게</b>", "남자", "<i>기울임</i> &amp; 그림"},
+                                         {"2", "<img src=\"/dev/zero\">", "여자", "<img src=\"/dev/zero\">"},
+                                         {"3", "<a href=\"x\">링크</a>", "남자", "보통 메모"}};
+    panel->setList(makeList(students));
+    panel->resize(panel->minimumSizeHint().width() + 40, 400);
+    auto* grid = field<QTableView>("studentGrid");
+    const long long before = test::residentBytes();
+    for (int row = 0; row < static_cast<int>(students.size()); ++row) {
+        const auto& student = students[static_cast<std::size_t>(row)];
+        for (const auto& [column, text] :
+             {std::pair {StudentList::Name, student.name}, std::pair {StudentList::Note, student.note}}) {
+            clickField(grid);
+            const QRect cell = grid->visualRect(grid->model()->index(row, column));
+            QCOMPARE(test::hoverToolTip(grid->viewport(), cell.center()), QString::fromStdString(text));
+        }
+    }
+    QVERIFY(test::residentBytes() - before < 64LL * 1024 * 1024);
 }
 
 void StudentListPanelTest::decomposedKoreanIsComposed()

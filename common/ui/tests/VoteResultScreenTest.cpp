@@ -1,6 +1,7 @@
 #include "ui/VoteResultScreen.h"
 #include "ui/VoteBarChart.h"
 #include "ui/tests/RecordingPlayer.h"
+#include "ui/tests/support/KeyboardTyping.h"
 
 #include <QFile>
 #include <QLabel>
@@ -104,6 +105,35 @@ private slots:
         QCOMPARE(screen_->chart()->rows()[2].answer, QStringLiteral("③ 답3"));
         QVERIFY(screen_->startButton()->isVisible());
         QVERIFY(!screen_->nextButton()->isVisible());
+    }
+
+    void tabNeverReachesWhatTheScreenCovers()
+    {
+        // The owner's controls under the screen: the one that opened it and another.
+        auto* opener = new QPushButton(QStringLiteral("투표 결과 확인하기!"), stage_.get());
+        opener->setGeometry(300, 300, 200, 40);
+        auto* other = new QPushButton(QStringLiteral("저장"), stage_.get());
+        other->setGeometry(300, 360, 200, 40);
+        opener->show();
+        other->show();
+        test::clickField(opener);
+        screen_->open(content({{5, 3}, {1, 0}}, 5), VoteResultScreen::Mode::Quick, sounds(), false);
+        QVERIFY(screen_->isAncestorOf(QApplication::focusWidget()));
+        QSet<QWidget*> reached;
+        for (const int key :
+             {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Backtab}) {
+            test::pressKey(key);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(screen_->isAncestorOf(focus), qPrintable(focus ? focus->objectName() : QStringLiteral("none")));
+            reached << focus;
+        }
+        QVERIFY(reached.contains(screen_->startButton()));
+        QVERIFY(reached.contains(screen_->closeButton()));
+        // Closed, the screen leaves the owner's controls to Tab again.
+        screen_->closeScreen();
+        test::clickField(other);
+        test::pressKey(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), opener);
     }
 
     void quickRevealReachesTheTallies_data()
