@@ -3,18 +3,22 @@
 #include "seatswap_edit/SeatEditorTexts.h"
 #include "seatswap_edit/SeatSizeGroup.h"
 #include "seatswap_edit/SeatThemePanel.h"
+#include "seatswap_edit/engine/SeatLayoutRules.h"
 #include "seatswap_edit/engine/SeatThemes.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace kelvora {
 
-SeatLayoutSizing::SeatLayoutSizing(Dialogs& dialogs, SeatGrid& grid, SeatSizeGroup& size, SeatThemePanel& themes,
-                                   QWidget* window)
+SeatLayoutSizing::SeatLayoutSizing(Dialogs& dialogs, SeatGrid& grid, const StudentList& students, SeatSizeGroup& size,
+                                   SeatThemePanel& themes, QWidget* window)
     : QObject(window)
     , dialogs_(dialogs)
     , grid_(grid)
+    , students_(students)
     , size_(size)
     , themes_(themes)
     , window_(window)
@@ -60,21 +64,31 @@ void SeatLayoutSizing::unlock()
 
 void SeatLayoutSizing::chooseDirectSize(int width, int height)
 {
-    grid_.directWidth = width;
-    grid_.directHeight = height;
-    grid_.sizeMode = SeatGrid::DirectSizeMode;
-    SeatThemes::applyDirectSize(grid_);
+    SeatGrid sized = grid_;
+    sized.directWidth = width;
+    sized.directHeight = height;
+    sized.sizeMode = SeatGrid::DirectSizeMode;
+    SeatThemes::applyDirectSize(sized);
+    if (!askSeatLoss(sized)) {
+        size_.showDirectSize(std::clamp(grid_.directWidth, 1, SeatGrid::Columns),
+                             std::clamp(grid_.directHeight, 1, SeatGrid::Rows));
+        size_.showThemeMode(grid_.sizeMode == SeatGrid::ThemeSizeMode);
+        return;
+    }
+    grid_ = sized;
     emit gridChanged();
 }
 
 void SeatLayoutSizing::chooseThemeMode()
 {
-    if (!askOverwrite()) {
+    SeatGrid themed = grid_;
+    themed.sizeMode = SeatGrid::ThemeSizeMode;
+    SeatThemes::applyTheme(themed);
+    if (!askOverwrite(themed)) {
         size_.showThemeMode(grid_.sizeMode == SeatGrid::ThemeSizeMode);
         return;
     }
-    grid_.sizeMode = SeatGrid::ThemeSizeMode;
-    SeatThemes::applyTheme(grid_);
+    grid_ = themed;
     showDescription();
     emit gridChanged();
 }
@@ -85,27 +99,49 @@ void SeatLayoutSizing::acceptTheme()
         openThemePanel(false);
         return;
     }
-    if (!askOverwrite())
+    SeatGrid themed = grid_;
+    themed.themeIndex = themes_.theme();
+    themed.seatsPerGroupRow = themes_.seatsPerGroupRow();
+    themed.themeRows = themes_.rows();
+    themed.frontBlankRow = themes_.frontBlankRow();
+    themed.sizeMode = SeatGrid::ThemeSizeMode;
+    SeatThemes::applyTheme(themed);
+    themed.themeFlag = 1;
+    if (!askOverwrite(themed))
         return;
     openThemePanel(false);
-    grid_.themeIndex = themes_.theme();
-    grid_.seatsPerGroupRow = themes_.seatsPerGroupRow();
-    grid_.themeRows = themes_.rows();
-    grid_.frontBlankRow = themes_.frontBlankRow();
-    grid_.sizeMode = SeatGrid::ThemeSizeMode;
-    SeatThemes::applyTheme(grid_);
-    grid_.themeFlag = 1;
+    grid_ = themed;
     size_.setThemeAvailable(true);
     size_.showThemeMode(true);
     showDescription();
     emit gridChanged();
 }
 
-bool SeatLayoutSizing::askOverwrite()
+bool SeatLayoutSizing::askOverwrite(const SeatGrid& themed)
 {
+    const int lost = seatsLostBy(themed);
+    const QString loss = lost > 0 ? QStringLiteral("자리에 앉은 학생 %1명이 자리를 잃습니다.\n").arg(lost) : QString();
     return dialogs_.message(window_, QString::fromUtf8(seatEditorTexts::Caption),
-                            QStringLiteral("현재 자리 데이터를 덮어씌웁니다.\n계속하시겠습니까?"),
+                            QStringLiteral("현재 자리 데이터를 덮어씌웁니다.\n") + loss +
+                                QStringLiteral("계속하시겠습니까?"),
                             Dialogs::Icon::Question, Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes;
+}
+
+bool SeatLayoutSizing::askSeatLoss(const SeatGrid& sized)
+{
+    const int lost = seatsLostBy(sized);
+    return lost == 0 ||
+        dialogs_.message(
+            window_, QString::fromUtf8(seatEditorTexts::Caption),
+            QStringLiteral("자리 크기를 바꾸면 자리에 앉은 학생 %1명이 자리를 잃습니다.\n계속하시겠습니까?").arg(lost),
+            Dialogs::Icon::Question, Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes;
+}
+
+int SeatLayoutSizing::seatsLostBy(const SeatGrid& changed) const
+{
+    const int students = students_.studentCount();
+    return std::max(
+        SeatLayoutRules::seatedStudents(grid_, students) - SeatLayoutRules::seatedStudents(changed, students), 0);
 }
 
 } // namespace kelvora

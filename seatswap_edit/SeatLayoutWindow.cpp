@@ -78,7 +78,12 @@ SeatLayoutWindow::SeatLayoutWindow(Dialogs& dialogs, PageOpener& opener, const Q
     redraw();
 }
 
-SeatLayoutWindow::~SeatLayoutWindow() = default;
+SeatLayoutWindow::~SeatLayoutWindow()
+{
+    // A size typed but not yet confirmed is taken when its box loses the focus, which the
+    // children's destruction causes after the grid is gone: nothing may apply it then.
+    delete sizing_;
+}
 
 void SeatLayoutWindow::createPanels(const QString&)
 {
@@ -157,10 +162,11 @@ void SeatLayoutWindow::connectSidePanel()
     });
     connect(side_, &SeatLayoutSidePanel::fixRequested, this, &SeatLayoutWindow::fixSelected);
     connect(side_, &SeatLayoutSidePanel::closeRequested, this, &QWidget::hide);
-    sizing_ = new SeatLayoutSizing(dialogs_, grid_, side_->sizeGroup(), *themePanel_, this);
+    sizing_ = new SeatLayoutSizing(dialogs_, grid_, students_, side_->sizeGroup(), *themePanel_, this);
     sizing_->setLockedWhileChoosing({area_, side_});
     connect(side_->themeButton(), &QPushButton::clicked, this, [this] { sizing_->openThemePanel(true); });
     connect(sizing_, &SeatLayoutSizing::gridChanged, this, [this] {
+        dropInactiveChoice();
         layOut();
         refreshStudentCopy();
         changed();
@@ -357,6 +363,16 @@ void SeatLayoutWindow::chooseEditMode(int mode)
             refreshStudentCopy();
     }
     redraw();
+}
+
+void SeatLayoutWindow::dropInactiveChoice()
+{
+    // A seat chosen for placing, fixing or moving that is no longer a seat is chosen no more:
+    // a student placed there would only be taken away again by the check.
+    if (selected_ >= 0 && !grid_.active[selected_])
+        selected_ = -1;
+    if (marked_ >= 0 && !grid_.active[marked_])
+        marked_ = -1;
 }
 
 void SeatLayoutWindow::refreshStudentCopy()

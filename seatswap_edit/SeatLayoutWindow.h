@@ -116,6 +116,7 @@ private:
     void check();
     void blink();
     void refreshStudentCopy();
+    void dropInactiveChoice();
     void chooseEditMode(int mode);
     void runTool(int tool);
     void fixSelected(bool fixed);

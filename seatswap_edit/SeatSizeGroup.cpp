@@ -6,6 +6,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -48,8 +49,23 @@ SeatSizeGroup::SeatSizeGroup(QWidget* parent)
     layout->addWidget(description_, 4, 0, 1, 4);
 
     connect(direct_, &QRadioButton::clicked, this, &SeatSizeGroup::directChanged);
-    connect(width_, &QSpinBox::valueChanged, this, &SeatSizeGroup::directChanged);
-    connect(height_, &QSpinBox::valueChanged, this, &SeatSizeGroup::directChanged);
+    // A size is applied once the teacher has chosen it (Enter, leaving the box, the arrows
+    // or a pause), never half typed: "15" over "11" must not apply width 1 first.
+    pause_.setSingleShot(true);
+    pause_.setInterval(TypingPauseMs);
+    for (QSpinBox* box : {width_, height_}) {
+        box->setKeyboardTracking(false);
+        connect(box, &QSpinBox::valueChanged, this, &SeatSizeGroup::directChanged);
+        // The box's own textChanged waits for the value; its editor tells of every key.
+        connect(box->findChild<QLineEdit*>(), &QLineEdit::textEdited, this, [this, box] {
+            typing_ = box;
+            pause_.start();
+        });
+    }
+    connect(&pause_, &QTimer::timeout, this, [this] {
+        if (typing_)
+            typing_->interpretText();
+    });
     connect(theme_, &QRadioButton::clicked, this, [this] {
         if (!showing_)
             emit themeChosen();
@@ -59,6 +75,7 @@ SeatSizeGroup::SeatSizeGroup(QWidget* parent)
 
 void SeatSizeGroup::directChanged()
 {
+    pause_.stop();
     if (!showing_ && direct_->isChecked())
         emit directSizeChosen(width_->value(), height_->value());
 }
@@ -66,11 +83,18 @@ void SeatSizeGroup::directChanged()
 void SeatSizeGroup::showValues(int sizeMode, int width, int height, bool themeAvailable, const QString& description)
 {
     const QScopedValueRollback showing(showing_, true);
-    width_->setValue(width);
-    height_->setValue(height);
+    showDirectSize(width, height);
     theme_->setEnabled(themeAvailable);
     showThemeMode(sizeMode == SeatGrid::ThemeSizeMode);
     description_->setText(description);
+}
+
+void SeatSizeGroup::showDirectSize(int width, int height)
+{
+    const QScopedValueRollback showing(showing_, true);
+    width_->setValue(width);
+    height_->setValue(height);
+    pause_.stop();
 }
 
 void SeatSizeGroup::setDescription(const QString& description)

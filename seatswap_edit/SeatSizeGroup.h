@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QTimer>
 
 class QLabel;
 class QPushButton;
@@ -15,10 +16,15 @@ class SeatSizeGroup : public QGroupBox {
     Q_OBJECT
 
 public:
+    // How long typing may pause before the typed size is taken.
+    static constexpr int TypingPauseMs = 1000;
+
     explicit SeatSizeGroup(QWidget* parent = nullptr);
 
     // Shows a grid's values without applying anything.
     void showValues(int sizeMode, int width, int height, bool themeAvailable, const QString& description);
+    // Shows a direct size without applying it (a size the teacher declined goes back).
+    void showDirectSize(int width, int height);
     void setDescription(const QString& description);
     void setThemeAvailable(bool available);
     // Selects the theme mode or the direct mode again without a signal.
@@ -31,7 +37,8 @@ public:
     QLabel* description() const { return description_; }
 
 signals:
-    // "직접 크기 지정" chosen, or its size changed while chosen.
+    // "직접 크기 지정" chosen, or a size chosen while it is: typed and confirmed, stepped,
+    // or left after a pause in typing.
     void directSizeChosen(int width, int height);
     void themeChosen();
     void unlockRequested();
@@ -46,6 +53,8 @@ private:
     QLabel* description_;
     QPushButton* unlock_;
     bool showing_ = false;
+    QTimer pause_;
+    QSpinBox* typing_ = nullptr;
 };
 
 } // namespace kelvora

@@ -146,6 +146,15 @@ bool setFixed(SeatGrid& grid, int cell, bool fixed)
     return true;
 }
 
+int seatedStudents(const SeatGrid& grid, int studentCount)
+{
+    int seated = 0;
+    for (int cell = 0; cell < SeatGrid::CellCount; ++cell)
+        if (grid.active[cell] && grid.student[cell] >= 1 && grid.student[cell] <= studentCount)
+            ++seated;
+    return seated;
+}
+
 bool emptyInvalidSeats(SeatGrid& grid, int studentCount)
 {
     bool changed = false;

@@ -48,6 +48,10 @@ void setFixedOnSeated(SeatGrid& grid, bool fixed);
 // "지정" / "해제" on one cell: only an active cell with a student. False when nothing applies.
 bool setFixed(SeatGrid& grid, int cell, bool fixed);
 
+// Students seated on active cells (a student beyond the list does not count): a change of
+// size or theme that lowers it takes seats away from placed students.
+int seatedStudents(const SeatGrid& grid, int studentCount);
+
 // The periodic check: a cell that is not active or whose student lies beyond the list
 // holds nobody and is not fixed. True when a cell changed.
 bool emptyInvalidSeats(SeatGrid& grid, int studentCount);

@@ -15,6 +15,7 @@
 #include "ui/ScriptedDialogs.h"
 #include "ui/SeatGridView.h"
 #include "ui/SeatSettingsPanel.h"
+#include "ui/tests/support/KeyboardTyping.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -98,6 +99,26 @@ public:
     RecordingOpener opener;
     SeatLayoutWindow window;
 };
+
+// Students 1..count seated in list order over the first ten columns of the rows.
+SeatGrid seatedGrid(int count)
+{
+    SeatGrid grid = SeatGrid::newDocument();
+    for (int student = 1; student <= count; ++student) {
+        const int cell = SeatGrid::index((student - 1) / 10, (student - 1) % 10);
+        grid.active[cell] = 1;
+        grid.student[cell] = student;
+    }
+    return grid;
+}
+
+int seatedCount(const SeatGrid& grid)
+{
+    int count = 0;
+    for (int cell = 0; cell < SeatGrid::CellCount; ++cell)
+        count += grid.active[cell] && grid.student[cell] != 0 ? 1 : 0;
+    return count;
+}
 
 int activeCount(const SeatGrid& grid)
 {
@@ -231,10 +252,105 @@ private slots:
         layout.dialogs.queueAnswer(Dialogs::Answer::Yes);
         layout.child<QPushButton>("unlockSize")->click();
         QCOMPARE(layout.child<QPushButton>("unlockSize")->text(), QStringLiteral("비활성화"));
+        layout.dialogs.queueAnswer(Dialogs::Answer::Yes);
         layout.child<QSpinBox>("directWidth")->setValue(10);
+        QCOMPARE(layout.dialogs.messages().last(),
+                 QStringLiteral("자리 크기를 바꾸면 자리에 앉은 학생 1명이 자리를 잃습니다.\n계속하시겠습니까?"));
         QCOMPARE(layout.grid().shown[SeatGrid::index(0, 10)], 0);
         QCOMPARE(layout.grid().active[SeatGrid::index(0, 10)], 0);
         QTRY_COMPARE_WITH_TIMEOUT(layout.grid().student[SeatGrid::index(0, 10)], 0, 1000);
+    }
+
+    void aTypedSizeIsAppliedOnceChosen()
+    {
+        using namespace kelvora::test;
+        Layout layout(30);
+        layout.window.showGrid(seatedGrid(30));
+        layout.dialogs.queueAnswer(Dialogs::Answer::Yes);
+        layout.child<QPushButton>("unlockSize")->click();
+        auto* width = layout.child<QSpinBox>("directWidth");
+
+        // "15" over "11": nothing is applied halfway, Enter applies 15.
+        clickField(width);
+        pressKey(Qt::Key_A, QString(), Qt::ControlModifier);
+        typeKeys(QStringLiteral("1"));
+        QCOMPARE(layout.grid().directWidth, 11);
+        QCOMPARE(layout.grid().active[SeatGrid::index(0, 9)], 1);
+        typeKeys(QStringLiteral("5"));
+        QCOMPARE(layout.grid().directWidth, 11);
+        pressKey(Qt::Key_Return);
+        QCOMPARE(layout.grid().directWidth, 15);
+        QTest::qWait(2 * SeatLayoutWindow::CheckMs);
+        QCOMPARE(seatedCount(layout.grid()), 30);
+
+        // A pause in typing applies what was typed.
+        pressKey(Qt::Key_A, QString(), Qt::ControlModifier);
+        typeKeys(QStringLiteral("12"));
+        QCOMPARE(layout.grid().directWidth, 15);
+        QTRY_COMPARE_WITH_TIMEOUT(layout.grid().directWidth, 12, 10 * SeatSizeGroup::TypingPauseMs);
+
+        // A size that unseats students says how many and asks; No leaves the layout.
+        layout.dialogs.clear();
+        layout.dialogs.queueAnswer(Dialogs::Answer::No);
+        pressKey(Qt::Key_A, QString(), Qt::ControlModifier);
+        typeLines({QStringLiteral("5")});
+        QCOMPARE(layout.dialogs.messages(),
+                 QStringList {
+                     QStringLiteral("자리 크기를 바꾸면 자리에 앉은 학생 15명이 자리를 잃습니다.\n계속하시겠습니까?")});
+        QCOMPARE(layout.grid().directWidth, 12);
+        QCOMPARE(width->value(), 12);
+        QTest::qWait(2 * SeatLayoutWindow::CheckMs);
+        QCOMPARE(seatedCount(layout.grid()), 30);
+        // The arrows apply at once, and ask in the same way.
+        layout.dialogs.queueAnswer(Dialogs::Answer::Yes);
+        pressKey(Qt::Key_A, QString(), Qt::ControlModifier);
+        typeLines({QStringLiteral("6")});
+        QCOMPARE(layout.grid().directWidth, 6);
+        QTRY_COMPARE_WITH_TIMEOUT(seatedCount(layout.grid()), 18, 10 * SeatLayoutWindow::CheckMs);
+        layout.dialogs.queueAnswer(Dialogs::Answer::No);
+        pressKey(Qt::Key_Down);
+        QCOMPARE(layout.grid().directWidth, 6);
+        QCOMPARE(width->value(), 6);
+        QCOMPARE(layout.dialogs.messages().last(),
+                 QStringLiteral("자리 크기를 바꾸면 자리에 앉은 학생 3명이 자리를 잃습니다.\n계속하시겠습니까?"));
+        // A size typed but not confirmed when the window goes applies to nothing.
+        pressKey(Qt::Key_A, QString(), Qt::ControlModifier);
+        typeKeys(QStringLiteral("9"));
+    }
+
+    void aThemeOverSeatedStudentsSaysHowManyLoseTheirSeat()
+    {
+        Layout layout(12);
+        layout.window.showGrid(seatedGrid(12));
+        layout.applyTheme(0, 2, 6, false, Dialogs::Answer::No);
+        QCOMPARE(layout.dialogs.messages().last(),
+                 QStringLiteral(
+                     "현재 자리 데이터를 덮어씌웁니다.\n자리에 앉은 학생 12명이 자리를 잃습니다.\n계속하시겠습니까?"));
+        QCOMPARE(layout.grid(), seatedGrid(12));
+    }
+
+    void aSizeChangeDropsAChosenSeatThatIsGone()
+    {
+        Layout layout(5);
+        SeatGrid grid = SeatGrid::newDocument();
+        for (int column = 0; column < 10; ++column)
+            grid.active[SeatGrid::index(0, column)] = 1;
+        layout.window.showGrid(grid);
+        layout.mode("modePlace");
+        layout.window.clickCell(SeatGrid::index(0, 8));
+        QCOMPARE(layout.window.selectedSeat(), SeatGrid::index(0, 8));
+        layout.dialogs.queueAnswer(Dialogs::Answer::Yes);
+        layout.child<QPushButton>("unlockSize")->click();
+        layout.child<QSpinBox>("directWidth")->setValue(5);
+        QCOMPARE(layout.window.selectedSeat(), -1);
+        // Choosing a student now places nobody on the seat that is gone.
+        layout.window.placeStudent(1);
+        QCOMPARE(seatedCount(layout.grid()), 0);
+        QCOMPARE(layout.grid().student[SeatGrid::index(0, 8)], 0);
+        // A seat still there stays chosen.
+        layout.window.clickCell(SeatGrid::index(0, 2));
+        layout.child<QSpinBox>("directWidth")->setValue(4);
+        QCOMPARE(layout.window.selectedSeat(), SeatGrid::index(0, 2));
     }
 
     void editModesActOnTheClickedCell()
@@ -511,6 +627,20 @@ private slots:
         QVERIFY(!layout.window.inPrintMode());
         QVERIFY(!layout.child<QCheckBox>("blackAndWhite")->isChecked());
         QCOMPARE(layout.view().cell(0).background, QColor(0, 128, 255));
+    }
+
+    void aPrinterThatCannotPrintIsReported()
+    {
+        Layout layout;
+        layout.window.enterPrintMode();
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(layout.dir.filePath(QStringLiteral("no-folder/seats.pdf")));
+        layout.dialogs.queuePrinterAccepted(true);
+        QVERIFY(!layout.window.printTo(printer));
+        QCOMPARE(layout.dialogs.messages(), QStringList {QStringLiteral("인쇄하던 도중 오류가 발생하였습니다.")});
+        QCOMPARE(layout.dialogs.shown().last().icon, Dialogs::Icon::Error);
+        QVERIFY(layout.child<QWidget>("printBar")->isVisible());
     }
 
     void screenSettingsKeepWhatTheRunnerWroteMeanwhile()
