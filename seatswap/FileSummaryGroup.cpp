@@ -1,5 +1,8 @@
 #include "seatswap/FileSummaryGroup.h"
 
+#include "core/ByteReader.h"
+#include "ui/LineTextValidator.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -26,6 +29,10 @@ FileSummaryGroup::FileSummaryGroup(QWidget* parent) : QGroupBox(QStringLiteral("
     description_ = new QLineEdit(QStringLiteral("(설명)"), this);
     description_->setObjectName(QStringLiteral("SummaryDescription"));
     description_->setGeometry(104, 44, 200, 22);
+    // The description is a whole line of the file: what a line read takes, less CR LF.
+    validator_ = new LineTextValidator(ByteReader::MaxLineBytes - 2, this);
+    description_->setValidator(validator_);
+    connect(validator_, &LineTextValidator::refused, this, &FileSummaryGroup::descriptionRefused);
     label(QStringLiteral("학생수"), this, QRect(10, 72, 90, 20));
     studentsTotal_ = label(QStringLiteral("전체 0명"), this, QRect(104, 72, 70, 20), "StudentsTotal");
     studentsLine_ = label(QStringLiteral("(남자 0명, 여자 0명)"), this, QRect(176, 72, 140, 20), "StudentsLine");
@@ -44,6 +51,7 @@ void FileSummaryGroup::showDate(const QString& date)
 
 void FileSummaryGroup::showDescription(const QString& description)
 {
+    validator_->allowLoaded(description);
     description_->setText(description);
     description_->setCursorPosition(0);
 }

@@ -9,8 +9,10 @@ class QLineEdit;
 
 namespace kelvora {
 
+class LineTextValidator;
+
 // "파일 요약 정보": the last modification date, the description (editable, saved with the
-// result) and the counts of students, seats and placed students.
+// result, refusing what its line in the file cannot hold) and the counts of students, seats and placed students.
 class FileSummaryGroup : public QGroupBox {
     Q_OBJECT
 
@@ -31,7 +33,12 @@ public:
     QLabel* placedTotal() const { return placedTotal_; }
     QLabel* placedLine() const { return placedLine_; }
 
+signals:
+    // Something typed into the description was refused; the hint says why.
+    void descriptionRefused(const QString& hint);
+
 private:
+    LineTextValidator* validator_;
     QLabel* date_;
     QLineEdit* description_;
     QLabel* studentsTotal_;

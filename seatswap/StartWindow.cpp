@@ -8,6 +8,7 @@
 
 #include "seatswap/SeatEngine.h"
 #include "ui/BuiltInMedia.h"
+#include "ui/HintLabel.h"
 #include "ui/MediaChoiceGroup.h"
 #include "ui/PresentationDisplay.h"
 #include "ui/SeatSettingsPanel.h"
@@ -66,6 +67,11 @@ StartWindow::StartWindow(Dialogs& dialogs, const DateSource& dates, ModuleStarte
     runSettings_->setGeometry(380, 82, 382, 318);
     summary_ = new FileSummaryGroup(mainPanel_);
     summary_->setGeometry(10, 198, 360, 146);
+    // Why a character typed into the description was refused, in the gap under the start button.
+    auto* descriptionHint = new HintLabel(1, mainPanel_);
+    descriptionHint->setObjectName(QStringLiteral("DescriptionHint"));
+    descriptionHint->setGeometry(10, 401, 500, 18);
+    connect(summary_, &FileSummaryGroup::descriptionRefused, descriptionHint, &HintLabel::showHint);
     startButton_ = new QPushButton(QStringLiteral("자리바꾸기 시작!"), mainPanel_);
     startButton_->setObjectName(QStringLiteral("StartButton"));
     startButton_->setGeometry(10, 352, 360, 48);

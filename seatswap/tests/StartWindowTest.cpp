@@ -8,6 +8,8 @@
 
 #include "core/FileIo.h"
 #include "ui/ColourValue.h"
+#include "ui/StorableTextValidator.h"
+#include "ui/tests/support/KeyboardTyping.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +64,20 @@ private slots:
         QCOMPARE(summary->description(), QStringLiteral("3학년 2반"));
         QCOMPARE(window.runSettings()->settings(), document.settings);
         QVERIFY(runner.dialogs.messages().isEmpty());
+    }
+
+    void theDescriptionRefusesWhatTheFileCannotHold()
+    {
+        Runner runner;
+        runner.open(smallClass());
+        QLineEdit* box = runner.window.summary()->descriptionBox();
+        clickField(box);
+        pressKey(Qt::Key_End);
+        typeKeys(QStringLiteral(" 😀봄"));
+        QCOMPARE(box->text(), QStringLiteral("3학년 2반 봄"));
+        QCOMPARE(runner.window.findChild<QLabel*>(QStringLiteral("DescriptionHint"))->text(),
+                 StorableTextValidator::unencodableHint());
+        QCOMPARE(runner.window.summary()->description(), QStringLiteral("3학년 2반 봄"));
     }
 
     void olderFilesLeaveTheLaterBoxesAsTheyWere()
