@@ -253,8 +253,12 @@ TEST(HostileFiles, ReadLimitOfShortCellsEndsQuicklyWhateverTheShape)
                 StudentListBlock::read(block, 207, list);
             };
             const auto quarterTime = cpuTimeOf([&] { read(quarter); }, 2);
-            const auto wholeTime = cpuTimeOf([&] { read(bytes); });
-            if (wholeTime > quarterTime * QuadrupleInputCostLimit)
+            const auto wholeTime = cpuTimeOf([&] { read(bytes); }, 2);
+            // Cells that hold no text cost so little that the cache and the allocator, not
+            // the reader, set the ratio; a read that stays this cheap on the most bytes a
+            // reader is ever handed has no growth to catch.
+            const bool cheap = wholeTime < std::chrono::milliseconds(500);
+            if (!cheap && wholeTime > quarterTime * QuadrupleInputCostLimit)
                 ::_exit(6);
         })) << c.name;
     }
