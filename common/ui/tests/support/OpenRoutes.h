@@ -4,8 +4,11 @@
 
 #include <QDir>
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace kelvora::test {
 
@@ -49,6 +52,26 @@ inline QString describe(const OpenCase& openCase, const OpenOutcome& byButton, c
         .arg(QLatin1String(openCase.name), byButton.messages.join(QLatin1Char('/')),
              byButton.state.join(QLatin1Char('/')), byPath.messages.join(QLatin1Char('/')),
              byPath.state.join(QLatin1Char('/')));
+}
+
+// Opens a file by the program's own open button (byButton) or as a start argument.
+using OpenBy = std::function<OpenOutcome(const QString& path, bool byButton)>;
+
+// Opens every case both ways. Empty when both agree and a case that opens shows its path
+// without a message while one that does not shows a message and an empty start; otherwise
+// what differed.
+inline QString openRouteMismatch(const char* sampleName, const OpenBy& open)
+{
+    QTemporaryDir scratch;
+    for (const OpenCase& openCase : openCases(sampleName, scratch)) {
+        const OpenOutcome byButton = open(openCase.path, true);
+        const OpenOutcome byPath = open(openCase.path, false);
+        const bool agree = byPath == byButton && (byPath.state.first() == openCase.path) == openCase.opens &&
+            byPath.messages.isEmpty() == openCase.opens;
+        if (!agree)
+            return describe(openCase, byButton, byPath);
+    }
+    return {};
 }
 
 } // namespace kelvora::test
