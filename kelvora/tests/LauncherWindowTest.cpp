@@ -171,8 +171,8 @@ void LauncherWindowTest::readsTheSettingsFileAtStart_data()
     QTest::addColumn<int>("requests");
 
     QTest::newRow("missing file") << QString() << QList<bool> {true, true, false, false} << false << 2;
-    QTest::newRow("1111") << "setup_1111.vtd" << QList<bool> {true, true, true, true} << true << 2;
-    QTest::newRow("0000") << "setup_0000.vtd" << QList<bool> {false, false, false, false} << false << 0;
+    QTest::newRow("every option set") << "setup_1111.vtd" << QList<bool> {true, true, true, true} << true << 2;
+    QTest::newRow("no option set") << "setup_0000.vtd" << QList<bool> {false, false, false, false} << false << 0;
     // "00": the two missing characters read as end of file, which is not '0'.
     QTest::newRow("short file") << "setup_short.vtd" << QList<bool> {false, false, true, true} << true << 0;
 }
@@ -219,10 +219,10 @@ void LauncherWindowTest::comparesThePublishedVersion_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("upToDate");
 
-    QTest::newRow("209") << QByteArray("209") << true;
-    QTest::newRow("209 and a line end") << QByteArray("209\r\n") << false;
-    QTest::newRow("208") << QByteArray("208") << false;
-    QTest::newRow("210") << QByteArray("210") << false;
+    QTest::newRow("the same version") << QByteArray("209") << true;
+    QTest::newRow("the same version and a line end") << QByteArray("209\r\n") << false;
+    QTest::newRow("an older version") << QByteArray("208") << false;
+    QTest::newRow("a newer version") << QByteArray("210") << false;
 }
 
 void LauncherWindowTest::comparesThePublishedVersion()

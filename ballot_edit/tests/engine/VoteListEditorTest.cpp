@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,12 @@ struct DeleteItemCase {
     std::vector<std::string> after;
     int currentAfter;
 };
+
+// Lists and failures name the case, not its bytes.
+void PrintTo(const DeleteItemCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class DeleteItemTest : public testing::TestWithParam<DeleteItemCase> { };
 
@@ -174,6 +181,11 @@ struct DeleteAnswerCase {
     std::vector<std::string> after;
     int selection;
 };
+
+void PrintTo(const DeleteAnswerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class DeleteAnswerTest : public testing::TestWithParam<DeleteAnswerCase> { };
 

@@ -142,7 +142,7 @@ private slots:
         QTest::addColumn<int>("maximum");
         QTest::addColumn<QStringList>("ranks");
         QTest::addColumn<int>("steps");
-        QTest::newRow("5 3 5") << QList<int> {5, 3, 5} << 5 << QStringList {"1st", "3rd", "1st"} << 6;
+        QTest::newRow("first place shared") << QList<int> {5, 3, 5} << 5 << QStringList {"1st", "3rd", "1st"} << 6;
         QTest::newRow("all zero") << QList<int> {0, 0, 0, 0} << 4 << QStringList {"1st", "1st", "1st", "1st"} << 1;
         QTest::newRow("more votes than voters") << QList<int> {9, 2} << 3 << QStringList {"1st", "2nd"} << 10;
         QTest::newRow("maximum 0") << QList<int> {0, 2} << 0 << QStringList {"2nd", "1st"} << 3;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ struct ThemeCase {
     // The rows the theme fills, from row 0; every row after them must be hidden.
     std::vector<std::string> picture;
 };
+
+// Lists and failures name the case, not its bytes.
+void PrintTo(const ThemeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ThemeLayout : public testing::TestWithParam<ThemeCase> { };
 
