@@ -4,7 +4,6 @@
 #include "ballot_edit/VotePanel.h"
 #include "core/DateSource.h"
 #include "core/VoteFile.h"
-#include "ui/EditorAboutPanel.h"
 #include "ui/EditorToolbar.h"
 #include "ui/FileInfoPanel.h"
 #include "ui/GuiTools.h"
@@ -13,7 +12,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QVBoxLayout>
 
 namespace kelvora {
@@ -50,15 +48,12 @@ VoteEditorWindow::VoteEditorWindow(Dialogs& dialogs, const DateSource& dates, co
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(4);
-    auto* toolbar = new EditorToolbar(*controller_, this);
-    connect(toolbar, &EditorToolbar::menuRequested, this, &VoteEditorWindow::showMenu);
-    layout->addWidget(toolbar);
+    layout->addWidget(
+        new EditorToolbar(*controller_,
+                          {gui::fromUtf8(voteEditorTexts::Title), QStringLiteral("투표용"),
+                           QStringLiteral("Kelvora 2 투표하기 편집 모듈 v ") + gui::fromUtf8(voteEditorTexts::Version)},
+                          this));
     layout->addLayout(body, 1);
-
-    createMenu();
-    about_ = new EditorAboutPanel(
-        QStringLiteral("투표용"),
-        QStringLiteral("Kelvora 2 투표하기 편집 모듈 v ") + gui::fromUtf8(voteEditorTexts::Version), this);
 
     connect(students_, &StudentListPanel::edited, controller_, [this] { controller_->setModified(); });
     // A loaded student list is what the next save writes, as in the seat and duty editors.
@@ -68,8 +63,6 @@ VoteEditorWindow::VoteEditorWindow(Dialogs& dialogs, const DateSource& dates, co
 
     gui::centreOnScreen(*this);
     controller_->startNew();
-    saveAction_->setEnabled(true);
-    saveAsAction_->setEnabled(true);
 }
 
 QWidget* VoteEditorWindow::createStudentGroup()
@@ -82,23 +75,6 @@ QWidget* VoteEditorWindow::createStudentGroup()
     return group;
 }
 
-void VoteEditorWindow::createMenu()
-{
-    menu_ = new QMenu(this);
-    menu_->setObjectName(QStringLiteral("mainMenu"));
-    menu_->addAction(QStringLiteral("새로 만들기(&N)"), this, &VoteEditorWindow::newDocument);
-    menu_->addAction(QStringLiteral("열기(&O)"), this, &VoteEditorWindow::openDocument);
-    saveAction_ = menu_->addAction(QStringLiteral("저장(&S)"), this, qOverload<>(&VoteEditorWindow::save));
-    saveAsAction_ = menu_->addAction(QStringLiteral("다른 이름으로 저장..."), this, &VoteEditorWindow::saveAs);
-    menu_->addSeparator();
-    menu_->addAction(gui::fromUtf8(voteEditorTexts::Title) + QStringLiteral(" 정보..."), this,
-                     &VoteEditorWindow::showAbout);
-    menu_->addSeparator();
-    menu_->addAction(QStringLiteral("종료(&X)"), this, &QWidget::close);
-    saveAction_->setEnabled(false);
-    saveAsAction_->setEnabled(false);
-}
-
 VoteDocument VoteEditorWindow::document() const
 {
     VoteDocument document;
@@ -108,16 +84,6 @@ VoteDocument VoteEditorWindow::document() const
     document.lastModified = fileInfo_->date().toStdString();
     document.description = fileInfo_->description().toStdString();
     return document;
-}
-
-void VoteEditorWindow::showMenu()
-{
-    menu_->popup(mapToGlobal(MenuPosition));
-}
-
-void VoteEditorWindow::showAbout()
-{
-    about_->showCentred();
 }
 
 void VoteEditorWindow::closeEvent(QCloseEvent* event)

@@ -4,16 +4,11 @@
 #include "ui/Dialogs.h"
 #include "ui/DocumentController.h"
 
-#include <QPoint>
 #include <QWidget>
-
-class QAction;
-class QMenu;
 
 namespace kelvora {
 
 class DateSource;
-class EditorAboutPanel;
 class FileInfoPanel;
 class StudentListPanel;
 class VotePanel;
@@ -27,8 +22,6 @@ class VoteEditorWindow : public QWidget, private EditableDocument {
 public:
     static constexpr int Width = 834;
     static constexpr int Height = 566;
-    // Where the menu button opens the menu, from the window's top left corner.
-    static constexpr QPoint MenuPosition {40, 50};
 
     // startFolder: where the built-in music is found.
     VoteEditorWindow(Dialogs& dialogs, const DateSource& dates, const QString& startFolder, QWidget* parent = nullptr);
@@ -46,15 +39,12 @@ public slots:
     // False when nothing was written: the dialog was cancelled or the save failed.
     bool save() { return controller_->save(); }
     bool saveAs() { return controller_->saveAs(); }
-    void showMenu();
-    void showAbout();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* createStudentGroup();
-    void createMenu();
 
     void startNew() override;
     SectionReadResult load(const std::string& path) override;
@@ -68,10 +58,6 @@ private:
     StudentListPanel* students_ = nullptr;
     FileInfoPanel* fileInfo_ = nullptr;
     VotePanel* votes_ = nullptr;
-    EditorAboutPanel* about_ = nullptr;
-    QMenu* menu_ = nullptr;
-    QAction* saveAction_ = nullptr;
-    QAction* saveAsAction_ = nullptr;
 };
 
 } // namespace kelvora

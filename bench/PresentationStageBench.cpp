@@ -9,9 +9,9 @@
 #include "seatswap/AutoShuffleStyle.h"
 #include "seatswap/CheckPanel.h"
 #include "seatswap/PresentationWindow.h"
-#include "seatswap/RunSettingsGroup.h"
 #include "seatswap/ShufflePanel.h"
 #include "seatswap/StartWindow.h"
+#include "ui/SeatingSettingsGroup.h"
 
 #include "core/DateSource.h"
 #include "core/SeatScreenSettings.h"

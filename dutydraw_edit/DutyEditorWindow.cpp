@@ -9,7 +9,6 @@
 
 #include "core/DateSource.h"
 #include "core/DutyDrawFile.h"
-#include "ui/EditorAboutPanel.h"
 #include "ui/EditorToolbar.h"
 #include "ui/GuiTools.h"
 #include "ui/PicturePreview.h"
@@ -19,7 +18,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -59,15 +57,13 @@ DutyEditorWindow::DutyEditorWindow(Dialogs& dialogs, const DateSource& dates, co
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(4);
-    auto* toolbar = new EditorToolbar(*controller_, this);
-    connect(toolbar, &EditorToolbar::menuRequested, this, &DutyEditorWindow::showMenu);
-    layout->addWidget(toolbar);
+    toolbar_ = new EditorToolbar(
+        *controller_,
+        {gui::fromUtf8(dutyEditorTexts::Title), QStringLiteral("당번정하기용"),
+         QStringLiteral("Kelvora 2 당번정하기 편집 모듈 v ") + gui::fromUtf8(dutyEditorTexts::Version)},
+        this);
+    layout->addWidget(toolbar_);
     layout->addLayout(body, 1);
-
-    createMenu();
-    about_ = new EditorAboutPanel(
-        QStringLiteral("당번정하기용"),
-        QStringLiteral("Kelvora 2 당번정하기 편집 모듈 v ") + gui::fromUtf8(dutyEditorTexts::Version), this);
     print_ = new DutyPrintPanel(this);
     connect(print_, &DutyPrintPanel::setupRequested, this, [this] { dialogs_.printerSetup(this, printer_); });
     connect(print_, &DutyPrintPanel::printRequested, this, &DutyEditorWindow::printReport);
@@ -78,8 +74,6 @@ DutyEditorWindow::DutyEditorWindow(Dialogs& dialogs, const DateSource& dates, co
     connectEdits();
     gui::centreOnScreen(*this);
     controller_->startNew();
-    saveAction_->setEnabled(true);
-    saveAsAction_->setEnabled(true);
 }
 
 QWidget* DutyEditorWindow::createStudentGroup()
@@ -108,23 +102,6 @@ QWidget* DutyEditorWindow::createDutyGroup(const QString& startFolder)
     layout->addWidget(print, 0, Qt::AlignRight);
     connect(print, &QPushButton::clicked, this, &DutyEditorWindow::showPrintPanel);
     return group;
-}
-
-void DutyEditorWindow::createMenu()
-{
-    menu_ = new QMenu(this);
-    menu_->setObjectName(QStringLiteral("mainMenu"));
-    menu_->addAction(QStringLiteral("새로 만들기(&N)"), this, &DutyEditorWindow::newDocument);
-    menu_->addAction(QStringLiteral("열기(&O)"), this, &DutyEditorWindow::openDocument);
-    saveAction_ = menu_->addAction(QStringLiteral("저장(&S)"), this, qOverload<>(&DutyEditorWindow::save));
-    saveAsAction_ = menu_->addAction(QStringLiteral("다른 이름으로 저장..."), this, &DutyEditorWindow::saveAs);
-    menu_->addSeparator();
-    menu_->addAction(gui::fromUtf8(dutyEditorTexts::Title) + QStringLiteral(" 정보..."), this,
-                     &DutyEditorWindow::showAbout);
-    menu_->addSeparator();
-    menu_->addAction(QStringLiteral("종료(&X)"), this, &QWidget::close);
-    saveAction_->setEnabled(false);
-    saveAsAction_->setEnabled(false);
 }
 
 void DutyEditorWindow::connectEdits()
@@ -165,14 +142,9 @@ DutyDrawDocument DutyEditorWindow::document() const
     return document;
 }
 
-void DutyEditorWindow::showMenu()
-{
-    menu_->popup(mapToGlobal(MenuPosition));
-}
-
 void DutyEditorWindow::showAbout()
 {
-    about_->showCentred();
+    toolbar_->menu()->showAbout();
 }
 
 void DutyEditorWindow::showPrintPanel()

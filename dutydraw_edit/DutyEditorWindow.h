@@ -4,12 +4,8 @@
 #include "ui/Dialogs.h"
 #include "ui/DocumentController.h"
 
-#include <QPoint>
 #include <QPrinter>
 #include <QWidget>
-
-class QAction;
-class QMenu;
 
 namespace kelvora {
 
@@ -18,7 +14,7 @@ class FileInfoPanel;
 class DutyOptionsPanel;
 class DutyPanel;
 class DutyPrintPanel;
-class EditorAboutPanel;
+class EditorToolbar;
 class PicturePreview;
 class StudentListPanel;
 
@@ -31,8 +27,6 @@ class DutyEditorWindow : public QWidget, private EditableDocument {
 public:
     static constexpr int Width = 834;
     static constexpr int Height = 566;
-    // Where the menu button opens the menu, from the window's top left corner.
-    static constexpr QPoint MenuPosition {40, 50};
 
     // startFolder: where the built-in media of the previews are found.
     DutyEditorWindow(Dialogs& dialogs, const DateSource& dates, const QString& startFolder, QWidget* parent = nullptr);
@@ -52,7 +46,6 @@ public slots:
     // False when nothing was written: the dialog was cancelled or the save failed.
     bool save() { return controller_->save(); }
     bool saveAs() { return controller_->saveAs(); }
-    void showMenu();
     void showAbout();
     void showPrintPanel();
 
@@ -62,7 +55,6 @@ protected:
 private:
     QWidget* createStudentGroup();
     QWidget* createDutyGroup(const QString& startFolder);
-    void createMenu();
     void connectEdits();
     void printReport();
 
@@ -82,10 +74,7 @@ private:
     DutyOptionsPanel* options_ = nullptr;
     PicturePreview* preview_ = nullptr;
     DutyPrintPanel* print_ = nullptr;
-    EditorAboutPanel* about_ = nullptr;
-    QMenu* menu_ = nullptr;
-    QAction* saveAction_ = nullptr;
-    QAction* saveAsAction_ = nullptr;
+    EditorToolbar* toolbar_ = nullptr;
 };
 
 } // namespace kelvora

@@ -4,7 +4,6 @@
 #include "seatswap/FileSummaryGroup.h"
 #include "seatswap/PresentationWindow.h"
 #include "seatswap/RunRulesGroup.h"
-#include "seatswap/RunSettingsGroup.h"
 
 #include "seatswap/SeatEngine.h"
 #include "ui/BuiltInMedia.h"
@@ -12,6 +11,7 @@
 #include "ui/MediaChoiceGroup.h"
 #include "ui/PresentationDisplay.h"
 #include "ui/SeatSettingsPanel.h"
+#include "ui/SeatingSettingsGroup.h"
 #include "ui/SettingsLocation.h"
 
 #include <QCloseEvent>
@@ -32,6 +32,16 @@ QLabel* textLabel(const QString& text, QWidget* parent, const QRect& geometry)
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
     return label;
+}
+
+SeatingSettingsGroup::Options runSettingsOptions()
+{
+    SeatingSettingsGroup::Options options;
+    options.title = QStringLiteral("파일 상세 설정");
+    options.messageCaption = MessageCaption;
+    options.deskmateText = QStringLiteral("이전 짝꿍과 또 안앉게 하기");
+    options.sameSeatText = QStringLiteral("같은 자리 안않게 하기");
+    return options;
 }
 
 } // namespace
@@ -63,7 +73,7 @@ StartWindow::StartWindow(Dialogs& dialogs, const DateSource& dates, ModuleStarte
     quit->setGeometry(686, 14, 70, 28);
 
     buildOpenGroup()->setGeometry(10, 82, 360, 110);
-    runSettings_ = new RunSettingsGroup(dialogs_, mainPanel_);
+    runSettings_ = new SeatingSettingsGroup(dialogs_, runSettingsOptions(), mainPanel_);
     runSettings_->setGeometry(380, 82, 382, 318);
     summary_ = new FileSummaryGroup(mainPanel_);
     summary_->setGeometry(10, 198, 360, 146);

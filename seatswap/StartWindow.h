@@ -25,8 +25,8 @@ class FileSummaryGroup;
 class PresentationDisplay;
 class PresentationWindow;
 class RunRulesGroup;
-class RunSettingsGroup;
 class SeatSettingsPanel;
+class SeatingSettingsGroup;
 
 // "Kelvora 자리바꾸기 시작": opens a seat change file, shows its summary and the run's
 // settings, checks it and starts the presentation; or starts the seat change editor.
@@ -52,7 +52,7 @@ public:
     CheckPanel* checkPanel() const { return check_; }
     QWidget* loadingPanel() const { return loading_; }
     SeatSettingsPanel* settingsPanel() const { return settingsPanel_; }
-    RunSettingsGroup* runSettings() const { return runSettings_; }
+    SeatingSettingsGroup* runSettings() const { return runSettings_; }
     RunRulesGroup* runRules() const { return runRules_; }
     FileSummaryGroup* summary() const { return summary_; }
     QLineEdit* pathBox() const { return path_; }
@@ -96,7 +96,7 @@ private:
     QWidget* mainPanel_;
     QLineEdit* path_;
     QPushButton* startButton_;
-    RunSettingsGroup* runSettings_;
+    SeatingSettingsGroup* runSettings_;
     RunRulesGroup* runRules_;
     FileSummaryGroup* summary_;
     CheckPanel* check_;

@@ -5,19 +5,19 @@
 #include "seatswap_edit/SeatExportSaver.h"
 #include "seatswap_edit/SeatLayoutWindow.h"
 #include "seatswap_edit/SeatRulesPanel.h"
-#include "seatswap_edit/SeatingSettingsPanel.h"
 #include "seatswap_edit/engine/SeatEditorExports.h"
 #include "ui/EditorToolbar.h"
 #include "ui/FileInfoPanel.h"
 #include "ui/GuiTools.h"
+#include "ui/MediaChoiceGroup.h"
+#include "ui/SeatingSettingsGroup.h"
 
 #include "core/DateSource.h"
 #include "core/SeatChangeFile.h"
 #include "core/SeatListBlock.h"
-#include "ui/EditorAboutPanel.h"
+#include "ui/EditorMenu.h"
 #include "ui/StudentListPanel.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +34,20 @@ constexpr int LeftPanelWidth = 400;
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+SeatingSettingsGroup::Options seatingSettingsOptions(const QString& programFolder)
+{
+    SeatingSettingsGroup::Options options;
+    options.title = QStringLiteral("자리바꾸기 설정");
+    options.note = QStringLiteral("자리바꾸기 설정은 배치하기 전에도 바꿀수 있습니다.");
+    options.messageCaption = text(seatEditorTexts::Caption);
+    options.deskmateText = QStringLiteral("이전 짝꿍과 같은 자리 안앉게 하기");
+    options.sameSeatText = QStringLiteral("같은 자리 안앉게 하기");
+    options.twoRuleColumns = true;
+    options.previews = true;
+    options.programFolder = programFolder;
+    return options;
 }
 
 } // namespace
@@ -57,7 +71,7 @@ SeatEditorWindow::SeatEditorWindow(Dialogs& dialogs, const DateSource& dates, Pa
     controller_ = new DocumentController(dialogs, this, *this, documentSettings, this);
     exports_ = new SeatExportSaver(dialogs, opener, this);
     layout_ = new SeatLayoutWindow(dialogs, opener, programFolder, this);
-    settings_ = new SeatingSettingsPanel(dialogs, programFolder, this);
+    settings_ = new SeatingSettingsGroup(dialogs, seatingSettingsOptions(programFolder), this);
     settings_->setObjectName(QStringLiteral("seatingSettings"));
     fileInfo_ = new FileInfoPanel(this);
 
@@ -75,16 +89,15 @@ SeatEditorWindow::SeatEditorWindow(Dialogs& dialogs, const DateSource& dates, Pa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 0, 6, 6);
     layout->setSpacing(2);
-    auto* toolbar = new EditorToolbar(*controller_, this);
+    auto* toolbar = new EditorToolbar(*controller_,
+                                      {text(seatEditorTexts::Title), text(seatEditorTexts::AboutKind),
+                                       text(seatEditorTexts::AboutVersionLine) + text(seatEditorTexts::Version)},
+                                      this);
     toolbar->setFixedHeight(ToolbarHeight);
     toolbar->layout()->setContentsMargins(0, 4, 0, 4);
-    connect(toolbar, &EditorToolbar::menuRequested, this, &SeatEditorWindow::showMenu);
     layout->addWidget(toolbar);
     layout->addLayout(body, 1);
-
-    createMenu();
-    about_ = new EditorAboutPanel(text(seatEditorTexts::AboutKind),
-                                  text(seatEditorTexts::AboutVersionLine) + text(seatEditorTexts::Version), this);
+    addExportMenus(*toolbar->menu());
 
     rules_ = new SeatRulesPanel(this);
     connect(rulesButton, &QPushButton::clicked, rules_, &SeatRulesPanel::showCentred);
@@ -122,33 +135,19 @@ QWidget* SeatEditorWindow::createLeftPanel()
     return panel;
 }
 
-void SeatEditorWindow::createMenu()
+void SeatEditorWindow::addExportMenus(EditorMenu& menu)
 {
-    menu_ = new QMenu(this);
-    menu_->setObjectName(QStringLiteral("mainMenu"));
-    menu_->addAction(QStringLiteral("새로 만들기(&N)"), this, [this] { controller_->newDocument(); });
-    menu_->addAction(QStringLiteral("열기(&O)"), this, [this] { controller_->openDocument(); });
-    saveAction_ = menu_->addAction(QStringLiteral("저장(&S)"), this, [this] { controller_->save(); });
-    saveAsAction_ = menu_->addAction(QStringLiteral("다른 이름으로 저장..."), this, [this] { controller_->saveAs(); });
-    menu_->addSeparator();
-    QMenu* studentMenu = menu_->addMenu(QStringLiteral("학생 목록 다른 형식으로 저장(&T)"));
+    QMenu* studentMenu = menu.addEditorMenu(QStringLiteral("학생 목록 다른 형식으로 저장(&T)"));
     studentMenu->addAction(QStringLiteral("Kelvora2 학생 목록 파일 (*.kvl)..."), students_,
                            &StudentListPanel::saveFile);
     studentMenu->addAction(QStringLiteral("텍스트 파일 (*.txt)..."), this, [this] { exportStudentList(false); });
     studentMenu->addAction(QStringLiteral("CSV 파일(엑셀에서 지원) (*.csv)..."), this,
                            [this] { exportStudentList(true); });
-    QMenu* seatMenu = menu_->addMenu(QStringLiteral("자리 배치 다른 형식으로 저장(&E)"));
+    QMenu* seatMenu = menu.addEditorMenu(QStringLiteral("자리 배치 다른 형식으로 저장(&E)"));
     seatMenu->addAction(QStringLiteral("Kelvora2 자리 데이터 파일 (*.kvp)..."), layout_,
                         &SeatLayoutWindow::saveSeatPlan);
     seatMenu->addAction(QStringLiteral("텍스트 파일 (*.txt)..."), layout_, &SeatLayoutWindow::exportText);
     seatMenu->addAction(QStringLiteral("CSV 파일(엑셀에서 지원) (*.csv)..."), layout_, &SeatLayoutWindow::exportCsv);
-    menu_->addSeparator();
-    menu_->addAction(text(seatEditorTexts::Title) + QStringLiteral(" 정보..."), this,
-                     [this] { about_->showCentred(); });
-    menu_->addSeparator();
-    menu_->addAction(QStringLiteral("종료(&X)"), this, &QWidget::close);
-    saveAction_->setEnabled(false);
-    saveAsAction_->setEnabled(false);
 }
 
 void SeatEditorWindow::connectDocument()
@@ -172,9 +171,9 @@ void SeatEditorWindow::connectDocument()
     connect(students_, &StudentListPanel::studentMoved, rules_, &SeatRulesPanel::studentMoved);
     connect(rules_, &SeatRulesPanel::edited, this, modified);
     connect(rules_, &SeatRulesPanel::edited, this, &SeatEditorWindow::rulesChanged);
-    connect(settings_, &SeatingSettingsPanel::edited, this, &SeatEditorWindow::rulesChanged);
+    connect(settings_, &SeatingSettingsGroup::edited, this, &SeatEditorWindow::rulesChanged);
 
-    connect(settings_, &SeatingSettingsPanel::edited, this, modified);
+    connect(settings_, &SeatingSettingsGroup::edited, this, modified);
     connect(fileInfo_, &FileInfoPanel::edited, this, modified);
     connect(layout_, &SeatLayoutWindow::edited, this, modified);
     connect(checks_, &SeatCheckPanel::editRequested, this, &SeatEditorWindow::editSeats);
@@ -190,8 +189,8 @@ SeatChangeDocument SeatEditorWindow::document() const
     document.grid = layout_->grid();
     document.settings = settings_->settings();
     document.rules = rules_->rules();
-    document.music = settings_->music();
-    document.picture = settings_->picture();
+    document.music = settings_->music()->choice();
+    document.picture = settings_->picture()->choice();
     document.lastModified = fileInfo_->date().toStdString();
     document.description = fileInfo_->description().toStdString();
     return document;
@@ -209,8 +208,6 @@ void SeatEditorWindow::startNew()
     rules_->setRules(document.rules);
     rulesChanged();
     fileInfo_->showValues(QString::fromStdString(document.lastModified), QString::fromStdString(document.description));
-    saveAction_->setEnabled(true);
-    saveAsAction_->setEnabled(true);
     checks_->setRaised(SeatCheckPanel::NotAllPlaced, true);
     checks_->setRaised(SeatCheckPanel::StudentCountChanged, true);
 }
@@ -258,11 +255,6 @@ void SeatEditorWindow::studentsChanged()
 void SeatEditorWindow::rulesChanged()
 {
     layout_->setSeatingRules(rules_->rules(), settings_->settings().noGenderSeparation);
-}
-
-void SeatEditorWindow::showMenu()
-{
-    menu_->popup(mapToGlobal(MenuPosition));
 }
 
 void SeatEditorWindow::editSeats()

@@ -5,23 +5,19 @@
 
 #include "core/SeatChangeDocument.h"
 
-#include <QPoint>
 #include <QWidget>
-
-class QAction;
-class QMenu;
 
 namespace kelvora {
 
 class DateSource;
-class EditorAboutPanel;
+class EditorMenu;
 class PageOpener;
 class SeatCheckPanel;
 class SeatExportSaver;
 class FileInfoPanel;
 class SeatLayoutWindow;
 class SeatRulesPanel;
-class SeatingSettingsPanel;
+class SeatingSettingsGroup;
 class StudentListPanel;
 
 // The seat change editor's main window: the student list, the seating settings, the media
@@ -34,8 +30,6 @@ class SeatEditorWindow : public QWidget, private EditableDocument {
 public:
     static constexpr int Width = 797;
     static constexpr int Height = 600;
-    // Where the menu button opens the menu, from the window's top left corner.
-    static constexpr QPoint MenuPosition {40, 50};
 
     // programFolder: where "setup_seat.vtd" and the built-in media are found.
     SeatEditorWindow(Dialogs& dialogs, const DateSource& dates, PageOpener& opener, const QString& programFolder,
@@ -45,13 +39,12 @@ public:
     DocumentController& documentController() { return *controller_; }
     void openPath(const QString& path) { controller_->openPath(path); }
     SeatLayoutWindow& layoutWindow() { return *layout_; }
-    SeatingSettingsPanel& seatingSettings() { return *settings_; }
+    SeatingSettingsGroup& seatingSettings() { return *settings_; }
     SeatRulesPanel& rulesPanel() { return *rules_; }
     // The document as a save writes it.
     SeatChangeDocument document() const;
 
 public slots:
-    void showMenu();
     void editSeats();
 
 protected:
@@ -59,7 +52,7 @@ protected:
 
 private:
     QWidget* createLeftPanel();
-    void createMenu();
+    void addExportMenus(EditorMenu& menu);
     void connectDocument();
 
     void startNew() override;
@@ -80,13 +73,9 @@ private:
     SeatLayoutWindow* layout_ = nullptr;
     StudentListPanel* students_ = nullptr;
     SeatCheckPanel* checks_ = nullptr;
-    SeatingSettingsPanel* settings_ = nullptr;
+    SeatingSettingsGroup* settings_ = nullptr;
     SeatRulesPanel* rules_ = nullptr;
     FileInfoPanel* fileInfo_ = nullptr;
-    EditorAboutPanel* about_ = nullptr;
-    QMenu* menu_ = nullptr;
-    QAction* saveAction_ = nullptr;
-    QAction* saveAsAction_ = nullptr;
 };
 
 } // namespace kelvora

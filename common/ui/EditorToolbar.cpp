@@ -9,9 +9,11 @@
 
 namespace kelvora {
 
-EditorToolbar::EditorToolbar(DocumentController& controller, QWidget* parent) : QWidget(parent)
+EditorToolbar::EditorToolbar(DocumentController& controller, const EditorMenu::About& about, QWidget* window)
+    : QWidget(window)
 {
     setFixedHeight(Height);
+    menu_ = new EditorMenu(controller, about, window);
     auto* menuButton = new QPushButton(QStringLiteral("메뉴 ▼"), this);
     menuButton->setObjectName(QStringLiteral("menuButton"));
     auto* newButton = new QPushButton(QStringLiteral("New"), this);
@@ -40,7 +42,7 @@ EditorToolbar::EditorToolbar(DocumentController& controller, QWidget* parent) : 
     layout->addSpacing(6);
     layout->addWidget(strip, 1);
 
-    connect(menuButton, &QPushButton::clicked, this, &EditorToolbar::menuRequested);
+    connect(menuButton, &QPushButton::clicked, menu_, &EditorMenu::showAtMenuButton);
     connect(newButton, &QPushButton::clicked, &controller, &DocumentController::newDocument);
     connect(openButton, &QPushButton::clicked, &controller, &DocumentController::openDocument);
     connect(saveButton_, &QPushButton::clicked, &controller, &DocumentController::save);

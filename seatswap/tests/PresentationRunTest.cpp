@@ -4,10 +4,10 @@
 #include "seatswap/LotsPanel.h"
 #include "seatswap/PresentationTopBar.h"
 #include "seatswap/RevealPanel.h"
-#include "seatswap/RunSettingsGroup.h"
 #include "seatswap/SeatBoard.h"
 #include "seatswap/SeatEngine.h"
 #include "seatswap/ShufflePanel.h"
+#include "ui/SeatingSettingsGroup.h"
 
 #include "core/Cp949.h"
 #include "core/FileIo.h"

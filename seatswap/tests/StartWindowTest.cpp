@@ -4,7 +4,7 @@
 #include "seatswap/FileSummaryGroup.h"
 #include "seatswap/PreStartCheck.h"
 #include "seatswap/RunRulesGroup.h"
-#include "seatswap/RunSettingsGroup.h"
+#include "ui/SeatingSettingsGroup.h"
 
 #include "core/FileIo.h"
 #include "ui/ColourValue.h"
@@ -83,7 +83,7 @@ private slots:
     void olderFilesLeaveTheLaterBoxesAsTheyWere()
     {
         Runner runner;
-        RunSettingsGroup* settings = runner.window.runSettings();
+        SeatingSettingsGroup* settings = runner.window.runSettings();
         settings->deskmateBox()->setChecked(true);
         settings->sameSeatBox()->setChecked(true);
         settings->hidePreviousBox()->setChecked(true);

@@ -3,7 +3,7 @@
 #include "seatswap_edit/SeatLayoutWindow.h"
 #include "seatswap_edit/SeatRulesCheckBar.h"
 #include "seatswap_edit/SeatRulesPanel.h"
-#include "seatswap_edit/SeatingSettingsPanel.h"
+#include "ui/SeatingSettingsGroup.h"
 
 #include "core/Cp949.h"
 #include "core/DateSource.h"
