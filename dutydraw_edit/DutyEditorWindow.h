@@ -31,21 +31,14 @@ public:
     // startFolder: where the built-in media of the previews are found.
     DutyEditorWindow(Dialogs& dialogs, const DateSource& dates, const QString& startFolder, QWidget* parent = nullptr);
 
-    bool isModified() const { return controller_->isModified(); }
-    // The file the document is saved to; empty while it has never been saved.
-    QString filePath() const { return controller_->filePath(); }
+    DocumentController& documentController() { return *controller_; }
+    void openPath(const QString& path) { controller_->openPath(path); }
     // The document as a save writes it.
     DutyDrawDocument document() const;
     // The report's printer, set up by "인쇄설정".
     QPrinter& printer() { return printer_; }
 
 public slots:
-    void newDocument() { controller_->newDocument(); }
-    void openDocument() { controller_->openDocument(); }
-    void openPath(const QString& path) { controller_->openPath(path); }
-    // False when nothing was written: the dialog was cancelled or the save failed.
-    bool save() { return controller_->save(); }
-    bool saveAs() { return controller_->saveAs(); }
     void showAbout();
     void showPrintPanel();
 

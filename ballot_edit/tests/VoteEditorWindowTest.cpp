@@ -180,8 +180,8 @@ void VoteEditorWindowTest::startsWithANewDocument()
     QCOMPARE(editor.window.size(), QSize(834, 566));
     QCOMPARE(editor.window.minimumSize(), editor.window.maximumSize());
     QCOMPARE(editor.title(), QStringLiteral("새 문서"));
-    QVERIFY(editor.window.filePath().isEmpty());
-    QVERIFY(!editor.window.isModified());
+    QVERIFY(editor.window.documentController().filePath().isEmpty());
+    QVERIFY(!editor.window.documentController().isModified());
     QCOMPARE(editor.itemLabel(), QStringLiteral("1 / 1"));
     QVERIFY(!editor.child<QPushButton>("previousItem")->isEnabled());
     QVERIFY(!editor.child<QPushButton>("nextItem")->isEnabled());
@@ -230,7 +230,7 @@ void VoteEditorWindowTest::deletingTheOnlyItemLeavesOneEmptyItem()
     QCOMPARE(editor.question(), QString());
     QVERIFY(editor.answers().isEmpty());
     QVERIFY(editor.window.document().votes.items[0] == VoteList::Item {});
-    QVERIFY(editor.window.isModified());
+    QVERIFY(editor.window.documentController().isModified());
 }
 
 void VoteEditorWindowTest::deletingAnItemShowsTheRightItem_data()
@@ -270,7 +270,7 @@ void VoteEditorWindowTest::deleteAnsweredNoChangesNothing()
     Editor editor;
     editor.makeItems({"A", "B"});
     editor.dialogs.queuePath(editor.path("a.kve"));
-    QVERIFY(editor.window.save());
+    QVERIFY(editor.window.documentController().save());
     const VoteDocument before = editor.window.document();
     editor.dialogs.clear();
 
@@ -279,7 +279,7 @@ void VoteEditorWindowTest::deleteAnsweredNoChangesNothing()
     QCOMPARE(editor.dialogs.messages(), QStringList({"정말로 삭제하시겠습니까?"}));
     QVERIFY(editor.window.document() == before);
     QCOMPARE(editor.itemLabel(), QStringLiteral("2 / 2"));
-    QVERIFY(!editor.window.isModified());
+    QVERIFY(!editor.window.documentController().isModified());
 }
 
 void VoteEditorWindowTest::fiveItemsAtMost()
@@ -303,7 +303,7 @@ void VoteEditorWindowTest::tenAnswersAtMostAndEmptyAnswersCount()
     Editor editor;
     editor.clickButton(QStringLiteral("추가"));
     QCOMPARE(editor.answers(), QStringList({""}));
-    QVERIFY(editor.window.isModified());
+    QVERIFY(editor.window.documentController().isModified());
     for (int i = 2; i <= 10; ++i)
         editor.addAnswer(QString::number(i));
     QCOMPARE(editor.answers().size(), 10);
@@ -330,16 +330,16 @@ void VoteEditorWindowTest::deletingAnAnswerKeepsTheSelectionInPlace()
 
     // Without a selection "삭제" does nothing, not even mark the document.
     editor.dialogs.queuePath(editor.path("a.kve"));
-    QVERIFY(window.save());
+    QVERIFY(window.documentController().save());
     editor.click("deleteAnswer");
     QCOMPARE(editor.answers(), QStringList({"a", "b", "c"}));
-    QVERIFY(!window.isModified());
+    QVERIFY(!window.documentController().isModified());
 
     list->setCurrentRow(1);
     editor.click("deleteAnswer");
     QCOMPARE(editor.answers(), QStringList({"a", "c"}));
     QCOMPARE(list->currentRow(), 1);
-    QVERIFY(window.isModified());
+    QVERIFY(window.documentController().isModified());
 
     editor.click("deleteAnswer");
     QCOMPARE(editor.answers(), QStringList({"a"}));
@@ -388,7 +388,7 @@ void VoteEditorWindowTest::modifiedFlagFollowsTheEditsThatCount()
          [](Editor& e) {
              e.click("addItem");
              e.dialogs.queuePath(e.path("a.kve"));
-             QVERIFY(e.window.save());
+             QVERIFY(e.window.documentController().save());
              e.click("previousItem");
              e.click("nextItem");
          }},
@@ -408,7 +408,7 @@ void VoteEditorWindowTest::modifiedFlagFollowsTheEditsThatCount()
     for (const Case& c : cases) {
         Editor editor;
         c.edit(editor);
-        QVERIFY2(editor.window.isModified() == c.sets, c.name);
+        QVERIFY2(editor.window.documentController().isModified() == c.sets, c.name);
     }
 }
 
@@ -450,7 +450,7 @@ void VoteEditorWindowTest::closeQueryAnswers()
         QCOMPARE(question.caption, QStringLiteral("투표 편집하기"));
         QCOMPARE(question.buttons, Dialogs::Buttons::YesNoCancel);
         QVERIFY2(QFile::exists(path) == c.written, c.name);
-        QVERIFY2(editor.window.isModified() == !c.written, c.name);
+        QVERIFY2(editor.window.documentController().isModified() == !c.written, c.name);
         QCOMPARE(editor.dialogs.pending(), 0);
     }
 
@@ -470,13 +470,13 @@ void VoteEditorWindowTest::newAndOpenAskFirst()
     editor.dialogs.queueAnswer(Dialogs::Answer::Cancel);
     editor.clickButton("열기");
     QCOMPARE(editor.dialogs.shown().size(), 2);
-    QVERIFY(editor.window.isModified());
+    QVERIFY(editor.window.documentController().isModified());
 
     editor.dialogs.queueAnswer(Dialogs::Answer::No);
     editor.action("새로 만들기(&N)")->trigger();
     QCOMPARE(editor.itemLabel(), QStringLiteral("1 / 1"));
     QCOMPARE(editor.question(), QString());
-    QVERIFY(!editor.window.isModified());
+    QVERIFY(!editor.window.documentController().isModified());
     QCOMPARE(editor.title(), QStringLiteral("새 문서"));
 
     // Unmodified, nothing is asked; a cancelled open dialog changes nothing.
@@ -537,9 +537,9 @@ void VoteEditorWindowTest::saveThenOpenShowsTheSameDocument()
     QCOMPARE(request.file.filter, QStringLiteral("Kelvora2 투표하기 파일(*.kve)|*.kve"));
     QCOMPARE(request.file.defaultExtension, QStringLiteral("kve"));
     QVERIFY(request.file.promptOverwrite);
-    QCOMPARE(editor.window.filePath(), path + ".kve");
+    QCOMPARE(editor.window.documentController().filePath(), path + ".kve");
     QCOMPARE(editor.title(), path + ".kve");
-    QVERIFY(!editor.window.isModified());
+    QVERIFY(!editor.window.documentController().isModified());
     QCOMPARE(editor.child<QLabel>("dateLabel")->text(), QString::fromStdString(Today.stored()));
     const VoteDocument saved = editor.window.document();
     QCOMPARE(saved.votes.items[1].answers[0], std::string("과학관A"));
@@ -548,7 +548,7 @@ void VoteEditorWindowTest::saveThenOpenShowsTheSameDocument()
     // A save goes to the same file without asking again.
     editor.typeQuestion("!");
     editor.dialogs.clear();
-    QVERIFY(editor.window.save());
+    QVERIFY(editor.window.documentController().save());
     QVERIFY(editor.dialogs.shown().isEmpty());
     const VoteDocument resaved = editor.window.document();
 
@@ -588,7 +588,7 @@ void VoteEditorWindowTest::openedFileSavesToTheSameBytes()
     const QString copy = editor.path("copy.kve");
     editor.dialogs.queuePath(copy);
     editor.action("다른 이름으로 저장...")->trigger();
-    QCOMPARE(editor.window.filePath(), copy);
+    QCOMPARE(editor.window.documentController().filePath(), copy);
 
     QByteArray expected = bytes;
     expected.replace("2009-03-05", QByteArray::fromStdString(Today.stored()));
@@ -650,7 +650,7 @@ void VoteEditorWindowTest::openReportsWhatTheFileHolds()
         // The file is read all the same and counts as opened.
         QCOMPARE(editor.question(), QStringLiteral("우리 반 회장은?"));
         QCOMPARE(editor.title(), path);
-        QVERIFY2(!editor.window.isModified(), c.name);
+        QVERIFY2(!editor.window.documentController().isModified(), c.name);
     }
 }
 
@@ -671,7 +671,7 @@ void VoteEditorWindowTest::failedOpenKeepsTheDocumentAndItsPath()
     QVERIFY(editor.window.document() == before);
     QCOMPARE(editor.title(), fixture("class_vote.kve"));
     QCOMPARE(editor.itemLabel(), QStringLiteral("2 / 3"));
-    QVERIFY(editor.window.isModified());
+    QVERIFY(editor.window.documentController().isModified());
 }
 
 void VoteEditorWindowTest::failedSaveKeepsTheModifiedFlag()
@@ -681,11 +681,11 @@ void VoteEditorWindowTest::failedSaveKeepsTheModifiedFlag()
     const QString path = editor.path("no-such-folder/vote.kve");
 
     editor.dialogs.queuePath(path);
-    QVERIFY(!editor.window.save());
+    QVERIFY(!editor.window.documentController().save());
 
     QCOMPARE(editor.dialogs.messages(), QStringList({"저장하던 도중 오류가 발생하였습니다."}));
     QCOMPARE(editor.dialogs.shown().last().caption, QStringLiteral("투표 편집하기"));
-    QVERIFY(editor.window.isModified());
+    QVERIFY(editor.window.documentController().isModified());
     QCOMPARE(editor.title(), path);
     QVERIFY(!QFile::exists(path));
 
@@ -708,7 +708,7 @@ void VoteEditorWindowTest::studentListOfTheSeatEditorLoadsWithTheNewerMessage()
     QCOMPARE(list.cell(2, StudentList::Number), std::string("8"));
     QCOMPARE(editor.child<QLabel>("genderCount")->text(), QStringLiteral("(남자:1, 여자:1)"));
     // The loaded list is what the next save writes.
-    QVERIFY(editor.window.isModified());
+    QVERIFY(editor.window.documentController().isModified());
 
     // Saved again, the list carries the editor's own block number.
     editor.dialogs.queuePath(editor.path("list.kvl"));
@@ -829,13 +829,13 @@ void VoteEditorWindowTest::textsLoadedTooLongCannotGrowNorBeSaved()
     // Too long: the save says which text and leaves the file and the modified flag.
     editor.click("addItem");
     editor.click("previousItem");
-    QVERIFY(editor.window.isModified());
+    QVERIFY(editor.window.documentController().isModified());
     editor.dialogs.clear();
-    QVERIFY(!editor.window.save());
+    QVERIFY(!editor.window.documentController().save());
     QCOMPARE(editor.dialogs.messages().size(), 1);
     QVERIFY2(editor.dialogs.messages().first().contains(QStringLiteral("1번 투표의 문제")),
              qPrintable(editor.dialogs.messages().first()));
-    QVERIFY(editor.window.isModified());
+    QVERIFY(editor.window.documentController().isModified());
     QCOMPARE(fileBytes(file), before);
 
     // Shortened to its limit, the question cannot grow again; the description is next.
@@ -846,7 +846,7 @@ void VoteEditorWindowTest::textsLoadedTooLongCannotGrowNorBeSaved()
     typeKeys(QStringLiteral("x"));
     QCOMPARE(question->text().size(), 499);
     editor.dialogs.clear();
-    QVERIFY(!editor.window.save());
+    QVERIFY(!editor.window.documentController().save());
     QVERIFY2(editor.dialogs.messages().value(0).contains(QStringLiteral("설명이")),
              qPrintable(editor.dialogs.messages().value(0)));
     QCOMPARE(fileBytes(file), before);
@@ -857,7 +857,7 @@ void VoteEditorWindowTest::textsLoadedTooLongCannotGrowNorBeSaved()
     while (description->text().size() > 13997)
         pressKey(Qt::Key_Backspace);
     editor.dialogs.clear();
-    QVERIFY(editor.window.save());
+    QVERIFY(editor.window.documentController().save());
     QVERIFY(editor.dialogs.messages().isEmpty());
     VoteDocument reread;
     const SectionReadResult result = VoteFile::load(file.toStdString(), reread, VoteFile::Reader::Editor);

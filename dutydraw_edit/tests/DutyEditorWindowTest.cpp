@@ -250,7 +250,7 @@ void DutyEditorWindowTest::startsWithANewDocument()
     QCOMPARE(editor.window.size(), QSize(834, 566));
     QCOMPARE(editor.window.windowTitle(), QStringLiteral("Kelvora 편집기 - 당번정하기용"));
     QCOMPARE(editor.title(), QStringLiteral("새 문서"));
-    QVERIFY(!editor.window.isModified());
+    QVERIFY(!editor.window.documentController().isModified());
     const DutyDrawDocument document = editor.window.document();
     QCOMPARE(document.duties, DutyList::newDocument());
     QCOMPARE(document.lastModified, std::string("2026-12-15"));
@@ -265,7 +265,7 @@ void DutyEditorWindowTest::conflictQuestionAnsweredBothWays()
 {
     Editor editor;
     editor.open(editor.write(makeDocument(4, {1, 2, 0}), QStringLiteral("duties.kvt")));
-    QVERIFY(!editor.window.isModified());
+    QVERIFY(!editor.window.documentController().isModified());
     editor.selectDuty(3);
     QCOMPARE(editor.assignment()->currentIndex(), 0);
 
@@ -276,7 +276,7 @@ void DutyEditorWindowTest::conflictQuestionAnsweredBothWays()
     QCOMPARE(editor.dialogs.shown().last().caption, Caption);
     QCOMPARE(holders(editor.duties()), (std::vector<std::string> {"1", "2", "0"}));
     QCOMPARE(editor.assignment()->currentIndex(), 0);
-    QVERIFY(editor.window.isModified());
+    QVERIFY(editor.window.documentController().isModified());
 
     // "예": the student moves from duty 2 to duty 3.
     editor.dialogs.queueAnswer(Dialogs::Answer::Yes);
@@ -303,7 +303,7 @@ void DutyEditorWindowTest::addingAndDeletingDuties()
     QCOMPARE(editor.duties().cell(3, DutyList::Duty), std::string("당번2"));
     QCOMPARE(editor.child<QLabel>("dutyCount")->text(), QStringLiteral("3"));
     QCOMPARE(editor.grid()->currentIndex().row(), 0);
-    QVERIFY(editor.window.isModified());
+    QVERIFY(editor.window.documentController().isModified());
 
     // Deleting the selected last row selects the new last row.
     editor.selectDuty(3);
@@ -326,7 +326,7 @@ void DutyEditorWindowTest::typingAndKeysInTheDutyNameBox()
     auto* box = editor.child<QLineEdit>("dutyNameBox");
     typeInto(box, QStringLiteral("칠판"));
     QCOMPARE(editor.duties().cell(1, DutyList::Duty), std::string("칠판"));
-    QVERIFY(editor.window.isModified());
+    QVERIFY(editor.window.documentController().isModified());
     // Enter on the last duty adds one and selects it.
     pressKey(Qt::Key_Return);
     QCOMPARE(editor.duties().dutyCount(), 2);
@@ -385,7 +385,7 @@ void DutyEditorWindowTest::aClassEnteredByKeyboardIsSaved()
     const QString path = editor.dir.filePath(QStringLiteral("class.kvt"));
     editor.dialogs.queuePath(path);
     editor.clickButton(QStringLiteral("저장"));
-    QVERIFY(!editor.window.isModified());
+    QVERIFY(!editor.window.documentController().isModified());
 
     DutyDrawDocument saved;
     QVERIFY(DutyDrawFile::load(QFile::encodeName(path).toStdString(), saved, DutyDrawFile::Reader::Editor).opened);
@@ -465,7 +465,7 @@ void DutyEditorWindowTest::deletingAStudentFixesTheDuties()
     QCOMPARE(editor.duties().cell(2, DutyList::Student), std::string("학생3"));
     QCOMPARE(editor.duties().cell(3, DutyList::Student), std::string("학생4"));
     QCOMPARE(editor.assignment()->count(), 4);
-    QVERIFY(editor.window.isModified());
+    QVERIFY(editor.window.documentController().isModified());
 }
 
 void DutyEditorWindowTest::draggingAStudentMovesItsDuties()
@@ -481,7 +481,7 @@ void DutyEditorWindowTest::draggingAStudentMovesItsDuties()
     QCOMPARE(holders(document.duties), (std::vector<std::string> {"3", "2", "4"}));
     QCOMPARE(document.duties.cell(1, DutyList::Student), std::string("학생1"));
     QCOMPARE(document.duties.cell(2, DutyList::Student), std::string("학생3"));
-    QVERIFY(editor.window.isModified());
+    QVERIFY(editor.window.documentController().isModified());
 
     // The assignment list gives a student's real place.
     editor.selectDuty(3);
@@ -503,16 +503,16 @@ void DutyEditorWindowTest::everyEditThatASaveWritesSetsTheFlag()
     for (const auto& [name, edit] : edits) {
         editor.clickButton(QStringLiteral("New"));
         editor.dialogs.queueAnswer(Dialogs::Answer::No);
-        QVERIFY2(!editor.window.isModified(), name);
+        QVERIFY2(!editor.window.documentController().isModified(), name);
         edit();
-        QVERIFY2(editor.window.isModified(), name);
+        QVERIFY2(editor.window.documentController().isModified(), name);
         editor.dialogs.queueAnswer(Dialogs::Answer::No);
     }
     editor.clickButton(QStringLiteral("New"));
-    QVERIFY(!editor.window.isModified());
+    QVERIFY(!editor.window.documentController().isModified());
     // The method is not written into the file.
     editor.child<QComboBox>("methodList")->setCurrentIndex(1);
-    QVERIFY(!editor.window.isModified());
+    QVERIFY(!editor.window.documentController().isModified());
 }
 
 void DutyEditorWindowTest::loadingAStudentListAsksFirst()
@@ -525,7 +525,7 @@ void DutyEditorWindowTest::loadingAStudentListAsksFirst()
     editor.dialogs.queueAnswer(Dialogs::Answer::No);
     editor.clickButton(QStringLiteral("불러오기"));
     QCOMPARE(editor.window.document().students.studentCount(), 5);
-    QVERIFY(!editor.window.isModified());
+    QVERIFY(!editor.window.documentController().isModified());
 
     editor.dialogs.queueAnswer(Dialogs::Answer::Yes);
     editor.dialogs.queuePath(kvl);
@@ -534,7 +534,7 @@ void DutyEditorWindowTest::loadingAStudentListAsksFirst()
     // Student 5 is gone: its duty goes back to nobody.
     QCOMPARE(holders(editor.duties()), (std::vector<std::string> {"0", "2"}));
     QCOMPARE(editor.assignment()->count(), 4);
-    QVERIFY(editor.window.isModified());
+    QVERIFY(editor.window.documentController().isModified());
 }
 
 void DutyEditorWindowTest::openingTiesDutiesToTheStudentList()
@@ -549,7 +549,7 @@ void DutyEditorWindowTest::openingTiesDutiesToTheStudentList()
     editor.selectDuty(1);
     QCOMPARE(editor.assignment()->currentIndex(), 0);
     QCOMPARE(editor.title(), editor.dir.filePath(QStringLiteral("duties.kvt")));
-    QVERIFY(!editor.window.isModified());
+    QVERIFY(!editor.window.documentController().isModified());
 }
 
 void DutyEditorWindowTest::aFileThatCannotBeOpenedLeavesTheDocument()
@@ -602,7 +602,7 @@ void DutyEditorWindowTest::closeQuestionStopsOnCancelledOrFailedSave()
     editor.dialogs.queuePath(editor.dir.filePath(QStringLiteral("no-folder/duties.kvt")));
     QVERIFY(!editor.window.close());
     QCOMPARE(editor.dialogs.messages().last(), QStringLiteral("저장하던 도중 오류가 발생하였습니다."));
-    QVERIFY(editor.window.isModified());
+    QVERIFY(editor.window.documentController().isModified());
     // "취소" stops, "아니요" closes.
     editor.dialogs.queueAnswer(Dialogs::Answer::Cancel);
     QVERIFY(!editor.window.close());
