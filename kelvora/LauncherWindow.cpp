@@ -10,6 +10,7 @@
 #include "kelvora/engine/NoticeText.h"
 #include "kelvora/engine/VersionCheck.h"
 #include "ui/Dialogs.h"
+#include "ui/FittedTextLabel.h"
 #include "ui/GuiTools.h"
 #include "ui/ModuleStarter.h"
 #include "ui/PageOpener.h"
@@ -86,7 +87,7 @@ LauncherWindow::LauncherWindow(const LauncherServices& services, QWidget* parent
     noticeFetch_ = new HttpTextFetcher(this);
     connect(noticeFetch_, &HttpTextFetcher::succeeded, this, &LauncherWindow::showNotice);
     connect(noticeFetch_, &HttpTextFetcher::failed, this,
-            [this] { setLineText(noticeLine_, QStringLiteral("공지사항 확인에 실패했습니다.")); });
+            [this] { noticeLine_->setFullText(QStringLiteral("공지사항 확인에 실패했습니다.")); });
 
     gui::centreOnScreen(*this);
 
@@ -95,7 +96,7 @@ LauncherWindow::LauncherWindow(const LauncherServices& services, QWidget* parent
     if (settings.fetchNoticeAtStart)
         startNoticeFetch();
     else
-        setLineText(noticeLine_, QString::fromStdString(site_.makerLine()));
+        noticeLine_->setFullText(QString::fromStdString(site_.makerLine()));
     if (settings.checkUpdateAtStart)
         startVersionCheck();
     else
@@ -195,10 +196,14 @@ void LauncherWindow::buildBottom()
     makerLogo->setGeometry(20, 414, LauncherArt::MakerLogoWidth, LauncherArt::MakerLogoHeight);
     connect(makerLogo, &QPushButton::clicked, this, [this] { openPage("/"); });
 
-    iconLabel(LauncherArt::noticeIcon(), this)->setGeometry(188, 416, 16, 16);
-    noticeLine_ = plainLabel(QString(), this);
+    // The maker's notice may be long: two lines, wrapped at word boundaries and shrunk
+    // before anything is cut; the whole text shows on hover.
+    iconLabel(LauncherArt::noticeIcon(), this)->setGeometry(188, 412, 16, 16);
+    noticeLine_ = new FittedTextLabel(this, NoticeSmallestPixelSize);
     noticeLine_->setObjectName(QStringLiteral("noticeLine"));
-    noticeLine_->setGeometry(212, 412, Width - 212 - 16, 24);
+    noticeLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    noticeLine_->setToolTipAlways(true);
+    noticeLine_->setGeometry(212, 402, Width - 212 - 16, 36);
 
     statusIcon_ = iconLabel(LauncherArt::statusIcon(LauncherArt::Status::Neutral), this);
     statusIcon_->setObjectName(QStringLiteral("statusIcon"));
@@ -330,7 +335,7 @@ void LauncherWindow::setUpdateStatus(LauncherArt::Status status, const QString& 
 
 void LauncherWindow::startNoticeFetch()
 {
-    setLineText(noticeLine_, QStringLiteral("(공지사항 로드중) ") + QString::fromStdString(site_.makerLine()));
+    noticeLine_->setFullText(QStringLiteral("(공지사항 로드중) ") + QString::fromStdString(site_.makerLine()));
     noticeFetch_->fetchLater(QUrl(QString::fromStdString(site_.pageUrl("/information/notice.vtd")), QUrl::StrictMode));
 }
 
@@ -338,7 +343,7 @@ void LauncherWindow::showNotice(const QByteArray& body)
 {
     const std::string notice = NoticeText::firstLine(
         std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
-    setLineText(noticeLine_, QString::fromStdString(notice));
+    noticeLine_->setFullText(QString::fromStdString(notice));
 }
 
 } // namespace kelvora

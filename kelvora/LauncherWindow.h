@@ -12,6 +12,7 @@ namespace kelvora {
 
 class AboutPanel;
 class Dialogs;
+class FittedTextLabel;
 class HttpTextFetcher;
 class LauncherPanel;
 class LauncherTray;
@@ -38,6 +39,8 @@ class LauncherWindow : public QWidget {
 public:
     static constexpr int Width = 612;
     static constexpr int Height = 496;
+    // The notice shrinks down to this size before it is cut.
+    static constexpr int NoticeSmallestPixelSize = 10;
 
     explicit LauncherWindow(const LauncherServices& services, QWidget* parent = nullptr);
 
@@ -85,7 +88,7 @@ private:
     const bool trayAvailable_;
 
     QPushButton* toTray_ = nullptr;
-    QLabel* noticeLine_ = nullptr;
+    FittedTextLabel* noticeLine_ = nullptr;
     QLabel* statusIcon_ = nullptr;
     QLabel* statusLine_ = nullptr;
     SettingsPanel* settingsPanel_ = nullptr;

@@ -79,6 +79,12 @@ void FittedTextLabel::setFullText(const QString& text)
     refit();
 }
 
+void FittedTextLabel::setToolTipAlways(bool always)
+{
+    toolTipAlways_ = always;
+    refit();
+}
+
 int FittedTextLabel::fittingPixelSize(const QString& text, QFont font, const QSize& box, int largest, int smallest)
 {
     for (int size = largest; size >= smallest; --size) {
@@ -137,8 +143,9 @@ void FittedTextLabel::refit()
     // Paragraph breaks stay; a cut text keeps its whole form in the tooltip, escaped so
     // that it shows as typed.
     setText(cut_ ? cutToFit(shown, box) : fullText_);
-    setToolTip(cut_ ? QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(fullText_.toHtmlEscaped())
-                    : QString());
+    const bool tip = (cut_ || toolTipAlways_) && !fullText_.isEmpty();
+    setToolTip(tip ? QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(fullText_.toHtmlEscaped())
+                   : QString());
 }
 
 void FittedTextLabel::paintEvent(QPaintEvent*)

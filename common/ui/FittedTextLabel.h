@@ -20,6 +20,9 @@ public:
     QString fullText() const { return fullText_; }
     // True when even the smallest size could not hold the whole text.
     bool cut() const { return cut_; }
+    // Shows the whole text on hover even when it fits (a line the reader may want to copy
+    // down or read at leisure, such as a notice).
+    void setToolTipAlways(bool always);
     int shownPixelSize() const { return shownPixelSize_; }
 
     // The largest pixel size from `largest` down to `smallest` at which `text`, wrapped at
@@ -47,6 +50,7 @@ private:
     int shownPixelSize_ = 0;
     bool cut_ = false;
     bool fitting_ = false;
+    bool toolTipAlways_ = false;
 };
 
 } // namespace kelvora

@@ -1,8 +1,10 @@
 #include "kelvora/LauncherWindow.h"
+#include "core/Cp949.h"
 #include "kelvora/HttpTextFetcher.h"
 #include "kelvora/LauncherTray.h"
 #include "kelvora/UpdatePanel.h"
 #include "kelvora/tests/support/TestHttpServer.h"
+#include "ui/FittedTextLabel.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/tests/support/KeyboardTyping.h"
 #include "ui/tests/support/RecordingModuleStarter.h"
@@ -129,6 +131,8 @@ private slots:
     void comparesThePublishedVersion();
     void showsTheFirstLineOfTheNotice_data();
     void showsTheFirstLineOfTheNotice();
+    void longNoticeWrapsInsideItsBox_data();
+    void longNoticeWrapsInsideItsBox();
     void endsEveryFailureInTheFailureTexts_data();
     void endsEveryFailureInTheFailureTexts();
     void yesToTheQuestionOpensTheUpdatePageAndEnds();
@@ -298,6 +302,51 @@ void LauncherWindowTest::showsTheFirstLineOfTheNotice()
     QLabel* line = launcher.label("noticeLine");
     QCOMPARE(kelvora::test::hoverToolTip(line, line->rect().center()), shown);
     QVERIFY(kelvora::test::residentBytes() - before < 64LL * 1024 * 1024);
+}
+
+void LauncherWindowTest::longNoticeWrapsInsideItsBox_data()
+{
+    QTest::addColumn<int>("words");
+    QTest::addColumn<bool>("cut");
+    // About two lines' worth shows whole; a notice of some 700 characters is cut.
+    QTest::newRow("two lines") << 12 << false;
+    QTest::newRow("700 characters") << 120 << true;
+}
+
+// A long notice wraps at word boundaries inside its box instead of running out of it, and
+// hovering shows it whole, as typed.
+void LauncherWindowTest::longNoticeWrapsInsideItsBox()
+{
+    QFETCH(int, words);
+    QFETCH(bool, cut);
+    QStringList parts {QStringLiteral("공지사항:")};
+    for (int word = 0; word < words; ++word)
+        parts << (word % 3 == 0 ? QStringLiteral("<b>현장</b>") : QStringLiteral("체험학습 안내"));
+    const QString notice = parts.join(QLatin1Char(' '));
+    writeSettings("0100");
+    TestHttpServer server;
+    server.serve("/information/notice.vtd",
+                 QByteArray::fromStdString(kelvora::cp949::fromUtf8Lossy(notice.toStdString())));
+
+    Launcher launcher(server.site());
+    auto* line = launcher.window->findChild<kelvora::FittedTextLabel*>(QStringLiteral("noticeLine"));
+    QVERIFY(line);
+    QTRY_COMPARE_WITH_TIMEOUT(line->fullText(), notice, WaitMs);
+    QCOMPARE(line->cut(), cut);
+    if (!cut)
+        QCOMPARE(line->text(), notice);
+    const QRect box = line->contentsRect();
+    const QRect drawn = line->fontMetrics().boundingRect(QRect(box.topLeft(), QSize(box.width(), 100000)),
+                                                         Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, line->text());
+    QVERIFY2(box.contains(drawn),
+             qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(box.width())
+                            .arg(box.height())));
+    // More than one line is used before anything is cut.
+    QVERIFY(drawn.height() > line->fontMetrics().height());
+    QCOMPARE(kelvora::test::hoverToolTip(line, line->rect().center()), notice);
 }
 
 void LauncherWindowTest::endsEveryFailureInTheFailureTexts_data()
