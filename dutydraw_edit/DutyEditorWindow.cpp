@@ -24,7 +24,7 @@
 namespace kelvora {
 namespace {
 
-constexpr int StudentColumnWidth = 404;
+constexpr int StudentColumnWidth = 398;
 
 } // namespace
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Cp949.h"
+#include "ui/FittedTextLabel.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -20,11 +23,24 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <string>
+
 namespace kelvora::test {
 
 // Checks that a window fits the screen it is laid out on. The layout tests run once per
 // classroom screen (CTest gives the offscreen platform a 1024x768 and a 1366x768 screen);
 // each check returns what is wrong, one line per fault, so a failure names the control.
+
+// A text as long as the files allow (a 499-byte question, a 40-byte duty name): Korean
+// words between spaces, at most `bytes` CP949 bytes, in UTF-8.
+inline std::string longText(int bytes)
+{
+    const std::string word = "학급회의";
+    std::string text = word;
+    while (static_cast<int>(cp949::fromUtf8Lossy(text + " " + word).size()) <= bytes)
+        text += " " + word;
+    return text;
+}
 
 inline QRect availableScreen()
 {
@@ -67,7 +83,13 @@ inline bool insideOwnerControl(const QWidget* widget)
 inline QStringList controlsOutside(QWidget& window, const QRect& screen = availableScreen(), bool ownWindow = true)
 {
     QStringList faults;
-    const QRect frame(window.mapToGlobal(QPoint(0, 0)), window.size());
+    // A stage lies in a scaled scene: its controls are placed in the stage's own pixels.
+    const auto place = [&](const QWidget* widget) {
+        if (ownWindow)
+            return widget->mapToGlobal(QPoint(0, 0));
+        return widget == &window ? QPoint(0, 0) : widget->mapTo(&window, QPoint(0, 0));
+    };
+    const QRect frame(place(&window), window.size());
     if (ownWindow && !screen.contains(window.frameGeometry()))
         faults << QStringLiteral("window %1 x %2 at (%3, %4) leaves the screen %5 x %6")
                       .arg(window.frameGeometry().width())
@@ -84,9 +106,9 @@ inline QStringList controlsOutside(QWidget& window, const QRect& screen = availa
         for (QWidget* up = widget->parentWidget(); up && up != &window; up = up->parentWidget())
             if (auto* area = qobject_cast<QScrollArea*>(up))
                 area->ensureWidgetVisible(widget, 0, 0);
-        QRect shown(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        QRect shown(place(widget), widget->size());
         for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
-            shown &= QRect(up->mapToGlobal(QPoint(0, 0)), up->size());
+            shown &= QRect(place(up), up->size());
             if (up == &window)
                 break;
         }
@@ -107,7 +129,7 @@ inline QStringList controlsOutside(QWidget& window, const QRect& screen = availa
 // stage (the display itself is checked against the screen).
 inline QStringList stageControlsOutside(QWidget& stage)
 {
-    return controlsOutside(stage, QRect(stage.mapToGlobal(QPoint(0, 0)), stage.size()), false);
+    return controlsOutside(stage, stage.rect(), false);
 }
 
 // The room an item view's delegate leaves around a cell's text.
@@ -170,8 +192,9 @@ inline QStringList elidedTexts(QWidget& window)
         QRect box;
         bool wraps = false;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
+            // A fitted text wraps, shrinks and cuts on its own; fittedTextsOutside checks it.
             if (label->textFormat() == Qt::RichText || label->text().isEmpty() || label->movie() ||
-                insideOwnerControl(label))
+                insideOwnerControl(label) || qobject_cast<FittedTextLabel*>(label))
                 continue;
             text = label->text();
             box = label->contentsRect();
@@ -210,6 +233,47 @@ inline QStringList elidedTexts(QWidget& window)
                           .arg(box.width())
                           .arg(box.height());
     }
+    return faults;
+}
+
+// The long texts of the window (questions, answers, names, notices) drawn beyond their box,
+// or whose box is not wholly in the window; a text cut even at the smallest size must keep
+// its whole form for the hover.
+inline QStringList fittedTextsOutside(QWidget& window)
+{
+    QStringList faults;
+    for (FittedTextLabel* label : window.findChildren<FittedTextLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->window() != &window || label->fullText().isEmpty())
+            continue;
+        const QRect box = label->contentsRect();
+        const QRect drawn = label->fontMetrics().boundingRect(
+            QRect(box.topLeft(), QSize(box.width(), 100000)),
+            Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::AlignLeft | Qt::AlignTop, label->text());
+        QRect shown(label->mapTo(&window, QPoint(0, 0)), label->size());
+        for (QWidget* up = label->parentWidget(); up && up != &window; up = up->parentWidget())
+            shown &= QRect(up->mapTo(&window, QPoint(0, 0)), up->size());
+        const QRect onScreen(label->mapTo(&window, QPoint(0, 0)), label->size());
+        if (!box.contains(drawn) || shown != onScreen || !window.rect().contains(onScreen))
+            faults << QStringLiteral("%1 draws %2 x %3 in %4 x %5 at (%6, %7)")
+                          .arg(describe(label))
+                          .arg(drawn.width())
+                          .arg(drawn.height())
+                          .arg(box.width())
+                          .arg(box.height())
+                          .arg(onScreen.x())
+                          .arg(onScreen.y());
+        if (label->cut() && label->toolTip().isEmpty())
+            faults << QStringLiteral("%1 is cut and has no tooltip").arg(describe(label));
+    }
+    return faults;
+}
+
+// Every fault of the window in one list: controls out of reach, cut labels and cells,
+// long texts beyond their box.
+inline QStringList layoutFaults(QWidget& window, bool ownWindow = true)
+{
+    QStringList faults = ownWindow ? controlsOutside(window) : stageControlsOutside(window);
+    faults << elidedTexts(window) << fittedTextsOutside(window);
     return faults;
 }
 
