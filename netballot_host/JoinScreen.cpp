@@ -2,7 +2,9 @@
 
 #include "netballot_host/HostTexts.h"
 #include "netballot_host/web/WebJoinPanel.h"
+#include "ui/FittedTextLabel.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,18 +41,26 @@ JoinScreen::JoinScreen(QWidget* parent) : QWidget(parent)
     auto* connectHint = new QLabel(QStringLiteral("아래와 같이 입력한 후 [접속하기]를 눌러주세요!"), this);
     connectHint->setAlignment(Qt::AlignCenter);
     auto* addressBox = new QGroupBox(this);
-    address_ = bigLabel(QString(), 18, addressBox);
+    // The teacher may type a name of up to 64 characters: it wraps onto a second line and
+    // shrinks rather than running off the stage.
+    address_ = new FittedTextLabel(addressBox);
     address_->setObjectName(QStringLiteral("addressLabel"));
-    address_->setTextFormat(Qt::PlainText);
+    QFont addressFont = address_->font();
+    addressFont.setPointSize(18);
+    addressFont.setBold(true);
+    address_->setFont(addressFont);
+    address_->setAlignment(Qt::AlignCenter);
+    address_->setFixedHeight(2 * QFontMetrics(addressFont).lineSpacing());
     port_ = bigLabel(QString(), 18, addressBox);
     port_->setObjectName(QStringLiteral("portLabel"));
     port_->setTextFormat(Qt::PlainText);
-    auto* addressLayout = new QHBoxLayout(addressBox);
-    addressLayout->addWidget(new QLabel(QStringLiteral("IP 주소"), addressBox));
-    addressLayout->addWidget(address_, 1);
-    addressLayout->addSpacing(20);
-    addressLayout->addWidget(new QLabel(QStringLiteral("포트 번호"), addressBox));
-    addressLayout->addWidget(port_);
+    // The address on a row of its own, so a long one has the box's whole width.
+    auto* addressLayout = new QGridLayout(addressBox);
+    addressLayout->addWidget(new QLabel(QStringLiteral("IP 주소"), addressBox), 0, 0);
+    addressLayout->addWidget(address_, 0, 1);
+    addressLayout->addWidget(new QLabel(QStringLiteral("포트 번호"), addressBox), 1, 0);
+    addressLayout->addWidget(port_, 1, 1);
+    addressLayout->setColumnStretch(1, 1);
 
     web_ = new WebJoinPanel(this);
     web_->hide();
@@ -72,7 +82,7 @@ JoinScreen::JoinScreen(QWidget* parent) : QWidget(parent)
 
 void JoinScreen::setAddress(const QString& address, const QString& port)
 {
-    address_->setText(address);
+    address_->setFullText(address);
     port_->setText(port);
     if (webPort_ != 0)
         web_->setAddress(address, webPort_);
@@ -86,7 +96,7 @@ void JoinScreen::setWebPort(quint16 port)
     const int side = port != 0 ? 10 : 60;
     layout()->setContentsMargins(side, 10, side, 10);
     if (port != 0)
-        web_->setAddress(address_->text(), port);
+        web_->setAddress(address_->fullText(), port);
 }
 
 } // namespace kelvora

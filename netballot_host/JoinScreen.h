@@ -6,6 +6,7 @@ class QLabel;
 
 namespace kelvora {
 
+class FittedTextLabel;
 class WebJoinPanel;
 
 // Stage 1: the students are told the version to compare and where to connect.
@@ -21,7 +22,7 @@ public:
     WebJoinPanel* webPanel() const { return web_; }
 
 private:
-    QLabel* address_;
+    FittedTextLabel* address_;
     QLabel* port_;
     WebJoinPanel* web_;
     quint16 webPort_ = 0;

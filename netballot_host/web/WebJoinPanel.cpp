@@ -1,6 +1,7 @@
 #include "netballot_host/web/WebJoinPanel.h"
 
 #include "netballot_host/web/QrCode.h"
+#include "ui/FittedTextLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,15 +17,16 @@ WebJoinPanel::WebJoinPanel(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("webJoinPanel"));
     hint_ = new QLabel(QStringLiteral("휴대폰·태블릿은 QR 코드를 찍거나\n아래 주소를 웹 브라우저에 입력하세요"), this);
     hint_->setAlignment(Qt::AlignCenter);
-    urlLabel_ = new QLabel(this);
+    // An address of up to 64 characters has no spaces to wrap at: it wraps anywhere and
+    // shrinks, three lines at most, rather than running off the stage.
+    urlLabel_ = new FittedTextLabel(this);
     urlLabel_->setObjectName(QStringLiteral("webAddressLabel"));
-    urlLabel_->setTextFormat(Qt::PlainText);
     urlLabel_->setAlignment(Qt::AlignCenter);
-    urlLabel_->setWordWrap(true);
     QFont font = urlLabel_->font();
     font.setPointSize(17);
     font.setBold(true);
     urlLabel_->setFont(font);
+    urlLabel_->setFixedHeight(3 * QFontMetrics(font).lineSpacing());
 
     // The address the computer found may not be the one the students' Wi-Fi reaches.
     edit_ = new QLineEdit(this);
@@ -81,7 +83,7 @@ void WebJoinPanel::setAddress(const QString& address, quint16 port)
     address_ = address.trimmed();
     url_ = pageAddress(address, port);
     code_ = QrCode::encode(url_);
-    urlLabel_->setText(url_);
+    urlLabel_->setFullText(url_);
     update();
 }
 

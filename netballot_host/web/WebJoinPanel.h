@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace kelvora {
 
+class FittedTextLabel;
+
 // The join screen's way in for browsers: the QR code of the page's address, large enough
 // to scan from the back row, and the address in large text.
 class WebJoinPanel : public QWidget {
@@ -48,7 +50,7 @@ private:
     QImage code_;
     QLabel* hint_;
     QString address_;
-    QLabel* urlLabel_;
+    FittedTextLabel* urlLabel_;
     QLineEdit* edit_;
     QPushButton* change_;
 };
