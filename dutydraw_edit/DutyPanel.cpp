@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -73,6 +74,9 @@ DutyPanel::DutyPanel(Dialogs& dialogs, QWidget* parent)
     grid_->verticalHeader()->setFixedWidth(12);
     for (int column = 0; column < DutyList::Columns; ++column)
         grid_->setColumnWidth(column, ColumnWidths[column]);
+    connect(model_, &QAbstractItemModel::modelReset, this, &DutyPanel::fitNameColumn);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &DutyPanel::fitNameColumn);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &DutyPanel::fitNameColumn);
     // The duty shown follows the grid's current row, whether a click or the keys moved it;
     // a click also hands the keyboard to the name box.
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -202,6 +206,19 @@ void DutyPanel::syncGridSelection()
 void DutyPanel::refreshCount()
 {
     count_->setText(QString::number(duties().dutyCount()));
+}
+
+// A duty name may be 40 bytes: its column widens to the longest name, never below its
+// usual width, so no name is cut.
+void DutyPanel::fitNameColumn()
+{
+    const int margin = 2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1) + 4;
+    int width = ColumnWidths[DutyList::Duty];
+    for (int row = 0; row < model_->rowCount(); ++row)
+        width = std::max(width,
+                         grid_->fontMetrics().horizontalAdvance(model_->index(row, DutyList::Duty).data().toString()) +
+                             margin);
+    grid_->setColumnWidth(DutyList::Duty, width);
 }
 
 void DutyPanel::addDuty()

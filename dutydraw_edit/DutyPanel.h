@@ -59,6 +59,7 @@ private:
     void followGridRow(int gridRow);
     void syncGridSelection();
     void refreshCount();
+    void fitNameColumn();
     void onNameEdited(const QString& text);
     void onStudentChosen(int index);
 

@@ -32,13 +32,21 @@ namespace kelvora::test {
 // each check returns what is wrong, one line per fault, so a failure names the control.
 
 // A text as long as the files allow (a 499-byte question, a 40-byte duty name): Korean
-// words between spaces, at most `bytes` CP949 bytes, in UTF-8.
+// words between spaces, `bytes` CP949 bytes, in UTF-8.
 inline std::string longText(int bytes)
 {
+    const auto size = [](const std::string& text) { return static_cast<int>(cp949::fromUtf8Lossy(text).size()); };
     const std::string word = "학급회의";
     std::string text = word;
-    while (static_cast<int>(cp949::fromUtf8Lossy(text + " " + word).size()) <= bytes)
+    while (size(text + " " + word) <= bytes)
         text += " " + word;
+    // Filled to the last byte: syllables, then a digit.
+    if (size(text) + 3 <= bytes)
+        text += " ";
+    while (size(text + "가") <= bytes)
+        text += "가";
+    if (size(text) < bytes)
+        text += "1";
     return text;
 }
 
