@@ -102,6 +102,8 @@ std::string kvfileProgram()
 struct Run {
     int status = -1;
     double seconds = 0;
+    // User and system time of the run: the figure that holds on a busy machine.
+    double cpuSeconds = 0;
     long long peakBytes = 0;
 };
 
@@ -130,6 +132,8 @@ Run runKvfile(const std::vector<std::string>& arguments)
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.peakBytes = static_cast<long long>(usage.ru_maxrss) * 1024;
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return run;
 }
 
@@ -153,6 +157,7 @@ void report(benchmark::State& state, const Run& run, std::size_t size, long long
     if (run.status != 0)
         state.SkipWithError("kvfile failed");
     state.SetIterationTime(run.seconds);
+    state.counters["cpu_s"] = run.cpuSeconds;
     state.counters["file_MB"] = static_cast<double>(size) / 1e6;
     state.counters["peak_MB"] = static_cast<double>(run.peakBytes) / 1e6;
     state.counters["peak_x_file"] = static_cast<double>(run.peakBytes - base) / static_cast<double>(size);

@@ -19,31 +19,52 @@ constexpr int StudentListReaderVersion = versions::SeatChange;
 // The duty draw and vote editors' version, which every editor reads without a message.
 constexpr int StudentListWriterVersion = versions::DutyDrawAndVote;
 
-DutyList dutiesFromJson(const Json& value, JsonInput& in)
+DutyList dutiesFromTable(const CellTable& table)
 {
-    const CellRows rows = rowsFromJson(value, "duties", in);
-    DutyList duties(static_cast<int>(rows.size()), rows.empty() ? 0 : static_cast<int>(rows.front().size()));
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        for (std::size_t column = 0; column < rows[row].size(); ++column)
-            duties.setCell(static_cast<int>(row), static_cast<int>(column), rows[row][column]);
+    DutyList duties(static_cast<int>(table.rowCount()), static_cast<int>(table.columnCount()));
+    table.forEachCell([&duties](std::size_t row, std::size_t column, std::string cell) {
+        duties.setCell(static_cast<int>(row), static_cast<int>(column), std::move(cell));
+    });
     return duties;
 }
 
+// The cells of a student list file as its reader reads them, decoded one at a time.
+class StudentListCells : public CellRows {
+public:
+    explicit StudentListCells(std::string_view bytes) : cells_(bytes, StudentListReaderVersion) { }
+
+    const StudentListBlock::ReadResult& result() const { return cells_.result(); }
+    std::size_t rowCount() const override { return static_cast<std::size_t>(cells_.rows()); }
+    std::size_t columnCount() const override { return static_cast<std::size_t>(cells_.columns()); }
+
+    std::string_view nextCell() override
+    {
+        const auto read = cells_.next();
+        cell_ = read ? decoder_.toUtf8(*read) : std::string();
+        return cell_;
+    }
+
+private:
+    StudentListBlock::CellReader cells_;
+    cp949::Decoder decoder_;
+    std::string cell_;
+};
+
 void addSectionHead(const SectionReadResult& result, Json& out)
 {
-    out.set("messages", messagesToJson(result.messages));
-    out.set("diagnostics", messagesToJson(result.diagnostics));
+    out["messages"] = messagesToJson(result.messages);
+    out["diagnostics"] = messagesToJson(result.diagnostics);
     if (result.versionRead)
-        out.set("version", result.version);
+        out["version"] = result.version;
 }
 
 void addDateAndDescription(const SectionReadResult& result, const std::string& lastModified,
                            const std::string& description, Json& out)
 {
     if (result.has("@lastmodify@"))
-        out.set("lastmodify", lastModified);
+        out["lastmodify"] = lastModified;
     if (result.has("@information@"))
-        out.set("information", description);
+        out["information"] = description;
 }
 
 std::string descriptionFromJson(JsonInput& in, const std::string& fallback)
@@ -55,52 +76,47 @@ std::string descriptionFromJson(JsonInput& in, const std::string& fallback)
 
 } // namespace
 
-void dumpStudentListFile(std::string_view bytes, ReaderChoice, Json& out)
+void dumpStudentListFile(std::string_view bytes, ReaderChoice, Json& out, CellStreams& streams)
 {
     // A .kvl has no line limit: its cells are printed as they are read, never held all at
     // once, so a file of any size prints in memory of about its own size.
-    auto cells = std::make_shared<StudentListBlock::CellReader>(bytes, StudentListReaderVersion);
-    out.set("messages", messagesToJson(cells->result().messages));
-    out.set("version", cells->result().version);
-    auto decoder = std::make_shared<cp949::Decoder>();
-    const auto rows = static_cast<std::size_t>(cells->rows());
-    const auto columns = static_cast<std::size_t>(cells->columns());
-    out.set("students", Json::rows(rows, columns, [cells, decoder](std::string& cell) {
-                const auto read = cells->next();
-                cell = read ? decoder->toUtf8(*read) : std::string();
-            }));
+    auto cells = std::make_unique<StudentListCells>(bytes);
+    out["messages"] = messagesToJson(cells->result().messages);
+    out["version"] = cells->result().version;
+    out["students"] = nullptr;
+    streams["students"] = std::move(cells);
 }
 
 std::optional<std::string> buildStudentListFile(JsonInput& in, const CivilDate&)
 {
     in.allowOnly({"kind", "messages", "diagnostics", "version", "students"});
     const int version = in.integer("version", StudentListWriterVersion);
-    StudentList list = StudentList::newDocument();
-    if (const Json* students = in.get("students"))
-        list = studentsFromJson(*students, in);
+    // The block is written straight from the table: a list of any size is never held as a
+    // StudentList.
+    const CellTable* students = in.table("students");
     if (!in.ok())
         return std::nullopt;
-    return StudentListBlock::write(list, version);
+    return students ? students->block(version) : StudentListBlock::write(StudentList::newDocument(), version);
 }
 
-void dumpDutyDrawFile(std::string_view bytes, ReaderChoice reader, Json& out)
+void dumpDutyDrawFile(std::string_view bytes, ReaderChoice reader, Json& out, CellStreams&)
 {
     DutyDrawDocument document;
     const auto result = DutyDrawFile::read(
         bytes, document, reader == ReaderChoice::Editor ? DutyDrawFile::Reader::Editor : DutyDrawFile::Reader::Runner);
     addSectionHead(result, out);
     if (result.has("@studentlist@"))
-        out.set("students", studentsToJson(document.students));
+        out["students"] = studentsToJson(document.students);
     if (result.has("@danglist@"))
-        out.set("duties", dutiesToJson(document.duties));
+        out["duties"] = dutiesToJson(document.duties);
     if (result.has("@sound@"))
-        out.set("sound", mediaToJson(document.music));
+        out["sound"] = mediaToJson(document.music);
     if (result.has("@image@"))
-        out.set("image", mediaToJson(document.picture));
+        out["image"] = mediaToJson(document.picture);
     if (result.has("@setup@")) {
         Json setup = Json::array();
-        setup.push(document.noRepeat ? 1 : 0);
-        out.set("setup", std::move(setup));
+        setup.push_back(document.noRepeat ? 1 : 0);
+        out["setup"] = std::move(setup);
     }
     addDateAndDescription(result, document.lastModified, document.description, out);
 }
@@ -110,19 +126,19 @@ std::optional<std::string> buildDutyDrawFile(JsonInput& in, const CivilDate& tod
     in.allowOnly({"kind", "messages", "diagnostics", "version", "students", "duties", "sound", "image", "setup",
                   "lastmodify", "information"});
     DutyDrawDocument document;
-    if (const Json* students = in.get("students"))
-        document.students = studentsFromJson(*students, in);
-    if (const Json* duties = in.get("duties"))
-        document.duties = dutiesFromJson(*duties, in);
+    if (const CellTable* students = in.table("students"))
+        document.students = studentsFromTable(*students);
+    if (const CellTable* duties = in.table("duties"))
+        document.duties = dutiesFromTable(*duties);
     if (const Json* sound = in.get("sound"))
         document.music = mediaFromJson(*sound, "sound", in);
     if (const Json* image = in.get("image"))
         document.picture = mediaFromJson(*image, "image", in);
     if (const Json* setup = in.get("setup")) {
-        if (!setup->isArray() || setup->items().size() != 1)
+        if (!setup->is_array() || setup->size() != 1)
             in.fail("\"setup\" must be an array of one flag (no-repeat)");
         else
-            document.noRepeat = in.flagValue(setup->items().front(), "setup", false);
+            document.noRepeat = in.flagValue(setup->front(), "setup", false);
     }
     const CivilDate date = in.date("lastmodify").value_or(today);
     document.description = descriptionFromJson(in, document.description);
@@ -131,18 +147,18 @@ std::optional<std::string> buildDutyDrawFile(JsonInput& in, const CivilDate& tod
     return DutyDrawFile::write(document, date);
 }
 
-void dumpVoteFile(std::string_view bytes, ReaderChoice reader, Json& out)
+void dumpVoteFile(std::string_view bytes, ReaderChoice reader, Json& out, CellStreams&)
 {
     VoteDocument document;
     const auto result = VoteFile::read(
         bytes, document, reader == ReaderChoice::Editor ? VoteFile::Reader::Editor : VoteFile::Reader::Runner);
     addSectionHead(result, out);
     if (result.has("@studentlist@"))
-        out.set("students", studentsToJson(document.students));
+        out["students"] = studentsToJson(document.students);
     if (result.has("@electlist@"))
-        out.set("votes", votesToJson(document.votes));
+        out["votes"] = votesToJson(document.votes);
     if (result.has("@sound@"))
-        out.set("sound", mediaToJson(document.music));
+        out["sound"] = mediaToJson(document.music);
     addDateAndDescription(result, document.lastModified, document.description, out);
 }
 
@@ -151,8 +167,8 @@ std::optional<std::string> buildVoteFile(JsonInput& in, const CivilDate& today)
     in.allowOnly(
         {"kind", "messages", "diagnostics", "version", "students", "votes", "sound", "lastmodify", "information"});
     VoteDocument document;
-    if (const Json* students = in.get("students"))
-        document.students = studentsFromJson(*students, in);
+    if (const CellTable* students = in.table("students"))
+        document.students = studentsFromTable(*students);
     if (const Json* votes = in.get("votes"))
         document.votes = votesFromJson(*votes, in);
     if (const Json* sound = in.get("sound"))
@@ -164,15 +180,15 @@ std::optional<std::string> buildVoteFile(JsonInput& in, const CivilDate& today)
     return VoteFile::write(document, date);
 }
 
-void dumpVoteResultFile(std::string_view bytes, ReaderChoice, Json& out)
+void dumpVoteResultFile(std::string_view bytes, ReaderChoice, Json& out, CellStreams&)
 {
     VoteResult result;
     const auto read = VoteResultFile::read(bytes, result);
-    out.set("messages", messagesToJson(read.messages));
-    out.set("version", read.formatNumber);
-    out.set("date", result.date);
-    out.set("votes", votesToJson(result.votes));
-    out.set("tallies", talliesToJson(result.tallies));
+    out["messages"] = messagesToJson(read.messages);
+    out["version"] = read.formatNumber;
+    out["date"] = result.date;
+    out["votes"] = votesToJson(result.votes);
+    out["tallies"] = talliesToJson(result.tallies);
 }
 
 std::optional<std::string> buildVoteResultFile(JsonInput& in, const CivilDate& today)

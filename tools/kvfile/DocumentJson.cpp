@@ -35,86 +35,47 @@ void checkStorable(const std::string& text, std::string_view what, std::size_t b
         in.fail(name + " is longer than " + std::to_string(byteLimit) + " CP949 bytes");
 }
 
-Json rowsToJson(const CellRows& rows)
+Json rowsToJson(const TextRows& rows)
 {
     Json array = Json::array();
-    for (const auto& row : rows) {
-        Json cells = Json::array();
-        for (const auto& cell : row)
-            cells.push(cell);
-        array.push(std::move(cells));
-    }
+    for (const auto& row : rows)
+        array.push_back(row);
     return array;
-}
-
-CellRows rowsFromJson(const Json& value, std::string_view what, JsonInput& in)
-{
-    CellRows rows;
-    const std::string name(what);
-    if (value.isRows()) {
-        std::vector<std::string> row;
-        while (value.nextRow(row)) {
-            for (const std::string& cell : row)
-                checkStorable(cell, "a cell of \"" + name + "\"", StudentListBlock::CellFieldLimit - 1, true, in);
-            rows.push_back(row);
-        }
-        return rows;
-    }
-    if (!value.isArray()) {
-        in.fail("\"" + name + "\" must be an array of rows");
-        return rows;
-    }
-    std::size_t width = 0;
-    for (const auto& row : value.items()) {
-        if (!row.isArray()) {
-            in.fail("every row of \"" + name + "\" must be an array of strings");
-            return {};
-        }
-        auto& cells = rows.emplace_back();
-        for (const auto& cell : row.items()) {
-            cells.push_back(in.textValue(cell, name + " cell", ""));
-            checkStorable(cells.back(), "a cell of \"" + name + "\"", StudentListBlock::CellFieldLimit - 1, true, in);
-        }
-        width = std::max(width, cells.size());
-    }
-    for (auto& row : rows)
-        row.resize(width);
-    return rows;
 }
 
 Json studentsToJson(const StudentList& list)
 {
-    CellRows rows;
+    TextRows rows(static_cast<std::size_t>(list.rowCount()));
     for (int row = 0; row < list.rowCount(); ++row)
-        rows.push_back(list.row(row));
+        for (int column = 0; column < list.columnCount(); ++column)
+            rows[static_cast<std::size_t>(row)].emplace_back(list.cell(row, column));
     return rowsToJson(rows);
 }
 
 Json dutiesToJson(const DutyList& duties)
 {
-    CellRows rows;
+    TextRows rows;
     for (int row = 0; row < duties.rowCount(); ++row)
         rows.push_back(duties.row(row));
     return rowsToJson(rows);
 }
 
-StudentList studentsFromJson(const Json& value, JsonInput& in)
+StudentList studentsFromTable(const CellTable& table)
 {
-    const CellRows rows = rowsFromJson(value, "students", in);
-    StudentList list(static_cast<int>(rows.size()), rows.empty() ? 0 : static_cast<int>(rows.front().size()));
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        for (std::size_t column = 0; column < rows[row].size(); ++column)
-            list.setCell(static_cast<int>(row), static_cast<int>(column), rows[row][column]);
+    StudentList list(static_cast<int>(table.rowCount()), static_cast<int>(table.columnCount()));
+    table.forEachCell([&list](std::size_t row, std::size_t column, std::string cell) {
+        list.setCell(static_cast<int>(row), static_cast<int>(column), std::move(cell));
+    });
     return list;
 }
 
 Json mediaToJson(const MediaChoice& choice)
 {
     Json object = Json::object();
-    object.set("index", choice.index);
-    object.set("random", choice.random);
-    object.set("custom", choice.custom);
-    object.set("path", choice.path);
+    object["index"] = choice.index;
+    object["random"] = choice.random;
+    object["custom"] = choice.custom;
+    object["path"] = choice.path;
     return object;
 }
 
@@ -122,7 +83,7 @@ MediaChoice mediaFromJson(const Json& value, std::string_view what, JsonInput& i
 {
     MediaChoice choice;
     const std::string name(what);
-    if (!value.isObject()) {
+    if (!value.is_object()) {
         in.fail("\"" + name + "\" must be an object");
         return choice;
     }
@@ -141,26 +102,26 @@ MediaChoice mediaFromJson(const Json& value, std::string_view what, JsonInput& i
 Json votesToJson(const VoteList& votes)
 {
     Json object = Json::object();
-    object.set("count", votes.count);
+    object["count"] = votes.count;
     Json items = Json::array();
     for (const auto& item : votes.items) {
         Json entry = Json::object();
-        entry.set("question", item.question);
-        entry.set("answer_count", item.answerCount);
+        entry["question"] = item.question;
+        entry["answer_count"] = item.answerCount;
         Json answers = Json::array();
         for (const auto& answer : item.answers)
-            answers.push(answer);
-        entry.set("answers", std::move(answers));
-        items.push(std::move(entry));
+            answers.push_back(answer);
+        entry["answers"] = std::move(answers);
+        items.push_back(std::move(entry));
     }
-    object.set("items", std::move(items));
+    object["items"] = std::move(items);
     return object;
 }
 
 VoteList votesFromJson(const Json& value, JsonInput& in)
 {
     VoteList votes;
-    if (!value.isObject()) {
+    if (!value.is_object()) {
         in.fail("\"votes\" must be an object");
         return votes;
     }
@@ -168,11 +129,12 @@ VoteList votesFromJson(const Json& value, JsonInput& in)
     fields.allowOnly({"count", "items"});
     votes.count = fields.integer("count", votes.count);
     if (const Json* items = fields.get("items")) {
-        if (!items->isArray() || items->items().size() > VoteList::MaxItems)
+        if (!items->is_array() || items->size() > VoteList::MaxItems)
             fields.fail("\"items\" must be an array of at most five objects");
-        for (std::size_t i = 0; i < std::min<std::size_t>(items->items().size(), VoteList::MaxItems); ++i) {
-            const Json& entry = items->items()[i];
-            if (!entry.isObject()) {
+        const std::size_t count = items->is_array() ? std::min<std::size_t>(items->size(), VoteList::MaxItems) : 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Json& entry = (*items)[i];
+            if (!entry.is_object()) {
                 fields.fail("every vote item must be an object");
                 break;
             }
@@ -183,10 +145,13 @@ VoteList votesFromJson(const Json& value, JsonInput& in)
             checkStorable(slot.question, "a question", VoteList::QuestionByteLimit, true, item);
             slot.answerCount = item.integer("answer_count", 0);
             if (const Json* answers = item.get("answers")) {
-                if (!answers->isArray() || answers->items().size() > VoteList::MaxAnswers)
+                if (!answers->is_array() || answers->size() > VoteList::MaxAnswers)
                     item.fail("\"answers\" must be an array of at most ten strings");
-                for (std::size_t k = 0; k < std::min<std::size_t>(answers->items().size(), VoteList::MaxAnswers); ++k) {
-                    slot.answers[k] = item.textValue(answers->items()[k], "answers", "");
+                const std::size_t answerCount = answers->is_array()
+                    ? std::min<std::size_t>(answers->size(), VoteList::MaxAnswers)
+                    : 0;
+                for (std::size_t k = 0; k < answerCount; ++k) {
+                    slot.answers[k] = item.textValue((*answers)[k], "answers", "");
                     checkStorable(slot.answers[k], "an answer", VoteList::AnswerByteLimit, true, item);
                 }
             }
@@ -205,8 +170,8 @@ Json talliesToJson(const VoteTallies& tallies)
     for (const auto& item : tallies.counts) {
         Json row = Json::array();
         for (const int tally : item)
-            row.push(tally);
-        array.push(std::move(row));
+            row.push_back(tally);
+        array.push_back(std::move(row));
     }
     return array;
 }
@@ -214,18 +179,18 @@ Json talliesToJson(const VoteTallies& tallies)
 VoteTallies talliesFromJson(const Json& value, JsonInput& in)
 {
     VoteTallies tallies;
-    if (!value.isArray() || value.items().size() > VoteList::MaxItems) {
+    if (!value.is_array() || value.size() > VoteList::MaxItems) {
         in.fail("\"tallies\" must be at most five arrays of at most ten numbers");
         return tallies;
     }
-    for (std::size_t item = 0; item < value.items().size(); ++item) {
-        const Json& row = value.items()[item];
-        if (!row.isArray() || row.items().size() > VoteList::MaxAnswers) {
+    for (std::size_t item = 0; item < value.size(); ++item) {
+        const Json& row = value[item];
+        if (!row.is_array() || row.size() > VoteList::MaxAnswers) {
             in.fail("\"tallies\" must be at most five arrays of at most ten numbers");
             return tallies;
         }
-        for (std::size_t answer = 0; answer < row.items().size(); ++answer)
-            tallies.counts[item][answer] = in.integerValue(row.items()[answer], "tallies", 0);
+        for (std::size_t answer = 0; answer < row.size(); ++answer)
+            tallies.counts[item][answer] = in.integerValue(row[answer], "tallies", 0);
     }
     return tallies;
 }
@@ -242,13 +207,13 @@ SeatGrid::Cells cellDigitsFromJson(const Json& value, std::string_view what, Jso
 {
     SeatGrid::Cells cells {};
     const std::string name(what);
-    if (!value.isString() || value.asString().size() != cells.size() ||
-        value.asString().find_first_not_of("0123456789") != std::string::npos) {
+    if (!value.is_string() || value.get<std::string>().size() != cells.size() ||
+        value.get_ref<const std::string&>().find_first_not_of("0123456789") != std::string::npos) {
         in.fail("\"" + name + "\" must be a string of " + std::to_string(cells.size()) + " digits");
         return cells;
     }
     for (std::size_t i = 0; i < cells.size(); ++i)
-        cells[i] = value.asString()[i] - '0';
+        cells[i] = value.get_ref<const std::string&>()[i] - '0';
     return cells;
 }
 
@@ -256,19 +221,19 @@ Json cellNumbersToJson(const SeatGrid::Cells& cells)
 {
     Json array = Json::array();
     for (const int cell : cells)
-        array.push(cell);
+        array.push_back(cell);
     return array;
 }
 
 SeatGrid::Cells cellNumbersFromJson(const Json& value, std::string_view what, JsonInput& in)
 {
     SeatGrid::Cells cells {};
-    if (!value.isArray() || value.items().size() != cells.size()) {
+    if (!value.is_array() || value.size() != cells.size()) {
         in.fail("\"" + std::string(what) + "\" must be an array of " + std::to_string(cells.size()) + " numbers");
         return cells;
     }
     for (std::size_t i = 0; i < cells.size(); ++i)
-        cells[i] = in.integerValue(value.items()[i], what, 0);
+        cells[i] = in.integerValue(value[i], what, 0);
     return cells;
 }
 
@@ -278,13 +243,13 @@ Json layoutToJson(const SeatGrid& grid)
     const auto fields = layoutFields(copy);
     Json object = Json::object();
     for (int i = 0; i < LayoutCount; ++i)
-        object.set(LayoutKeys[i], *fields[static_cast<std::size_t>(i)]);
+        object[LayoutKeys[i]] = *fields[static_cast<std::size_t>(i)];
     return object;
 }
 
 void layoutFromJson(const Json& value, SeatGrid& grid, JsonInput& in)
 {
-    if (!value.isObject()) {
+    if (!value.is_object()) {
         in.fail("\"layout\" must be an object");
         return;
     }
@@ -304,7 +269,7 @@ Json messagesToJson(const std::vector<std::string>& messages)
 {
     Json array = Json::array();
     for (const auto& message : messages)
-        array.push(message);
+        array.push_back(message);
     return array;
 }
 

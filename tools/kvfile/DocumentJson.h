@@ -6,8 +6,9 @@
 #include "core/StudentList.h"
 #include "core/VoteList.h"
 #include "core/VoteTallies.h"
-#include "kvfile/Json.h"
+#include "kvfile/CellTable.h"
 #include "kvfile/JsonInput.h"
+#include "kvfile/JsonValue.h"
 
 #include <string>
 #include <vector>
@@ -17,14 +18,13 @@ namespace kelvora::kvfile {
 // The JSON forms of the pieces several files share. Each *FromJson reads the value the
 // matching *ToJson gives and records an error in `in` for anything else.
 
-using CellRows = std::vector<std::vector<std::string>>;
+using TextRows = std::vector<std::vector<std::string>>;
 
-Json rowsToJson(const CellRows& rows);
-// Rows of strings; shorter rows are filled with empty cells up to the longest.
-CellRows rowsFromJson(const Json& value, std::string_view what, JsonInput& in);
+Json rowsToJson(const TextRows& rows);
 
 Json studentsToJson(const StudentList& list);
-StudentList studentsFromJson(const Json& value, JsonInput& in);
+// The table's cells; short rows are filled with empty cells up to the longest.
+StudentList studentsFromTable(const CellTable& table);
 
 Json dutiesToJson(const DutyList& duties);
 

@@ -6,6 +6,7 @@
 #include "dutydraw/engine/DutyAssignmentEngine.h"
 #include "dutydraw/engine/OneByOneDutyDraw.h"
 #include "kvfile/DocumentJson.h"
+#include "kvfile/JsonWriter.h"
 #include "seatswap/engine/SeatAssignmentEngine.h"
 
 #include <algorithm>
@@ -121,7 +122,7 @@ Json orderToJson(const std::vector<int>& order)
 {
     Json array = Json::array();
     for (const int entry : order)
-        array.push(entry);
+        array.push_back(entry);
     return array;
 }
 
@@ -156,10 +157,10 @@ Json drawSeats(SeatChangeDocument& document, const SeatDrawSettings& settings, R
             order = SeatAssignmentEngine::buildRevealOrder(students, settings.order, seating, random);
     }
     Json out = Json::object();
-    out.set("result", ok ? "ok" : "fail");
-    out.set("seating", cellNumbersToJson(seating));
-    out.set("order", orderToJson(order));
-    out.set("students", studentsToJson(students));
+    out["result"] = ok ? "ok" : "fail";
+    out["seating"] = cellNumbersToJson(seating);
+    out["order"] = orderToJson(order);
+    out["students"] = studentsToJson(students);
     return out;
 }
 
@@ -219,9 +220,9 @@ int runDrawSeats(const Arguments& arguments, std::ostream& out, std::ostream& er
 
     RunnerRandom random(seed);
     Json json = drawSeats(document, settings, random);
-    json.set("messages", messagesToJson(read.messages));
-    json.set("diagnostics", messagesToJson(read.diagnostics));
-    out << json.dump() << "\n";
+    json["messages"] = messagesToJson(read.messages);
+    json["diagnostics"] = messagesToJson(read.diagnostics);
+    out << JsonWriter::text(json) << "\n";
     return ExitOk;
 }
 
@@ -253,13 +254,13 @@ int runDrawDuties(const Arguments& arguments, std::ostream& out, std::ostream& e
         : DutyAssignmentEngine::drawAllAtOnce(document.students, duties, DutyAssignmentEngine::previousHolders(duties),
                                               noRepeat, random);
     Json json = Json::object();
-    json.set("result", outcome.complete ? "ok" : "fail");
-    json.set("duties", dutiesToJson(duties));
+    json["result"] = outcome.complete ? "ok" : "fail";
+    json["duties"] = dutiesToJson(duties);
     if (!outcome.complete)
-        json.set("message", outcome.message);
-    json.set("messages", messagesToJson(read.messages));
-    json.set("diagnostics", messagesToJson(read.diagnostics));
-    out << json.dump() << "\n";
+        json["message"] = outcome.message;
+    json["messages"] = messagesToJson(read.messages);
+    json["diagnostics"] = messagesToJson(read.diagnostics);
+    out << JsonWriter::text(json) << "\n";
     return ExitOk;
 }
 

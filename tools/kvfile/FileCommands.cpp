@@ -2,9 +2,12 @@
 
 #include "core/FileIo.h"
 #include "core/SectionLineCheck.h"
+#include "kvfile/JsonParser.h"
+#include "kvfile/JsonWriter.h"
 #include "kvfile/KindCodec.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace kelvora::kvfile {
@@ -67,20 +70,43 @@ std::optional<FileKind> kindOf(const Options& options, const std::string& path, 
     return kind;
 }
 
-std::optional<Json> dumpFile(FileKind kind, const std::string& path, ReaderChoice reader, std::ostream& err)
+// A file's bytes and what dump made of them: the streams read the bytes as they print, so
+// the whole stays in one place.
+struct DumpedFile {
+    std::string bytes;
+    Json object = Json::object();
+    CellStreams streams;
+};
+
+std::unique_ptr<DumpedFile> dumpFile(FileKind kind, const std::string& path, ReaderChoice reader, std::ostream& err)
 {
-    const auto bytes = readFileBytes(path);
+    auto bytes = readFileBytes(path);
     if (!bytes) {
+        err << "kvfile: cannot open " << path << "\n";
+        return nullptr;
+    }
+    auto dumped = std::make_unique<DumpedFile>();
+    dumped->bytes = std::move(*bytes);
+    dumped->object["kind"] = std::string(kindName(kind));
+    codecFor(kind).dump(dumped->bytes, reader, dumped->object, dumped->streams);
+    return dumped;
+}
+
+// The JSON of a build; its text is let go once it is read.
+std::optional<JsonSource> readSource(const std::string& path, std::ostream& err)
+{
+    const auto text = readFileBytes(path);
+    if (!text) {
         err << "kvfile: cannot open " << path << "\n";
         return std::nullopt;
     }
-    Json out = Json::object();
-    out.set("kind", std::string(kindName(kind)));
-    codecFor(kind).dump(*bytes, reader, out);
-    return out;
+    auto parsed = JsonParser::parseSource(*text);
+    if (!parsed.value)
+        err << "kvfile: " << path << ": " << parsed.error << "\n";
+    return std::move(parsed.value);
 }
 
-int buildFile(FileKind kind, const Json& source, const std::string& outPath, std::ostream& err)
+int buildFile(FileKind kind, const JsonSource& source, const std::string& outPath, std::ostream& err)
 {
     JsonInput in(source);
     const auto bytes = codecFor(kind).build(in, CivilDate::today());
@@ -114,10 +140,10 @@ int runDump(const Arguments& arguments, std::ostream& out, std::ostream& err)
     const auto kind = kindOf(*options, path, err);
     if (!kind)
         return ExitFailure;
-    const auto json = dumpFile(*kind, path, options->reader, err);
-    if (!json)
+    const auto dumped = dumpFile(*kind, path, options->reader, err);
+    if (!dumped)
         return ExitFailure;
-    json->write(out);
+    JsonWriter::write(out, dumped->object, &dumped->streams);
     out << "\n";
     return ExitOk;
 }
@@ -132,23 +158,17 @@ int runBuild(const Arguments& arguments, std::ostream&, std::ostream& err)
         return ExitFailure;
     }
     const std::string& jsonPath = options->paths[0];
-    const auto text = readFileBytes(jsonPath);
-    if (!text) {
-        err << "kvfile: cannot open " << jsonPath << "\n";
+    const auto source = readSource(jsonPath, err);
+    if (!source)
         return ExitFailure;
-    }
-    const auto parsed = Json::parse(*text);
-    if (!parsed.value) {
-        err << "kvfile: " << jsonPath << ": " << parsed.error << "\n";
-        return ExitFailure;
-    }
-    const Json& source = *parsed.value;
-    const Json* kindValue = source.find("kind");
-    if (!source.isObject() || !kindValue || !kindValue->isString() || !kindFromName(kindValue->asString())) {
+    const Json* kindValue = memberOf(source->object, "kind");
+    const auto kind = kindValue && kindValue->is_string() ? kindFromName(kindValue->get_ref<const std::string&>())
+                                                          : std::nullopt;
+    if (!kind) {
         err << "kvfile: " << jsonPath << " must be an object whose \"kind\" is one of the file kinds\n";
         return ExitFailure;
     }
-    return buildFile(*kindFromName(kindValue->asString()), source, options->paths[1], err);
+    return buildFile(*kind, *source, options->paths[1], err);
 }
 
 int runRoundtrip(const Arguments& arguments, std::ostream&, std::ostream& err)
@@ -160,16 +180,17 @@ int runRoundtrip(const Arguments& arguments, std::ostream&, std::ostream& err)
     const auto kind = kindOf(*options, inPath, err);
     if (!kind)
         return ExitFailure;
-    auto json = dumpFile(*kind, inPath, ReaderChoice::Editor, err);
-    if (!json)
+    const auto dumped = dumpFile(*kind, inPath, ReaderChoice::Editor, err);
+    if (!dumped)
         return ExitFailure;
+    Json& json = dumped->object;
     // A date the writers cannot hold is replaced by today's, as a save in the editor does.
     for (const char* key : {"lastmodify", "date"}) {
-        const Json* date = json->find(key);
-        if (date && !CivilDate::fromStored(date->asString()))
-            json->set(key, CivilDate::today().stored());
+        const Json* date = memberOf(json, key);
+        if (date && !(date->is_string() && CivilDate::fromStored(date->get_ref<const std::string&>())))
+            json[key] = CivilDate::today().stored();
     }
-    return buildFile(*kind, *json, options->paths[1], err);
+    return buildFile(*kind, JsonSource::of(std::move(json), dumped->streams), options->paths[1], err);
 }
 
 } // namespace kelvora::kvfile

@@ -4,6 +4,57 @@
 
 namespace kelvora::kvfile {
 
+JsonSource JsonSource::of(Json object, CellStreams& streams)
+{
+    JsonSource source;
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        const std::string& key = member.key();
+        if (const auto stream = streams.find(key); stream != streams.end()) {
+            CellTable table(key);
+            table.addRows(*stream->second);
+            source.tables.emplace(key, std::move(table));
+        } else if (isTableKey(key) && member->is_array()) {
+            CellTable table(key);
+            for (const Json& row : *member) {
+                if (!row.is_array()) {
+                    table.addNonRow();
+                    continue;
+                }
+                table.startRow();
+                for (const Json& cell : row) {
+                    if (cell.is_string())
+                        table.addCell(cell.get_ref<const std::string&>());
+                    else
+                        table.addNonString();
+                }
+                table.endRow();
+            }
+            source.tables.emplace(key, std::move(table));
+        } else {
+            continue;
+        }
+        *member = nullptr;
+    }
+    source.object = std::move(object);
+    return source;
+}
+
+const CellTable* JsonInput::table(std::string_view key)
+{
+    if (tables_) {
+        if (const auto found = tables_->find(key); found != tables_->end()) {
+            if (!found->second.error().empty()) {
+                fail(found->second.error());
+                return nullptr;
+            }
+            return &found->second;
+        }
+    }
+    if (get(key))
+        fail("\"" + std::string(key) + "\" must be an array of rows");
+    return nullptr;
+}
+
 int JsonInput::integer(std::string_view key, int fallback)
 {
     const Json* value = get(key);
@@ -27,7 +78,7 @@ std::optional<CivilDate> JsonInput::date(std::string_view key)
     const Json* value = get(key);
     if (!value)
         return std::nullopt;
-    const auto date = value->isString() ? CivilDate::fromStored(value->asString()) : std::nullopt;
+    const auto date = value->is_string() ? CivilDate::fromStored(value->get_ref<const std::string&>()) : std::nullopt;
     if (!date)
         fail("\"" + std::string(key) + "\" must be a date written yyyy-mm-dd");
     return date;
@@ -35,7 +86,7 @@ std::optional<CivilDate> JsonInput::date(std::string_view key)
 
 int JsonInput::integerValue(const Json& value, std::string_view what, int fallback)
 {
-    if (const auto number = value.asInt())
+    if (const auto number = wholeNumber(value))
         return *number;
     fail("\"" + std::string(what) + "\" must be a whole number");
     return fallback;
@@ -43,9 +94,9 @@ int JsonInput::integerValue(const Json& value, std::string_view what, int fallba
 
 bool JsonInput::flagValue(const Json& value, std::string_view what, bool fallback)
 {
-    if (value.isBool())
-        return value.asBool();
-    if (const auto number = value.asInt(); number && (*number == 0 || *number == 1))
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (const auto number = wholeNumber(value); number && (*number == 0 || *number == 1))
         return *number == 1;
     fail("\"" + std::string(what) + "\" must be true, false, 0 or 1");
     return fallback;
@@ -53,17 +104,19 @@ bool JsonInput::flagValue(const Json& value, std::string_view what, bool fallbac
 
 std::string JsonInput::textValue(const Json& value, std::string_view what, std::string fallback)
 {
-    if (value.isString())
-        return value.asString();
+    if (value.is_string())
+        return value.get<std::string>();
     fail("\"" + std::string(what) + "\" must be a string");
     return fallback;
 }
 
 void JsonInput::allowOnly(std::initializer_list<std::string_view> allowed)
 {
-    for (const auto& member : root_.members())
-        if (std::find(allowed.begin(), allowed.end(), member.first) == allowed.end())
-            fail("unknown key \"" + member.first + "\"");
+    if (!root_.is_object())
+        return;
+    for (auto member = root_.begin(); member != root_.end(); ++member)
+        if (std::find(allowed.begin(), allowed.end(), member.key()) == allowed.end())
+            fail("unknown key \"" + member.key() + "\"");
 }
 
 void JsonInput::fail(const std::string& reason)

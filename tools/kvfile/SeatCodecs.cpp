@@ -26,13 +26,13 @@ std::array<int, SettingCount> settingValues(const SeatingSettings& settings)
 
 void addGrid(const SeatGrid& grid, bool withStudents, Json& out)
 {
-    out.set("layout", layoutToJson(grid));
-    out.set("shown", cellDigitsToJson(grid.shown));
-    out.set("active", cellDigitsToJson(grid.active));
-    out.set("gender", cellDigitsToJson(grid.gender));
+    out["layout"] = layoutToJson(grid);
+    out["shown"] = cellDigitsToJson(grid.shown);
+    out["active"] = cellDigitsToJson(grid.active);
+    out["gender"] = cellDigitsToJson(grid.gender);
     if (withStudents) {
-        out.set("seated", cellNumbersToJson(grid.student));
-        out.set("fixed", cellDigitsToJson(grid.fixed));
+        out["seated"] = cellNumbersToJson(grid.student);
+        out["fixed"] = cellDigitsToJson(grid.fixed);
     }
 }
 
@@ -56,16 +56,16 @@ void gridFromJson(JsonInput& in, bool withStudents, SeatGrid& grid)
 
 void settingsFromJson(const Json& value, SeatingSettings& settings, JsonInput& in)
 {
-    if (!value.isArray() || value.items().size() != SettingCount) {
+    if (!value.is_array() || value.size() != SettingCount) {
         in.fail("\"setup\" must be an array of eight numbers or nulls");
         return;
     }
-    const auto& items = value.items();
+    const Json& items = value;
     auto number = [&](int i, int fallback) {
-        return items[i].isNull() ? fallback : in.integerValue(items[i], "setup", fallback);
+        return items[i].is_null() ? fallback : in.integerValue(items[i], "setup", fallback);
     };
     auto flag = [&](int i, bool fallback) {
-        return items[i].isNull() ? fallback : in.flagValue(items[i], "setup", fallback);
+        return items[i].is_null() ? fallback : in.flagValue(items[i], "setup", fallback);
     };
     settings.placementMethod = number(0, settings.placementMethod);
     settings.placementOrder = number(1, settings.placementOrder);
@@ -83,51 +83,51 @@ void settingsFromJson(const Json& value, SeatingSettings& settings, JsonInput& i
 Json rulesToJson(const SeatingRules& rules)
 {
     Json out = Json::object();
-    out.set("frontRows", rules.frontRows);
-    out.set("memoryLength", rules.memoryLength);
+    out["frontRows"] = rules.frontRows;
+    out["memoryLength"] = rules.memoryLength;
     Json pairs = Json::array();
     for (const auto& pair : rules.keptApart) {
         Json item = Json::array();
-        item.push(pair.first);
-        item.push(pair.second);
-        item.push(pair.distance == SeatingRules::Distance::Around ? "주변 금지" : "짝 금지");
-        pairs.push(std::move(item));
+        item.push_back(pair.first);
+        item.push_back(pair.second);
+        item.push_back(pair.distance == SeatingRules::Distance::Around ? "주변 금지" : "짝 금지");
+        pairs.push_back(std::move(item));
     }
-    out.set("keptApart", std::move(pairs));
+    out["keptApart"] = std::move(pairs);
     Json front = Json::array();
     for (const int student : rules.frontStudents)
-        front.push(student);
-    out.set("front", std::move(front));
+        front.push_back(student);
+    out["front"] = std::move(front);
     Json memory = Json::array();
     for (const auto& seating : rules.memory) {
         Json runs = Json::array();
         for (const auto& run : seating) {
             Json students = Json::array();
             for (const int student : run)
-                students.push(student);
-            runs.push(std::move(students));
+                students.push_back(student);
+            runs.push_back(std::move(students));
         }
-        memory.push(std::move(runs));
+        memory.push_back(std::move(runs));
     }
-    out.set("memory", std::move(memory));
+    out["memory"] = std::move(memory);
     return out;
 }
 
 std::vector<int> studentsFromJson(const Json& value, std::string_view what, JsonInput& in)
 {
     std::vector<int> students;
-    if (!value.isArray()) {
+    if (!value.is_array()) {
         in.fail("\"" + std::string(what) + "\" must be an array of list positions");
         return students;
     }
-    for (const Json& item : value.items())
+    for (const Json& item : value)
         students.push_back(in.integerValue(item, what, 0));
     return students;
 }
 
 void rulesFromJson(const Json& value, SeatingRules& rules, JsonInput& in)
 {
-    if (!value.isObject()) {
+    if (!value.is_object()) {
         in.fail("\"rules\" must be an object");
         return;
     }
@@ -136,31 +136,30 @@ void rulesFromJson(const Json& value, SeatingRules& rules, JsonInput& in)
     rules.frontRows = fields.integer("frontRows", rules.frontRows);
     rules.memoryLength = fields.integer("memoryLength", rules.memoryLength);
     if (const Json* pairs = fields.get("keptApart")) {
-        for (const Json& item : pairs->isArray() ? pairs->items() : std::vector<Json>()) {
-            const bool shaped = item.isArray() && item.items().size() == 3 && item.items()[2].isString();
-            const std::string kind = shaped ? item.items()[2].asString() : std::string();
+        for (const Json& item : pairs->is_array() ? *pairs : Json::array()) {
+            const bool shaped = item.is_array() && item.size() == 3 && item[2].is_string();
+            const std::string kind = shaped ? item[2].get<std::string>() : std::string();
             if (!shaped || (kind != "짝 금지" && kind != "주변 금지")) {
                 fields.fail("\"keptApart\" holds [first, second, \"짝 금지\" or \"주변 금지\"] items");
                 break;
             }
             rules.keptApart.push_back(
-                {fields.integerValue(item.items()[0], "keptApart", 0),
-                 fields.integerValue(item.items()[1], "keptApart", 0),
+                {fields.integerValue(item[0], "keptApart", 0), fields.integerValue(item[1], "keptApart", 0),
                  kind == "주변 금지" ? SeatingRules::Distance::Around : SeatingRules::Distance::Beside});
         }
-        if (!pairs->isArray())
+        if (!pairs->is_array())
             fields.fail("\"keptApart\" must be an array");
     }
     if (const Json* front = fields.get("front"))
         rules.frontStudents = studentsFromJson(*front, "front", fields);
     if (const Json* memory = fields.get("memory")) {
-        if (!memory->isArray())
+        if (!memory->is_array())
             fields.fail("\"memory\" must be an array of past seatings");
-        for (const Json& seating : memory->isArray() ? memory->items() : std::vector<Json>()) {
+        for (const Json& seating : memory->is_array() ? *memory : Json::array()) {
             SeatingRules::PastSeating runs;
-            for (const Json& run : seating.isArray() ? seating.items() : std::vector<Json>())
+            for (const Json& run : seating.is_array() ? seating : Json::array())
                 runs.push_back(studentsFromJson(run, "memory", fields));
-            if (!seating.isArray())
+            if (!seating.is_array())
                 fields.fail("\"memory\" must be an array of past seatings");
             rules.memory.push_back(std::move(runs));
         }
@@ -176,38 +175,38 @@ void rulesFromJson(const Json& value, SeatingRules& rules, JsonInput& in)
 
 } // namespace
 
-void dumpSeatChangeFile(std::string_view bytes, ReaderChoice reader, Json& out)
+void dumpSeatChangeFile(std::string_view bytes, ReaderChoice reader, Json& out, CellStreams&)
 {
     const auto which = reader == ReaderChoice::Editor ? SeatChangeFile::Reader::Editor : SeatChangeFile::Reader::Runner;
     SeatChangeDocument document;
     const auto result = SeatChangeFile::read(bytes, document, which);
 
-    out.set("messages", messagesToJson(result.messages));
+    out["messages"] = messagesToJson(result.messages);
 
-    out.set("diagnostics", messagesToJson(result.diagnostics));
+    out["diagnostics"] = messagesToJson(result.diagnostics);
     if (result.versionRead)
-        out.set("version", result.version);
+        out["version"] = result.version;
     if (result.has("@studentlist@"))
-        out.set("students", studentsToJson(document.students));
+        out["students"] = studentsToJson(document.students);
     if (result.has("@seatlist@"))
         addGrid(document.grid, true, out);
     if (result.has("@sound@"))
-        out.set("sound", mediaToJson(document.music));
+        out["sound"] = mediaToJson(document.music);
     if (result.has("@image@"))
-        out.set("image", mediaToJson(document.picture));
+        out["image"] = mediaToJson(document.picture);
     if (result.has("@setup@")) {
         const auto values = settingValues(document.settings);
         Json setup = Json::array();
         for (int i = 0; i < SettingCount; ++i)
-            setup.push(i < result.seatingSettingsRead ? Json(values[i]) : Json());
-        out.set("setup", std::move(setup));
+            setup.push_back(i < result.seatingSettingsRead ? Json(values[i]) : Json());
+        out["setup"] = std::move(setup);
         if (!document.rules.empty())
-            out.set("rules", rulesToJson(document.rules));
+            out["rules"] = rulesToJson(document.rules);
     }
     if (result.has("@lastmodify@"))
-        out.set("lastmodify", document.lastModified);
+        out["lastmodify"] = document.lastModified;
     if (result.has("@information@"))
-        out.set("information", document.description);
+        out["information"] = document.description;
 }
 
 std::optional<std::string> buildSeatChangeFile(JsonInput& in, const CivilDate& today)
@@ -215,8 +214,8 @@ std::optional<std::string> buildSeatChangeFile(JsonInput& in, const CivilDate& t
     in.allowOnly({"kind", "messages", "diagnostics", "version", "students", "layout", "shown", "active", "gender",
                   "seated", "fixed", "sound", "image", "setup", "rules", "lastmodify", "information"});
     SeatChangeDocument document;
-    if (const Json* students = in.get("students"))
-        document.students = studentsFromJson(*students, in);
+    if (const CellTable* students = in.table("students"))
+        document.students = studentsFromTable(*students);
     gridFromJson(in, true, document.grid);
     if (const Json* sound = in.get("sound"))
         document.music = mediaFromJson(*sound, "sound", in);
@@ -234,12 +233,12 @@ std::optional<std::string> buildSeatChangeFile(JsonInput& in, const CivilDate& t
     return SeatChangeFile::write(document, date);
 }
 
-void dumpSeatPlanFile(std::string_view bytes, ReaderChoice, Json& out)
+void dumpSeatPlanFile(std::string_view bytes, ReaderChoice, Json& out, CellStreams&)
 {
     SeatGrid grid;
     const auto result = SeatListBlock::read(bytes, SeatChangeFile::Version, grid);
-    out.set("messages", messagesToJson(result.messages));
-    out.set("version", result.version);
+    out["messages"] = messagesToJson(result.messages);
+    out["version"] = result.version;
     addGrid(grid, false, out);
 }
 

@@ -17,22 +17,22 @@ std::array<int*, 6> colours(SeatScreenSettings& settings)
 
 } // namespace
 
-void dumpSeatScreenSettings(std::string_view bytes, ReaderChoice, Json& out)
+void dumpSeatScreenSettings(std::string_view bytes, ReaderChoice, Json& out, CellStreams&)
 {
     SeatScreenSettings settings = SeatScreenSettings::read(bytes);
-    out.set("messages", Json::array());
+    out["messages"] = Json::array();
     Json colourList = Json::array();
     for (const int* colour : colours(settings))
-        colourList.push(*colour);
-    out.set("colors", std::move(colourList));
-    out.set("hide_fixed", settings.hideFixedSeats);
-    out.set("font", settings.fontName);
-    out.set("front_label", settings.frontLabelText);
-    out.set("sounds_off", settings.soundsOff);
-    out.set("auto_focus", settings.autoFocus);
-    out.set("window_mode", settings.windowMode);
-    out.set("resolution", settings.resolutionIndex);
-    out.set("depth", settings.colourDepthIndex);
+        colourList.push_back(*colour);
+    out["colors"] = std::move(colourList);
+    out["hide_fixed"] = settings.hideFixedSeats;
+    out["font"] = settings.fontName;
+    out["front_label"] = settings.frontLabelText;
+    out["sounds_off"] = settings.soundsOff;
+    out["auto_focus"] = settings.autoFocus;
+    out["window_mode"] = settings.windowMode;
+    out["resolution"] = settings.resolutionIndex;
+    out["depth"] = settings.colourDepthIndex;
 }
 
 std::optional<std::string> buildSeatScreenSettings(JsonInput& in, const CivilDate&)
@@ -41,12 +41,12 @@ std::optional<std::string> buildSeatScreenSettings(JsonInput& in, const CivilDat
                   "auto_focus", "window_mode", "resolution", "depth"});
     SeatScreenSettings settings;
     if (const Json* colourList = in.get("colors")) {
-        if (!colourList->isArray() || colourList->items().size() != 6) {
+        if (!colourList->is_array() || colourList->size() != 6) {
             in.fail("\"colors\" must be an array of six numbers");
         } else {
             const auto targets = colours(settings);
             for (std::size_t i = 0; i < targets.size(); ++i)
-                *targets[i] = in.integerValue(colourList->items()[i], "colors", *targets[i]);
+                *targets[i] = in.integerValue((*colourList)[i], "colors", *targets[i]);
         }
     }
     settings.hideFixedSeats = in.flag("hide_fixed", settings.hideFixedSeats);
@@ -64,12 +64,12 @@ std::optional<std::string> buildSeatScreenSettings(JsonInput& in, const CivilDat
     return settings.write();
 }
 
-void dumpRunnerSettings(std::string_view bytes, ReaderChoice, Json& out)
+void dumpRunnerSettings(std::string_view bytes, ReaderChoice, Json& out, CellStreams&)
 {
     const RunnerSettings settings = RunnerSettings::read(bytes);
-    out.set("messages", Json::array());
-    out.set("sounds_off", settings.soundsOff);
-    out.set("window_mode", settings.windowMode);
+    out["messages"] = Json::array();
+    out["sounds_off"] = settings.soundsOff;
+    out["window_mode"] = settings.windowMode;
 }
 
 std::optional<std::string> buildRunnerSettings(JsonInput& in, const CivilDate&)
@@ -83,14 +83,14 @@ std::optional<std::string> buildRunnerSettings(JsonInput& in, const CivilDate&)
     return settings.write();
 }
 
-void dumpLauncherSettings(std::string_view bytes, ReaderChoice, Json& out)
+void dumpLauncherSettings(std::string_view bytes, ReaderChoice, Json& out, CellStreams&)
 {
     const LauncherSettings settings = LauncherSettings::read(bytes);
-    out.set("messages", Json::array());
-    out.set("update_check", settings.checkUpdateAtStart);
-    out.set("notice", settings.fetchNoticeAtStart);
-    out.set("tray", settings.useTrayIcon);
-    out.set("hide_on_start", settings.hideInTrayOnStart);
+    out["messages"] = Json::array();
+    out["update_check"] = settings.checkUpdateAtStart;
+    out["notice"] = settings.fetchNoticeAtStart;
+    out["tray"] = settings.useTrayIcon;
+    out["hide_on_start"] = settings.hideInTrayOnStart;
 }
 
 std::optional<std::string> buildLauncherSettings(JsonInput& in, const CivilDate&)

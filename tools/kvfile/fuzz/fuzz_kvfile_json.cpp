@@ -1,5 +1,6 @@
-#include "kvfile/Json.h"
 #include "kvfile/JsonInput.h"
+#include "kvfile/JsonParser.h"
+#include "kvfile/JsonWriter.h"
 #include "kvfile/KindCodec.h"
 
 #include <cstddef>
@@ -10,21 +11,27 @@
 // prints must read back as the same value.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto parsed = kelvora::Json::parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    using namespace kelvora::kvfile;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto parsed = JsonParser::parse(text);
+    const auto source = JsonParser::parseSource(text);
+    // The build's reading takes and refuses the same texts as the plain one.
+    if (parsed.value.has_value() != source.value.has_value() || parsed.error != source.error)
+        __builtin_trap();
     if (!parsed.value)
         return 0;
-    const std::string text = parsed.value->dump();
-    const auto again = kelvora::Json::parse(text);
-    if (!again.value || again.value->dump() != text)
+    const std::string printed = JsonWriter::text(*parsed.value);
+    const auto again = JsonParser::parse(printed);
+    if (!again.value || JsonWriter::text(*again.value) != printed)
         __builtin_trap();
 
-    const kelvora::Json* kind = parsed.value->find("kind");
-    if (!kind || !kind->isString())
+    const Json* kind = memberOf(source.value->object, "kind");
+    if (!kind || !kind->is_string())
         return 0;
-    const auto fileKind = kelvora::kvfile::kindFromName(kind->asString());
+    const auto fileKind = kindFromName(kind->get<std::string>());
     if (!fileKind)
         return 0;
-    kelvora::kvfile::JsonInput in(*parsed.value);
-    kelvora::kvfile::codecFor(*fileKind).build(in, kelvora::CivilDate {2009, 3, 5});
+    JsonInput in(*source.value);
+    codecFor(*fileKind).build(in, kelvora::CivilDate {2009, 3, 5});
     return 0;
 }

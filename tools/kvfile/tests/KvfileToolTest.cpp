@@ -4,7 +4,8 @@
 #include "core/FileMessages.h"
 #include "dutydraw/engine/DutyAssignmentEngine.h"
 #include "dutydraw/engine/OneByOneDutyDraw.h"
-#include "kvfile/Json.h"
+#include "kvfile/JsonParser.h"
+#include "kvfile/JsonWriter.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -16,6 +17,9 @@
 #include <unistd.h>
 
 using namespace kelvora;
+using kelvora::kvfile::Json;
+using kelvora::kvfile::JsonParser;
+using kelvora::kvfile::JsonWriter;
 
 namespace {
 
@@ -63,7 +67,7 @@ protected:
         const ToolRun result = run(arguments);
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.err, "");
-        auto parsed = Json::parse(result.out);
+        auto parsed = JsonParser::parse(result.out);
         EXPECT_TRUE(parsed.value) << parsed.error;
         return parsed.value.value_or(Json::object());
     }
@@ -82,35 +86,35 @@ protected:
 std::vector<std::string> keysOf(const Json& object)
 {
     std::vector<std::string> keys;
-    for (const auto& member : object.members())
-        keys.push_back(member.first);
+    for (auto member = object.begin(); member != object.end(); ++member)
+        keys.push_back(member.key());
     return keys;
 }
 
 std::vector<std::string> messagesOf(const Json& object)
 {
     std::vector<std::string> messages;
-    if (const Json* list = object.find("messages"))
-        for (const auto& message : list->items())
-            messages.push_back(message.asString());
+    if (const Json* list = kvfile::memberOf(object, "messages"))
+        for (const auto& message : *list)
+            messages.push_back(message.get<std::string>());
     return messages;
 }
 
 std::vector<int> numbersOf(const Json& array)
 {
     std::vector<int> numbers;
-    for (const auto& item : array.items())
-        numbers.push_back(item.asInt().value_or(-1));
+    for (const auto& item : array)
+        numbers.push_back(kvfile::wholeNumber(item).value_or(-1));
     return numbers;
 }
 
 std::vector<std::vector<std::string>> rowsOf(const Json& array)
 {
     std::vector<std::vector<std::string>> rows;
-    for (const auto& row : array.items()) {
+    for (const auto& row : array) {
         auto& cells = rows.emplace_back();
-        for (const auto& cell : row.items())
-            cells.push_back(cell.asString());
+        for (const auto& cell : row)
+            cells.push_back(cell.get<std::string>());
     }
     return rows;
 }
@@ -176,52 +180,52 @@ TEST_F(KvfileTool, DumpGivesTheKeysOfWhatWasRead)
 TEST_F(KvfileTool, DumpShowsValuesAsTheReadersReadThem)
 {
     const Json duty = dump({"dump", Data + "class.kvt"});
-    EXPECT_EQ(duty.find("kind")->asString(), "kvt");
-    EXPECT_EQ(duty.find("duties")->items()[1].items()[0].asString(), "칠판 지우기");
-    EXPECT_EQ(duty.find("image")->find("path")->asString(), "C:\\사진\\교실.jpg");
-    EXPECT_TRUE(duty.find("image")->find("random")->asBool());
-    EXPECT_EQ(duty.find("setup")->items()[0].asInt(), 1);
+    EXPECT_EQ(duty.at("kind").get<std::string>(), "kvt");
+    EXPECT_EQ(duty.at("duties").at(1).at(0).get<std::string>(), "칠판 지우기");
+    EXPECT_EQ(duty.at("image").at("path").get<std::string>(), "C:\\사진\\교실.jpg");
+    EXPECT_TRUE(duty.at("image").at("random").get<bool>());
+    EXPECT_EQ(kvfile::wholeNumber(duty.at("setup").at(0)), 1);
 
     const Json result = dump({"dump", Data + "class.kvr"});
-    EXPECT_EQ(result.find("tallies")->items()[0].items()[0].asInt(), 12);
-    EXPECT_EQ(result.find("votes")->find("items")->items()[1].find("answers")->items()[3].asString(), "가나다1");
+    EXPECT_EQ(kvfile::wholeNumber(result.at("tallies").at(0).at(0)), 12);
+    EXPECT_EQ(result.at("votes").at("items").at(1).at("answers").at(3).get<std::string>(), "가나다1");
 
     // Version 206 has six seating settings: the two the gates skip are null.
     const Json seats = dump({"dump", Data + "v206.kvc"});
-    const auto& setup = seats.find("setup")->items();
+    const Json& setup = seats.at("setup");
     ASSERT_EQ(setup.size(), 8u);
-    EXPECT_EQ(setup[5].asInt(), 1);
-    EXPECT_TRUE(setup[6].isNull());
-    EXPECT_TRUE(setup[7].isNull());
-    EXPECT_EQ(seats.find("gender")->asString().substr(0, 20), "01000000000000000020");
-    EXPECT_EQ(seats.find("seated")->items()[18].asInt(), 3);
-    EXPECT_EQ(seats.find("fixed")->asString().substr(0, 2), "10");
+    EXPECT_EQ(kvfile::wholeNumber(setup[5]), 1);
+    EXPECT_TRUE(setup[6].is_null());
+    EXPECT_TRUE(setup[7].is_null());
+    EXPECT_EQ(seats.at("gender").get<std::string>().substr(0, 20), "01000000000000000020");
+    EXPECT_EQ(kvfile::wholeNumber(seats.at("seated").at(18)), 3);
+    EXPECT_EQ(seats.at("fixed").get<std::string>().substr(0, 2), "10");
 
     const Json screen = dump({"dump", Data + "setup_seat.vtd"});
-    EXPECT_EQ(screen.find("font")->asString(), "굴림");
-    EXPECT_TRUE(screen.find("auto_focus")->asBool());
+    EXPECT_EQ(screen.at("font").get<std::string>(), "굴림");
+    EXPECT_TRUE(screen.at("auto_focus").get<bool>());
 }
 
 TEST_F(KvfileTool, EditorAndRunnerReadersGiveTheirOwnMessages)
 {
     const Json editor = dump({"dump", Data + "newer.kvt"});
     EXPECT_EQ(messagesOf(editor), (std::vector<std::string> {messages::NewerFile, messages::NewerBlock}));
-    EXPECT_EQ(editor.find("duties")->items()[1].items()[2].asString(), "0");
+    EXPECT_EQ(editor.at("duties").at(1).at(2).get<std::string>(), "0");
 
     const Json runner = dump({"dump", Data + "newer.kvt", "--reader", "runner"});
     EXPECT_EQ(messagesOf(runner), (std::vector<std::string> {messages::NewerFile}));
-    EXPECT_EQ(runner.find("duties")->items()[1].items()[2].asString(), "7");
-    EXPECT_EQ(runner.find("version")->asInt(), 208);
+    EXPECT_EQ(runner.at("duties").at(1).at(2).get<std::string>(), "7");
+    EXPECT_EQ(kvfile::wholeNumber(runner.at("version")), 208);
 
     // --kind overrides the name: the same bytes read as a vote file know no "@danglist@".
     const Json asVote = dump({"dump", Data + "newer.kvt", "--kind", "kve"});
-    EXPECT_EQ(asVote.find("kind")->asString(), "kve");
+    EXPECT_EQ(asVote.at("kind").get<std::string>(), "kve");
     EXPECT_EQ(messagesOf(asVote).front(), messages::NewerFile);
     EXPECT_EQ(messagesOf(asVote).back(), messages::UnreadContent);
     // Beside the teacher's messages, the dump says which line was not read and where.
     std::vector<std::string> diagnostics;
-    for (const Json& line : asVote.find("diagnostics")->items())
-        diagnostics.push_back(line.asString());
+    for (const Json& line : asVote.at("diagnostics"))
+        diagnostics.push_back(line.get<std::string>());
     EXPECT_NE(std::find(diagnostics.begin(), diagnostics.end(), R"(unknown line "@danglist@" after "@studentlist@")"),
               diagnostics.end());
 }
@@ -232,7 +236,7 @@ TEST_F(KvfileTool, RoundTripKeepsTheBytesOfWellFormedFiles)
                              "setup_dang.vtd", "setup.vtd"}) {
         const std::string out = path(std::string("copy_") + file);
         const ToolRun result = run(
-            {"roundtrip", Data + file, out, "--kind", dump({"dump", Data + file}).find("kind")->asString()});
+            {"roundtrip", Data + file, out, "--kind", dump({"dump", Data + file}).at("kind").get<std::string>()});
         EXPECT_EQ(result.status, 0) << file << result.err;
         EXPECT_EQ(readFileBytes(out), readFileBytes(Data + file)) << file;
     }
@@ -241,9 +245,9 @@ TEST_F(KvfileTool, RoundTripKeepsTheBytesOfWellFormedFiles)
     const ToolRun result = run({"roundtrip", Data + "v206.kvc", path("new.kvc")});
     ASSERT_EQ(result.status, 0) << result.err;
     const Json written = dump({"dump", path("new.kvc")});
-    EXPECT_EQ(written.find("version")->asInt(), 208);
-    EXPECT_EQ(written.find("lastmodify")->asString(), "2008-12-01");
-    EXPECT_EQ(written.find("setup")->items()[6].asInt(), 0);
+    EXPECT_EQ(kvfile::wholeNumber(written.at("version")), 208);
+    EXPECT_EQ(written.at("lastmodify").get<std::string>(), "2008-12-01");
+    EXPECT_EQ(kvfile::wholeNumber(written.at("setup").at(6)), 0);
 }
 
 TEST_F(KvfileTool, BuildThenDumpGivesTheSameData)
@@ -260,24 +264,24 @@ TEST_F(KvfileTool, BuildThenDumpGivesTheSameData)
     const ToolRun built = run({"build", source, path("vote.kve")});
     ASSERT_EQ(built.status, 0) << built.err;
     const Json read = dump({"dump", path("vote.kve")});
-    EXPECT_EQ(read.find("students")->items()[1].items()[2].asString(), "홍길동");
-    const Json& items = *read.find("votes")->find("items");
-    EXPECT_EQ(items.items().size(), 5u);
-    EXPECT_EQ(items.items()[0].find("answers")->items()[1].asString(), "가을");
-    EXPECT_EQ(items.items()[1].find("answers")->items()[0].asString(), "가나다1");
-    EXPECT_EQ(items.items()[4].find("question")->asString(), "");
-    EXPECT_TRUE(read.find("sound")->find("random")->asBool());
-    EXPECT_EQ(read.find("lastmodify")->asString(), "2024-05-06");
-    EXPECT_EQ(read.find("information")->asString(), "학급 회의");
+    EXPECT_EQ(read.at("students").at(1).at(2).get<std::string>(), "홍길동");
+    const Json& items = read.at("votes").at("items");
+    EXPECT_EQ(items.size(), 5u);
+    EXPECT_EQ(items.at(0).at("answers").at(1).get<std::string>(), "가을");
+    EXPECT_EQ(items.at(1).at("answers").at(0).get<std::string>(), "가나다1");
+    EXPECT_EQ(items.at(4).at("question").get<std::string>(), "");
+    EXPECT_TRUE(read.at("sound").at("random").get<bool>());
+    EXPECT_EQ(read.at("lastmodify").get<std::string>(), "2024-05-06");
+    EXPECT_EQ(read.at("information").get<std::string>(), "학급 회의");
 
     // Keys left out take a new document's values, and the date is today's.
     const ToolRun minimal = run({"build", write("duty.json", R"json({"kind": "kvt"})json"), path("duty.kvt")});
     ASSERT_EQ(minimal.status, 0) << minimal.err;
     const Json duty = dump({"dump", path("duty.kvt")});
-    EXPECT_EQ(duty.find("lastmodify")->asString(), CivilDate::today().stored());
-    EXPECT_EQ(duty.find("information")->asString(), "(설명)");
-    EXPECT_EQ(duty.find("duties")->items()[1].items()[1].asString(), "(없음)");
-    EXPECT_EQ(duty.find("students")->items().size(), 2u);
+    EXPECT_EQ(duty.at("lastmodify").get<std::string>(), CivilDate::today().stored());
+    EXPECT_EQ(duty.at("information").get<std::string>(), "(설명)");
+    EXPECT_EQ(duty.at("duties").at(1).at(1).get<std::string>(), "(없음)");
+    EXPECT_EQ(duty.at("students").size(), 2u);
 }
 
 // The seating rules: built from JSON, written after the eight settings, dumped back the
@@ -296,13 +300,13 @@ TEST_F(KvfileTool, SeatingRulesBuildAndDumpBack)
     const auto bytes = readFileBytes(path("rules.kvc")).value_or("");
     EXPECT_NE(bytes.find("@setup@\r\n0;0;3;0;0;0;0;0;2;3;1-2-0,2-3-1;3;1.2.3/3.1;\r\n"), std::string::npos);
     const Json read = dump({"dump", path("rules.kvc")});
-    ASSERT_TRUE(read.find("rules"));
-    EXPECT_EQ(read.find("rules")->dump(), Json::parse(rules).value->dump());
-    EXPECT_TRUE(read.find("messages")->items().empty());
+    ASSERT_TRUE(read.contains("rules"));
+    EXPECT_EQ(JsonWriter::text(read.at("rules")), JsonWriter::text(*JsonParser::parse(rules).value));
+    EXPECT_TRUE(read.at("messages").empty());
 
     const ToolRun plain = run({"build", write("plain.json", R"json({"kind": "kvc"})json"), path("plain.kvc")});
     ASSERT_EQ(plain.status, 0) << plain.err;
-    EXPECT_EQ(dump({"dump", path("plain.kvc")}).find("rules"), nullptr);
+    EXPECT_FALSE(dump({"dump", path("plain.kvc")}).contains("rules"));
 
     for (const char* wrong : {R"json({"frontRows": 9})json", R"json({"keptApart": [[1, 1, "짝 금지"]]})json",
                               R"json({"keptApart": [[1, 2, "옆"]]})json", R"json({"front": "3"})json",
@@ -471,14 +475,46 @@ TEST_F(KvfileTool, DumpOfAStudentListOfAnyShapeTakesAtMostThreeTimesItsSize)
     }
 }
 
+TEST_F(KvfileTool, BuildOfAStudentListOfAnyShapeTakesAtMostThreeTimesItsSize)
+{
+    // The JSON of lists as big as the tool reads, every cell and row as short as it can be,
+    // built into a .kvl.
+    struct Case {
+        const char* what;
+        std::string head, repeated, last;
+    };
+    const Case cases[] = {
+        {"one syllable a row", "[", R"(["가"],)", R"(["가"]])"},
+        {"five short cells a row", "[", R"(["1", "가", "남자", "", "x"],)", R"(["1", "가", "남자", "", "x"]])"},
+        {"empty cells", "[", R"([""],)", R"([""]])"},
+        {"empty rows", "[", "[],", "[]]"},
+        {"one long row", "[[", R"("",)", R"(""]])"},
+        {"short rows under a long one", R"([["a", "b", "c", "d", "e", "f", "g", "h"],)", R"([""],)", R"([""]])"},
+    };
+    const Measured small = measureKvfile({"dump", Data + "class.kvl"}, scratch_ / "err.txt");
+    ASSERT_EQ(small.status, 0) << small.err;
+    for (const Case& c : cases) {
+        std::string json = R"({"kind": "kvl", "students": )" + c.head;
+        while (json.size() + c.repeated.size() + c.last.size() + 1 < MaxFileBytes)
+            json += c.repeated;
+        json += c.last + "}";
+        const std::string file = write("big.json", json);
+        const Measured big = measureKvfile({"build", file, path("big.kvl")}, scratch_ / "err.txt",
+                                           8 * static_cast<long long>(MaxFileBytes) + (512 << 20));
+        EXPECT_EQ(big.status, 0) << c.what << ": " << big.err;
+        EXPECT_LE(big.peakBytes - small.peakBytes, 3 * static_cast<long long>(json.size())) << c.what;
+        EXPECT_TRUE(std::filesystem::exists(path("big.kvl"))) << c.what;
+    }
+}
+
 TEST_F(KvfileTool, DumpOfAStudentListPrintsEveryCellOfItsShape)
 {
     // Cut short after two cells of a 3 by 2 table: the rest of the shape is empty.
     const std::string file = write("cut.kvl",
                                    studentListHead(3, 2) + cp949::fromUtf8Lossy("가;\"x\\;") + std::string("\x01", 1));
     const Json dumped = dump({"dump", file});
-    ASSERT_TRUE(dumped.find("students"));
-    EXPECT_EQ(rowsOf(*dumped.find("students")),
+    ASSERT_TRUE(dumped.contains("students"));
+    EXPECT_EQ(rowsOf(dumped.at("students")),
               (std::vector<std::vector<std::string>> {{"가", "\"x\\"}, {"\x01", ""}, {"", ""}}));
 }
 
@@ -502,23 +538,23 @@ TEST_F(KvfileTool, RunningOutOfMemoryIsAFailureWithOneLine)
 TEST_F(KvfileTool, DrawSeatsSeatsEveryStudentOnceUnderTheFileRules)
 {
     const Json file = dump({"dump", Data + "draw.kvc"});
-    const Classroom room {file.find("active")->asString(), file.find("gender")->asString(),
-                          file.find("fixed")->asString(), numbersOf(*file.find("seated")),
-                          rowsOf(*file.find("students"))};
+    const Classroom room {file.at("active").get<std::string>(), file.at("gender").get<std::string>(),
+                          file.at("fixed").get<std::string>(), numbersOf(file.at("seated")),
+                          rowsOf(file.at("students"))};
     // The fixture's "@setup@" asks for no repeated deskmate and no same seat.
-    ASSERT_EQ(numbersOf(*file.find("setup")), (std::vector<int> {0, 0, 3, 0, 0, 1, 1, 0}));
+    ASSERT_EQ(numbersOf(file.at("setup")), (std::vector<int> {0, 0, 3, 0, 0, 1, 1, 0}));
 
     for (const char* seed : {"0", "1", "2", "12345", "4294967295"}) {
         const Json drawn = dump({"draw-seats", Data + "draw.kvc", "--seed", seed});
-        ASSERT_EQ(drawn.find("result")->asString(), "ok") << seed;
-        const auto seating = numbersOf(*drawn.find("seating"));
-        const auto order = numbersOf(*drawn.find("order"));
+        ASSERT_EQ(drawn.at("result").get<std::string>(), "ok") << seed;
+        const auto seating = numbersOf(drawn.at("seating"));
+        const auto order = numbersOf(drawn.at("order"));
         ASSERT_EQ(seating.size(), 288u);
         ASSERT_EQ(order.size(), room.students.size());
         // Order 0 is the list order: rows are list positions.
         for (std::size_t row = 0; row < order.size(); ++row)
             EXPECT_EQ(order[row], static_cast<int>(row)) << seed;
-        EXPECT_EQ(rowsOf(*drawn.find("students")), room.students) << seed;
+        EXPECT_EQ(rowsOf(drawn.at("students")), room.students) << seed;
 
         std::vector<int> seatedTimes(room.students.size(), 0);
         for (int cell = 0; cell < 288; ++cell) {
@@ -557,22 +593,22 @@ TEST_F(KvfileTool, DrawSeatsDependsOnlyOnTheSeed)
     std::set<std::vector<int>> seatings;
     for (int seed = 1; seed <= 8; ++seed)
         seatings.insert(
-            numbersOf(*dump({"draw-seats", Data + "draw.kvc", "--seed", std::to_string(seed)}).find("seating")));
+            numbersOf(dump({"draw-seats", Data + "draw.kvc", "--seed", std::to_string(seed)}).at("seating")));
     EXPECT_GT(seatings.size(), 1u);
 }
 
 TEST_F(KvfileTool, DrawSeatsRevealOrderNamesTheSameSeating)
 {
     const Json listed = dump({"draw-seats", Data + "draw.kvc", "--seed", "2024", "--order", "0"});
-    const auto listSeating = numbersOf(*listed.find("seating"));
-    const auto listStudents = rowsOf(*listed.find("students"));
+    const auto listSeating = numbersOf(listed.at("seating"));
+    const auto listStudents = rowsOf(listed.at("students"));
     for (int placementOrder = 1; placementOrder <= 10; ++placementOrder) {
         const Json drawn = dump(
             {"draw-seats", Data + "draw.kvc", "--seed", "2024", "--order", std::to_string(placementOrder)});
-        ASSERT_EQ(drawn.find("result")->asString(), "ok") << placementOrder;
-        const auto seating = numbersOf(*drawn.find("seating"));
-        const auto order = numbersOf(*drawn.find("order"));
-        const auto students = rowsOf(*drawn.find("students"));
+        ASSERT_EQ(drawn.at("result").get<std::string>(), "ok") << placementOrder;
+        const auto seating = numbersOf(drawn.at("seating"));
+        const auto order = numbersOf(drawn.at("order"));
+        const auto students = rowsOf(drawn.at("students"));
         ASSERT_EQ(order.size(), listStudents.size());
         auto sorted = order;
         std::sort(sorted.begin(), sorted.end());
@@ -591,9 +627,9 @@ TEST_F(KvfileTool, DrawSeatsRevealOrderNamesTheSameSeating)
     }
 
     const Json reversed = dump({"draw-seats", Data + "draw.kvc", "--seed", "2024", "--order", "1"});
-    EXPECT_EQ(numbersOf(*reversed.find("order")), (std::vector<int> {0, 8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(numbersOf(reversed.at("order")), (std::vector<int> {0, 8, 7, 6, 5, 4, 3, 2, 1}));
     const auto byNumber = rowsOf(
-        *dump({"draw-seats", Data + "draw.kvc", "--seed", "2024", "--order", "2"}).find("students"));
+        dump({"draw-seats", Data + "draw.kvc", "--seed", "2024", "--order", "2"}).at("students"));
     for (std::size_t row = 2; row < byNumber.size(); ++row)
         EXPECT_LE(std::stoi(byNumber[row - 1][1]), std::stoi(byNumber[row][1]));
 }
@@ -602,24 +638,24 @@ TEST_F(KvfileTool, DrawSeatsFailsWhereTheRulesAllowNoSeating)
 {
     // One seat, and its previous student may not sit there again: the file's own rule.
     const Json failed = dump({"draw-seats", Data + "impossible.kvc", "--seed", "5"});
-    EXPECT_EQ(failed.find("result")->asString(), "fail");
-    EXPECT_EQ(numbersOf(*failed.find("order")), (std::vector<int> {0, 1}));
+    EXPECT_EQ(failed.at("result").get<std::string>(), "fail");
+    EXPECT_EQ(numbersOf(failed.at("order")), (std::vector<int> {0, 1}));
     const Json relaxed = dump({"draw-seats", Data + "impossible.kvc", "--seed", "5", "--no-same-seat", "0"});
-    EXPECT_EQ(relaxed.find("result")->asString(), "ok");
-    EXPECT_EQ(numbersOf(*relaxed.find("seating"))[0], 1);
+    EXPECT_EQ(relaxed.at("result").get<std::string>(), "ok");
+    EXPECT_EQ(numbersOf(relaxed.at("seating"))[0], 1);
 }
 
 TEST_F(KvfileTool, DrawSeatsGenderRuleCanBeSwitchedOff)
 {
     const Json file = dump({"dump", Data + "draw.kvc"});
-    const auto students = rowsOf(*file.find("students"));
-    const std::string gender = file.find("gender")->asString();
+    const auto students = rowsOf(file.at("students"));
+    const std::string gender = file.at("gender").get<std::string>();
     auto mixedSeats = [&](const std::string& noGender) {
         int mixed = 0;
         for (int seed = 1; seed <= 20; ++seed) {
-            const auto seating = numbersOf(*dump({"draw-seats", Data + "draw.kvc", "--seed", std::to_string(seed),
-                                                  "--no-gender", noGender, "--no-deskmate", "0", "--no-same-seat", "0"})
-                                                .find("seating"));
+            const auto seating = numbersOf(dump({"draw-seats", Data + "draw.kvc", "--seed", std::to_string(seed),
+                                                 "--no-gender", noGender, "--no-deskmate", "0", "--no-same-seat", "0"})
+                                               .at("seating"));
             for (std::size_t cell = 0; cell < seating.size(); ++cell) {
                 if (seating[cell] != 0)
                     mixed += (students[static_cast<std::size_t>(seating[cell])][3] == "남자") != (gender[cell] == '0')
@@ -637,20 +673,20 @@ TEST_F(KvfileTool, DrawSeatsAutoShuffleOnlyChecks)
 {
     const Json file = dump({"dump", Data + "draw.kvc"});
     const Json shuffle = dump({"draw-seats", Data + "draw.kvc", "--seed", "3", "--method", "2", "--order", "1"});
-    EXPECT_EQ(shuffle.find("result")->asString(), "ok");
-    EXPECT_EQ(numbersOf(*shuffle.find("seating")), numbersOf(*file.find("seated")));
-    EXPECT_EQ(numbersOf(*shuffle.find("order")), (std::vector<int> {0, 1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(rowsOf(*shuffle.find("students")), rowsOf(*file.find("students")));
+    EXPECT_EQ(shuffle.at("result").get<std::string>(), "ok");
+    EXPECT_EQ(numbersOf(shuffle.at("seating")), numbersOf(file.at("seated")));
+    EXPECT_EQ(numbersOf(shuffle.at("order")), (std::vector<int> {0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(rowsOf(shuffle.at("students")), rowsOf(file.at("students")));
 
     // A single seat leaves nothing to swap.
     const Json single = dump({"draw-seats", Data + "impossible.kvc", "--seed", "3", "--method", "2"});
-    EXPECT_EQ(single.find("result")->asString(), "fail");
-    EXPECT_EQ(numbersOf(*single.find("seating"))[0], 1);
+    EXPECT_EQ(single.at("result").get<std::string>(), "fail");
+    EXPECT_EQ(numbersOf(single.at("seating"))[0], 1);
 }
 
 TEST_F(KvfileTool, DrawDutiesIsRepeatableAndGivesEveryDutyToADifferentStudent)
 {
-    const auto students = rowsOf(*dump({"dump", Data + "rotation.kvt"}).find("students"));
+    const auto students = rowsOf(dump({"dump", Data + "rotation.kvt"}).at("students"));
     for (const char* method : {"0", "1"}) {
         const std::vector<std::string> arguments {"draw-duties", Data + "rotation.kvt", "--seed", "31337", "--method",
                                                   method};
@@ -658,10 +694,10 @@ TEST_F(KvfileTool, DrawDutiesIsRepeatableAndGivesEveryDutyToADifferentStudent)
         ASSERT_EQ(first.status, 0) << first.err;
         EXPECT_EQ(run(arguments).out, first.out) << method;
 
-        const Json drawn = *Json::parse(first.out).value;
-        EXPECT_EQ(drawn.find("result")->asString(), "ok");
-        EXPECT_EQ(drawn.find("message"), nullptr);
-        const auto duties = rowsOf(*drawn.find("duties"));
+        const Json drawn = *JsonParser::parse(first.out).value;
+        EXPECT_EQ(drawn.at("result").get<std::string>(), "ok");
+        EXPECT_FALSE(drawn.contains("message"));
+        const auto duties = rowsOf(drawn.at("duties"));
         ASSERT_EQ(duties.size(), 4u);
         EXPECT_EQ(duties[0], (std::vector<std::string> {"당번명", "해당 학생", "학생 No."}));
         std::set<std::string> numbers;
@@ -683,12 +719,12 @@ TEST_F(KvfileTool, DrawDutiesNoRepeatKeepsNobodyOnTheirDuty)
     for (int seed = 1; seed <= 20; ++seed) {
         const std::string s = std::to_string(seed);
         const auto duties = rowsOf(
-            *dump({"draw-duties", Data + "rotation.kvt", "--seed", s, "--method", "1"}).find("duties"));
+            dump({"draw-duties", Data + "rotation.kvt", "--seed", s, "--method", "1"}).at("duties"));
         for (std::size_t row = 1; row < duties.size(); ++row)
             EXPECT_NE(duties[row][2], std::to_string(row)) << "seed " << seed;
         const auto free = rowsOf(
-            *dump({"draw-duties", Data + "rotation.kvt", "--seed", s, "--method", "1", "--no-repeat", "0"})
-                 .find("duties"));
+            dump({"draw-duties", Data + "rotation.kvt", "--seed", s, "--method", "1", "--no-repeat", "0"})
+                .at("duties"));
         for (std::size_t row = 1; row < free.size(); ++row)
             kept += free[row][2] == std::to_string(row) ? 1 : 0;
     }
@@ -697,24 +733,25 @@ TEST_F(KvfileTool, DrawDutiesNoRepeatKeepsNobodyOnTheirDuty)
 
 TEST_F(KvfileTool, DrawDutiesGivesTheEngineMessageWhereNoDrawCanEnd)
 {
-    const auto before = rowsOf(*dump({"dump", Data + "stuck.kvt"}).find("duties"));
+    const auto before = rowsOf(dump({"dump", Data + "stuck.kvt"}).at("duties"));
     const Json stuck = dump({"draw-duties", Data + "stuck.kvt", "--seed", "1", "--method", "1"});
-    EXPECT_EQ(stuck.find("result")->asString(), "fail");
-    EXPECT_EQ(stuck.find("message")->asString(), DutyAssignmentEngine::NoRepeatImpossibleMessage);
-    EXPECT_EQ(rowsOf(*stuck.find("duties")), before);
+    EXPECT_EQ(stuck.at("result").get<std::string>(), "fail");
+    EXPECT_EQ(stuck.at("message").get<std::string>(), DutyAssignmentEngine::NoRepeatImpossibleMessage);
+    EXPECT_EQ(rowsOf(stuck.at("duties")), before);
     EXPECT_EQ(dump({"draw-duties", Data + "stuck.kvt", "--seed", "1", "--method", "1", "--no-repeat", "0"})
-                  .find("result")
-                  ->asString(),
+                  .at("result")
+                  .get<std::string>(),
               "ok");
 
     // Two students of one name: the one-by-one draw runs out of names after the first duty,
     // while the all-at-once draw tells them apart by their numbers.
     const Json sameName = dump({"draw-duties", Data + "samename.kvt", "--seed", "1", "--method", "0"});
-    EXPECT_EQ(sameName.find("result")->asString(), "fail");
-    EXPECT_EQ(sameName.find("message")->asString(), OneByOneDutyDraw::NoNameLeftMessage);
-    const auto partial = rowsOf(*sameName.find("duties"));
+    EXPECT_EQ(sameName.at("result").get<std::string>(), "fail");
+    EXPECT_EQ(sameName.at("message").get<std::string>(), OneByOneDutyDraw::NoNameLeftMessage);
+    const auto partial = rowsOf(sameName.at("duties"));
     EXPECT_EQ(partial[1][1], "김하늘");
     EXPECT_EQ(partial[2][2], "0");
-    EXPECT_EQ(dump({"draw-duties", Data + "samename.kvt", "--seed", "1", "--method", "1"}).find("result")->asString(),
-              "ok");
+    EXPECT_EQ(
+        dump({"draw-duties", Data + "samename.kvt", "--seed", "1", "--method", "1"}).at("result").get<std::string>(),
+        "ok");
 }
