@@ -155,7 +155,6 @@ void CellTable::addCell(std::string_view utf8)
     appendLength(entries_, utf8.size() + 1);
     entries_.append(utf8);
     cellBytes_ += *length;
-    ++cells_;
     ++rowCells_;
 }
 

@@ -10,10 +10,10 @@
 
 namespace kelvora::kvfile {
 
-// The rows of text cells of a member such as "students", held as the student list block
-// will hold them: each cell CP949, behind its length, so that a table of any size takes
-// about the room of its file instead of a JSON value per cell. Cells are checked as they
-// come; the first one a list cannot hold gives error(), and nothing after it is kept.
+// The rows of text cells of a member such as "students", held packed: each cell's bytes
+// behind their length, so that a table of any size takes less room than its JSON instead
+// of a JSON value per cell. Cells are checked as they come, as every text a file holds in
+// a field is; the first one a list cannot hold gives error(), and nothing after it is kept.
 class CellTable {
 public:
     explicit CellTable(std::string name);
@@ -44,9 +44,9 @@ public:
     // Every cell of the full table, empty ones of short rows included, row by row, as UTF-8.
     void forEachCell(const std::function<void(std::size_t row, std::size_t column, std::string cell)>& visit) const;
 
+private:
     class Encoder;
 
-private:
     void fail(std::string reason);
     void failCell(const std::string& reason);
 
@@ -57,7 +57,6 @@ private:
     std::size_t rows_ = 0;
     std::size_t columns_ = 0;
     std::size_t rowCells_ = 0;
-    std::size_t cells_ = 0;
     // The CP949 bytes of all cells.
     std::size_t cellBytes_ = 0;
     std::string error_;
