@@ -2,6 +2,7 @@
 
 #include "core/DateSource.h"
 #include "core/VoteFile.h"
+#include "ui/EditorMenu.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/tests/support/ScreenFit.h"
 
@@ -47,8 +48,11 @@ private slots:
         window.openPath(path);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(dialogs.messages(), QStringList());
-        if (about)
-            window.showAbout();
+        if (about) {
+            auto* menu = window.findChild<EditorMenu*>();
+            QVERIFY(menu);
+            menu->showAbout();
+        }
         const QStringList faults = layoutFaults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
