@@ -52,8 +52,10 @@ class KvfileTool : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The process id too: the same test may run at once from another build tree.
         scratch_ = std::filesystem::temp_directory_path() /
-            ("kvfile_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("kvfile_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+             std::to_string(::getpid()));
         std::filesystem::remove_all(scratch_);
         std::filesystem::create_directories(scratch_);
     }
