@@ -94,6 +94,8 @@ public:
             pressKey(Qt::Key_1, QStringLiteral("1"));
         QTRY_COMPARE(shown.phase(), VotePresentation::Phase::Ended);
         QTRY_VERIFY(shown.endPanel()->isVisible());
+        // The voting stage folds away behind the end panel; measure once it has gone, not halfway.
+        QTRY_VERIFY_WITH_TIMEOUT(shown.findChild<QWidget*>(QStringLiteral("mainStage"))->isHidden(), 10000);
         if (step == Step::Ended)
             return;
         for (QPushButton* button : shown.endPanel()->findChildren<QPushButton*>())
