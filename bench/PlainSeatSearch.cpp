@@ -125,7 +125,7 @@ public:
         const auto& rules = instance_.rules;
         if (rules.noSameSeat && grid.student[static_cast<std::size_t>(cell)] == student)
             return false;
-        const std::string& gender = instance_.students.cell(student, StudentList::Gender);
+        const std::string_view gender = instance_.students.cell(student, StudentList::Gender);
         const int seatGender = grid.gender[static_cast<std::size_t>(cell)];
         if (!rules.noGender && student <= instance_.studentCount) {
             if (gender == StudentList::Boy && seatGender == SeatGrid::GirlSeat)

@@ -241,12 +241,12 @@ void DutyStage::showStudents(const StudentList& students)
     studentTable_->setRowCount(students.studentCount());
     QStringList header;
     for (int column = 0; column < StudentList::Columns; ++column)
-        header << QString::fromStdString(students.cell(0, column));
+        header << QString::fromUtf8(students.cell(0, column));
     studentTable_->setHorizontalHeaderLabels(header);
     for (int row = 1; row <= students.studentCount(); ++row)
         for (int column = 0; column < StudentList::Columns; ++column)
             studentTable_->setItem(row - 1, column,
-                                   new QTableWidgetItem(QString::fromStdString(students.cell(row, column))));
+                                   new QTableWidgetItem(QString::fromUtf8(students.cell(row, column))));
     gui::fitColumnsToText(*studentTable_);
 }
 

@@ -154,7 +154,7 @@ void DutyPanel::rebuildAssignmentList()
         assignment_->clear();
         assignment_->addItem(QString::fromUtf8(DutyList::Nobody));
         for (int row = 1; row <= students_.studentCount(); ++row)
-            assignment_->addItem(QString::fromStdString(students_.cell(row, StudentList::Name)));
+            assignment_->addItem(QString::fromUtf8(students_.cell(row, StudentList::Name)));
     }
     model_->change([this](DutyList& duties) { duties.rebuildStudents(students_); });
     refreshCount();

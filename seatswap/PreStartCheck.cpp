@@ -51,11 +51,11 @@ void PreStartCheck::genderLines(Report& report, int students, int seats, bool bo
 void PreStartCheck::unknownGenderLines(Report& report, const StudentList& students)
 {
     for (int row = 1; row <= students.studentCount(); ++row) {
-        const std::string& gender = students.cell(row, StudentList::Gender);
+        const std::string_view gender = students.cell(row, StudentList::Gender);
         if (gender == StudentList::Boy || gender == StudentList::Girl)
             continue;
         error(report,
-              "[Error]" + std::to_string(row) + "번째 학생(" + students.cell(row, StudentList::Name) +
+              "[Error]" + std::to_string(row) + "번째 학생(" + std::string(students.cell(row, StudentList::Name)) +
                   ")의 성별이 남자나 여자가 아닙니다.");
     }
 }

@@ -29,9 +29,9 @@ struct SeatRun {
 
     // N: the students the engine places, boys and girls.
     int studentCount() const { return counts.students(); }
-    const std::string& name(int row) const { return students.cell(row, StudentList::Name); }
-    const std::string& note(int row) const { return students.cell(row, StudentList::Note); }
-    const std::string& gender(int row) const { return students.cell(row, StudentList::Gender); }
+    std::string name(int row) const { return std::string(students.cell(row, StudentList::Name)); }
+    std::string note(int row) const { return std::string(students.cell(row, StudentList::Note)); }
+    std::string gender(int row) const { return std::string(students.cell(row, StudentList::Gender)); }
     // Whether the student of this row stays on a fixed seat.
     bool isFixedStudent(int row) const;
 };

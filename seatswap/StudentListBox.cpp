@@ -46,12 +46,12 @@ void StudentListBox::showList(const StudentList& students)
     table_->setRowCount(rows);
     QStringList header;
     for (int column = 0; column < StudentList::Columns; ++column)
-        header << QString::fromStdString(students.cell(0, column));
+        header << QString::fromUtf8(students.cell(0, column));
     table_->setHorizontalHeaderLabels(header);
     // QTableWidgetItem shows its text as plain text.
     for (int row = 1; row <= rows; ++row)
         for (int column = 0; column < StudentList::Columns; ++column)
-            table_->setItem(row - 1, column, new QTableWidgetItem(QString::fromStdString(students.cell(row, column))));
+            table_->setItem(row - 1, column, new QTableWidgetItem(QString::fromUtf8(students.cell(row, column))));
     gui::fitColumnsToText(*table_);
     show();
     raise();

@@ -168,7 +168,7 @@ void SeatRulesPanel::showCentred()
 QString SeatRulesPanel::nameOf(int student) const
 {
     const QString name = student <= students_.studentCount()
-        ? QString::fromStdString(students_.cell(student, StudentList::Name))
+        ? QString::fromUtf8(students_.cell(student, StudentList::Name))
         : QString();
     return QStringLiteral("%1. %2").arg(student).arg(name);
 }

@@ -80,13 +80,13 @@ void SeatStudentPicker::fill(const StudentList& students)
 {
     QStringList header;
     for (int column = 0; column < StudentList::Columns; ++column)
-        header << QString::fromStdString(students.cell(0, column));
+        header << QString::fromUtf8(students.cell(0, column));
     table_->setHorizontalHeaderLabels(header);
     table_->setRowCount(rowCount());
     for (int row = 0; row < rowCount(); ++row)
         for (int column = 0; column < StudentList::Columns; ++column)
             table_->setItem(row, column,
-                            new QTableWidgetItem(QString::fromStdString(students.cell(positions_[row], column))));
+                            new QTableWidgetItem(QString::fromUtf8(students.cell(positions_[row], column))));
     gui::fitColumnsToText(*table_);
 }
 

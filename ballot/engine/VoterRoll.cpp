@@ -6,7 +6,7 @@ VoterRoll VoterRoll::of(const StudentList& students)
 {
     VoterRoll roll;
     for (int row = 1; row < students.rowCount(); ++row) {
-        const std::string& gender = students.cell(row, StudentList::Gender);
+        const std::string_view gender = students.cell(row, StudentList::Gender);
         const bool boy = gender == StudentList::Boy;
         const bool girl = gender == StudentList::Girl;
         if (!boy && !girl) {
@@ -16,7 +16,7 @@ VoterRoll VoterRoll::of(const StudentList& students)
         roll.boys += boy;
         roll.girls += girl;
         roll.rows.push_back(row);
-        roll.names.push_back(students.cell(row, StudentList::Name));
+        roll.names.emplace_back(students.cell(row, StudentList::Name));
     }
     return roll;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 
 namespace kelvora::cp949 {
@@ -101,32 +102,61 @@ Decoder::~Decoder() = default;
 
 std::string Decoder::toUtf8(std::string_view cp949)
 {
-    if (isAscii(cp949))
-        return std::string(cp949);
     std::string out;
-    out.reserve(cp949.size() * 3 / 2);
-    while (!cp949.empty()) {
-        const auto lead = static_cast<unsigned char>(cp949.front());
+    out.reserve(cp949.size() + cp949.size() / 2);
+    // A piece at a time through a small buffer: the text is written once, with no room
+    // for the worst case cleared first.
+    std::array<char, 16384> buffer;
+    const char* in = cp949.data();
+    const char* const end = in + cp949.size();
+    while (in < end) {
+        char* written = buffer.data();
+        in = decode(in, end, written, buffer.data() + buffer.size());
+        out.append(buffer.data(), static_cast<std::size_t>(written - buffer.data()));
+    }
+    return out;
+}
+
+std::size_t Decoder::toUtf8(std::string_view cp949, char* out)
+{
+    char* written = out;
+    decode(cp949.data(), cp949.data() + cp949.size(), written, out + cp949.size() * MaxUtf8PerByte);
+    return static_cast<std::size_t>(written - out);
+}
+
+const char* Decoder::decode(const char* in, const char* end, char*& out, const char* outEnd)
+{
+    if (known_.empty())
+        known_.resize(0x8000);
+    // Every step takes at least one byte and writes at most MaxUtf8PerByte.
+    while (in < end && outEnd - out >= static_cast<std::ptrdiff_t>(MaxUtf8PerByte)) {
+        const auto lead = static_cast<unsigned char>(*in);
         if (lead < 0x80) {
-            out += cp949.front();
-            cp949.remove_prefix(1);
+            *out++ = *in++;
             continue;
         }
-        if (cp949.size() >= 2) {
-            const Character& pair = character(lead, static_cast<unsigned char>(cp949[1]));
+        if (end - in >= 2) {
+            const auto trail = static_cast<unsigned char>(in[1]);
+            const Character& known = known_[static_cast<std::size_t>((lead - 0x80) << 8 | trail)];
+            const Character& pair = known.length == Character::Unknown ? character(lead, trail) : known;
             if (pair.length > 0) {
-                out.append(pair.utf8.data(), pair.length);
-                cp949.remove_prefix(2);
+                // Three bytes whatever the length: fixed copies are the fast ones.
+                std::memcpy(out, pair.utf8.data(), MaxUtf8PerByte);
+                out += pair.length;
+                in += 2;
                 continue;
             }
         }
-        // Not a character of two bytes: convert from here as far as the converter takes it.
-        std::string_view rest = cp949.substr(0, 1);
-        if (!converter_->convert(rest, out))
-            out += "\xEF\xBF\xBD";
-        cp949.remove_prefix(1);
+        // Not a character of two bytes: convert this byte as far as the converter takes it.
+        std::string_view rest(in, 1);
+        rest_.clear();
+        if (!converter_->convert(rest, rest_) || rest_.size() > MaxUtf8PerByte)
+            rest_ = "\xEF\xBF\xBD";
+        for (const char c : rest_)
+            *out++ = c;
+        ++in;
     }
-    return out;
+    return in;
 }
 
 const Decoder::Character& Decoder::character(unsigned char lead, unsigned char trail)
@@ -138,7 +168,7 @@ const Decoder::Character& Decoder::character(unsigned char lead, unsigned char t
         const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
         std::string_view in(bytes, 2);
         std::string utf8;
-        const bool whole = converter_->convert(in, utf8) && in.empty() && utf8.size() <= entry.utf8.size();
+        const bool whole = converter_->convert(in, utf8) && in.empty() && utf8.size() <= MaxUtf8PerByte;
         entry.length = whole ? static_cast<unsigned char>(utf8.size()) : 0;
         std::copy(utf8.begin(), utf8.begin() + entry.length, entry.utf8.begin());
     }

@@ -39,18 +39,31 @@ public:
     Decoder& operator=(const Decoder&) = delete;
 
     std::string toUtf8(std::string_view cp949);
+    // The most UTF-8 bytes one CP949 byte decodes to (a broken byte becomes U+FFFD).
+    static constexpr std::size_t MaxUtf8PerByte = 3;
+    // The same text written at `out`, which has room for MaxUtf8PerByte bytes per byte;
+    // returns its length. A reader decoding cell after cell into one buffer allocates
+    // nothing per cell.
+    std::size_t toUtf8(std::string_view cp949, char* out);
 
 private:
     struct Character {
         static constexpr unsigned char Unknown = 0xFF;
-        // UTF-8 bytes; 0 when the two bytes are no character.
+        // UTF-8 bytes; 0 when the two bytes are no character. Every character CP949 has
+        // takes at most three.
         unsigned char length = Unknown;
-        std::array<char, 4> utf8 {};
+        std::array<char, MaxUtf8PerByte> utf8 {};
     };
+
+    // Decodes from `in` until `end`, or until `out` has less room than one step can
+    // write; returns where it stopped.
+    const char* decode(const char* in, const char* end, char*& out, const char* outEnd);
 
     const Character& character(unsigned char lead, unsigned char trail);
 
     std::unique_ptr<Converter> converter_;
+    // What the converter makes of a byte no pair takes.
+    std::string rest_;
     // By lead byte (0x80..0xFF) and trail byte, filled as characters are met.
     std::vector<Character> known_;
 };

@@ -65,7 +65,8 @@ void DutyList::rebuildStudents(const StudentList& students)
             setCell(row, StudentNo, "0");
             setCell(row, Student, Nobody);
         } else {
-            setCell(row, Student, number == 0 ? std::string(Nobody) : students.cell(number, StudentList::Name));
+            setCell(row, Student,
+                    number == 0 ? std::string(Nobody) : std::string(students.cell(number, StudentList::Name)));
         }
     }
 }
@@ -89,7 +90,7 @@ int DutyList::readBlock(std::string_view bytes)
     resize(table.rowCount(), table.columnCount());
     for (int row = 0; row < rowCount(); ++row)
         for (int column = 0; column < columns_; ++column)
-            setCell(row, column, table.cell(row, column));
+            setCell(row, column, std::string(table.cell(row, column)));
     return result.version;
 }
 

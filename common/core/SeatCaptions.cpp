@@ -15,8 +15,8 @@ std::string SeatCaptions::studentCaption(const StudentList& students, int row, S
 {
     if (row < 1 || row > students.studentCount())
         return {};
-    const std::string& number = students.cell(row, StudentList::Number);
-    const std::string& name = students.cell(row, StudentList::Name);
+    const std::string number(students.cell(row, StudentList::Number));
+    const std::string name(students.cell(row, StudentList::Name));
     switch (label) {
     case StudentLabel::Name:
         return name;

@@ -25,7 +25,7 @@ std::string nameOf(const StudentList& students, int student)
 {
     if (student < 1 || student >= students.rowCount())
         return std::to_string(student) + "번째 학생";
-    return students.cell(student, StudentList::Name);
+    return std::string(students.cell(student, StudentList::Name));
 }
 
 // Front students of one gender (or all) against the front seats they may take: active

@@ -11,9 +11,9 @@ namespace {
 constexpr std::array<StudentList::Column, 4> ExportedColumns {StudentList::Number, StudentList::Name,
                                                               StudentList::Gender, StudentList::Note};
 
-void appendField(std::string& out, const std::string& cell)
+void appendField(std::string& out, std::string_view cell)
 {
-    const std::string value = CsvFormulaGuard::protect(cell);
+    const std::string value = CsvFormulaGuard::protect(std::string(cell));
     if (value.find_first_of(",\"\r\n") == std::string::npos) {
         out += value;
         return;

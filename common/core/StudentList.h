@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/BulkAllocator.h"
+
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +18,8 @@ public:
     static constexpr int Columns = 5;
     static constexpr const char* Boy = "남자";
     static constexpr const char* Girl = "여자";
+    // The most text the cells hold together: a cell is found by a 32-bit offset.
+    static constexpr std::size_t MaxTextBytes = UINT32_MAX;
 
     struct Counts {
         int students = 0;
@@ -32,15 +38,19 @@ public:
     int columnCount() const { return columns_; }
     int studentCount() const { return rowCount() > 0 ? rowCount() - 1 : 0; }
 
-    // Out-of-range cells read as empty and ignore writes.
-    const std::string& cell(int row, int column) const;
-    void setCell(int row, int column, std::string value);
+    // Out-of-range cells read as empty and ignore writes. The text stays valid until the
+    // list is next changed.
+    std::string_view cell(int row, int column) const;
+    // Throws std::length_error when the cells would hold more than MaxTextBytes.
+    void setCell(int row, int column, std::string_view value);
     // A copy of one row's cells; throws for a row that does not exist.
     std::vector<std::string> row(int row) const;
 
     void resize(int rows, int columns);
     // Room for the first `cells` cells, as a reader that knows how many its bytes can fill.
     void reserve(std::size_t cells) { cells_.reserve(cells); }
+    // Room for `bytes` of cell text.
+    void reserveText(std::size_t bytes) { text_.reserve(bytes); }
     void clearCells();
     void appendRow();
     void removeRow(int row);
@@ -48,20 +58,59 @@ public:
     // Column 0 of every student row becomes its list position, "1".."n".
     void renumber();
 
+    // For a reader that fills the table in order: the cell after the last one held gets
+    // the text `write(char* out)` puts at `out`, at most `maxBytes`, and returns the length
+    // of. False, with nothing kept, once every cell of the table is held.
+    template <typename Write> bool appendCell(std::size_t maxBytes, Write&& write)
+    {
+        if (cells_.size() >= cellCount())
+            return false;
+        const std::size_t start = text_.size();
+        if (maxBytes > MaxTextBytes - std::min(start, MaxTextBytes))
+            throwTooLarge();
+        text_.resize(start + maxBytes);
+        const std::size_t length = write(text_.data() + start);
+        text_.resize(start + length);
+        cells_.push_back(length == 0 ? Span {}
+                                     : Span {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length)});
+        return true;
+    }
+
     Counts counts() const;
 
     // Same shape and same cells, however they are held.
     bool operator==(const StudentList& other) const;
 
 private:
+    // Where a cell's text stands in text_.
+    struct Span {
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;
+    };
+
     std::size_t at(int row, int column) const
     {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
     }
+    std::size_t cellCount() const { return at(rows_, 0); }
+    std::string_view textOf(Span span) const
+    {
+        return span.length == 0 ? std::string_view() : std::string_view(text_.data() + span.offset, span.length);
+    }
+    // Drops `length` bytes of cells that no longer use them; packs the text when most of it
+    // is unused.
+    void release(std::size_t length);
+    void compact();
+    [[noreturn]] static void throwTooLarge();
 
     // Row by row in one block, up to the last cell that was given a text: the empty cells
-    // after it are not held, so a table announced bigger than its text costs nothing.
-    std::vector<std::string> cells_;
+    // after it are not held, so a table announced bigger than its text costs nothing. The
+    // texts stand in one buffer, so a short cell costs its bytes and one span; an edit
+    // appends the new text and leaves the old one unused until the buffer is packed.
+    std::vector<Span, BulkAllocator<Span>> cells_;
+    std::vector<char, BulkAllocator<char>> text_;
+    // Bytes of text_ no cell uses.
+    std::size_t unused_ = 0;
     int rows_ = 0;
     int columns_ = 0;
 };

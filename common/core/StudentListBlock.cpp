@@ -7,6 +7,7 @@
 #include "core/FileMessages.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kelvora {
 namespace {
@@ -26,6 +27,43 @@ long long cellsBeforeLastText(std::string_view bytes)
                std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(end - 1), ';')) +
         1;
 }
+
+// The version and the shape, cut to what the bytes after them can fill.
+struct Head {
+    StudentListBlock::ReadResult result;
+    int rows = 0;
+    int columns = 0;
+    // The bytes the head takes.
+    std::size_t bytes = 0;
+};
+
+// `in` reads the first `headBytes` of a block of `blockBytes`.
+Head readHead(ByteReader& in, std::size_t headBytes, std::size_t blockBytes, int ownVersion)
+{
+    using namespace StudentListBlock;
+    Head head;
+    head.result.version = readDecimalPrefix(in.readFieldView(HeaderFieldLimit));
+    for (int i = 0; i < 9; ++i)
+        in.readFieldView(HeaderFieldLimit);
+    long long rows = std::max(0, readDecimalPrefix(in.readFieldView(CountFieldLimit)));
+    long long columns = std::max(0, readDecimalPrefix(in.readFieldView(CountFieldLimit)));
+
+    // Every cell the bytes can fill takes at least its ";", so a shape beyond the remaining
+    // bytes would only add empty cells: the table is cut to what they can fill, plus a
+    // slack that keeps the announced shape of a small block cut short.
+    head.bytes = headBytes - in.remaining();
+    const long long fillable = static_cast<long long>(blockBytes - head.bytes) + CellSlack;
+    columns = std::min(columns, fillable);
+    rows = std::min(rows, columns > 0 ? std::max(1LL, fillable / columns) : fillable);
+    head.rows = static_cast<int>(rows);
+    head.columns = static_cast<int>(columns);
+    if (head.result.version > ownVersion)
+        head.result.messages.emplace_back(messages::NewerBlock);
+    return head;
+}
+
+// The longest head: ten fields and two counts, each at its limit.
+constexpr std::size_t MaxHeadBytes = 10 * StudentListBlock::HeaderFieldLimit + 2 * StudentListBlock::CountFieldLimit;
 
 } // namespace
 
@@ -48,22 +86,10 @@ std::string StudentListBlock::write(const StudentList& list, int version)
 
 StudentListBlock::CellReader::CellReader(std::string_view bytes, int ownVersion) : in_(bytes)
 {
-    result_.version = readDecimalPrefix(in_.readFieldView(HeaderFieldLimit));
-    for (int i = 0; i < 9; ++i)
-        in_.readFieldView(HeaderFieldLimit);
-    long long rows = std::max(0, readDecimalPrefix(in_.readFieldView(CountFieldLimit)));
-    long long columns = std::max(0, readDecimalPrefix(in_.readFieldView(CountFieldLimit)));
-
-    // Every cell the bytes can fill takes at least its ";", so a shape beyond the remaining
-    // bytes would only add empty cells: the table is cut to what they can fill, plus a
-    // slack that keeps the announced shape of a small block cut short.
-    const long long fillable = static_cast<long long>(in_.remaining()) + CellSlack;
-    columns = std::min(columns, fillable);
-    rows = std::min(rows, columns > 0 ? std::max(1LL, fillable / columns) : fillable);
-    rows_ = static_cast<int>(rows);
-    columns_ = static_cast<int>(columns);
-    if (result_.version > ownVersion)
-        result_.messages.emplace_back(messages::NewerBlock);
+    const Head head = readHead(in_, bytes.size(), bytes.size(), ownVersion);
+    result_ = head.result;
+    rows_ = head.rows;
+    columns_ = head.columns;
 }
 
 std::optional<std::string_view> StudentListBlock::CellReader::next()
@@ -77,30 +103,44 @@ std::optional<std::string_view> StudentListBlock::CellReader::next()
 StudentListBlock::ReadResult StudentListBlock::read(std::string_view bytes, int ownVersion, StudentList& list)
 {
     list.clearCells();
-    CellReader cells(bytes, ownVersion);
+    // The head alone goes through the field reader, which keeps a copy of what it reads;
+    // the cells are split here, as CellReader splits them.
+    const std::string_view headBytes = bytes.substr(0, MaxHeadBytes);
+    ByteReader headReader(headBytes);
+    const Head head = readHead(headReader, headBytes.size(), bytes.size(), ownVersion);
+    std::string_view cells = bytes.substr(head.bytes);
     // The earlier table goes first, whole: widening its rows to the new column count would
     // cost its rows times the new columns before any cut.
     list = StudentList();
-    list.resize(cells.rows(), cells.columns());
+    list.resize(head.rows, head.columns);
 
     // The list keeps its cells up to the last one with a text, and no cell after the last
     // ";" that follows a text can hold one: reserving that many spares the doubling of a
     // growing table, which would take twice its room while it moves.
     // Past those cells only empty ones are left, which the list does not hold: reading
     // stops there.
-    const long long textCells = std::min(static_cast<long long>(cells.rows()) * cells.columns(),
-                                         cellsBeforeLastText(bytes));
+    const long long textCells = std::min(static_cast<long long>(head.rows) * head.columns, cellsBeforeLastText(bytes));
     list.reserve(static_cast<std::size_t>(textCells));
+    // Korean text takes half as many bytes again in UTF-8: room for that is only address
+    // space until it is written.
+    list.reserveText(cells.size() + cells.size() / 2);
     cp949::Decoder decoder;
-    const int columns = std::max(cells.columns(), 1);
-    for (long long index = 0; index < textCells; ++index) {
-        const auto cell = cells.next();
-        if (!cell)
-            break;
-        if (!cell->empty())
-            list.setCell(static_cast<int>(index / columns), static_cast<int>(index % columns), decoder.toUtf8(*cell));
+    for (long long index = 0; index < textCells && !cells.empty(); ++index) {
+        std::string_view cell;
+        if (cells.front() == ';') {
+            cells.remove_prefix(1);
+        } else {
+            // Up to the ";" or CellFieldLimit bytes, the ";" counting as one of them.
+            const std::size_t window = std::min(CellFieldLimit, cells.size());
+            const auto* separator = static_cast<const char*>(std::memchr(cells.data(), ';', window));
+            const std::size_t length = separator ? static_cast<std::size_t>(separator - cells.data()) : window;
+            cell = cells.substr(0, length);
+            cells.remove_prefix(separator ? length + 1 : length);
+        }
+        list.appendCell(cell.size() * cp949::Decoder::MaxUtf8PerByte,
+                        [&decoder, cell](char* out) { return decoder.toUtf8(cell, out); });
     }
-    return cells.result();
+    return head.result;
 }
 
 StudentListBlock::ReadResult StudentListFile::load(const std::string& path, int ownVersion, StudentList& list)

@@ -34,9 +34,7 @@ QString formatLine(const StudentCsvReader::Result& result)
 
 QString studentLine(const StudentList& list, int row)
 {
-    const auto cell = [&list, row](StudentList::Column column) {
-        return QString::fromStdString(list.cell(row, column));
-    };
+    const auto cell = [&list, row](StudentList::Column column) { return QString::fromUtf8(list.cell(row, column)); };
     QString line = cell(StudentList::Number) + QStringLiteral(". ") + cell(StudentList::Name);
     if (!cell(StudentList::Gender).isEmpty())
         line += QStringLiteral(" (") + cell(StudentList::Gender) + QStringLiteral(")");

@@ -63,7 +63,7 @@ QString roomHint(long long room)
 
 // The number a cell shows in the number box; NoNumber where the cell holds none the box
 // can show, which stays in the cell as it is until the teacher sets a number.
-int shownNumber(const std::string& cell)
+int shownNumber(std::string_view cell)
 {
     const int number = readDecimalPrefix(cell);
     return hasDecimalPrefix(cell) && number >= 1 && number <= StudentListPanel::MaxNumber ? number
@@ -446,9 +446,9 @@ void StudentListPanel::applySelectRow()
     // school number or a gender the list does not offer stays as the file has it.
     const int row = selectedRow_;
     const int number = shownNumber(list_.cell(row, StudentList::Number));
-    const std::string gender = list_.cell(row, StudentList::Gender);
-    const QString name = QString::fromStdString(list_.cell(row, StudentList::Name));
-    const QString note = QString::fromStdString(list_.cell(row, StudentList::Note));
+    const std::string gender(list_.cell(row, StudentList::Gender));
+    const QString name = QString::fromUtf8(list_.cell(row, StudentList::Name));
+    const QString note = QString::fromUtf8(list_.cell(row, StudentList::Note));
     limitFieldsToRoom();
     nameValidator_->allowLoaded(name);
     noteValidator_->allowLoaded(note);
@@ -494,7 +494,7 @@ long long StudentListPanel::roomLeft() const
 void StudentListPanel::limitFieldsToRoom()
 {
     const long long room = roomLeft();
-    const auto limit = [room](const std::string& cell) {
+    const auto limit = [room](std::string_view cell) {
         const long long bytes = static_cast<long long>(cp949::byteLength(cell));
         return static_cast<std::size_t>(std::min<long long>(MaxCellBytes, bytes + std::max(room, 0LL)));
     };
@@ -553,7 +553,7 @@ void StudentListPanel::onNumberChanged(int value)
 {
     if (filling_)
         return;
-    const std::string& before = list_.cell(selectedRow_, StudentList::Number);
+    const std::string before(list_.cell(selectedRow_, StudentList::Number));
     // "-" is the teacher taking the number out.
     const std::string after = value == NoNumber ? std::string() : std::to_string(value);
     if (after.size() > before.size() && static_cast<long long>(after.size() - before.size()) > roomLeft()) {

@@ -22,7 +22,7 @@ QVariant StudentTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    const QString cell = QString::fromStdString(list_.cell(index.row() + 1, index.column()));
+    const QString cell = QString::fromUtf8(list_.cell(index.row() + 1, index.column()));
     return role == Qt::ToolTipRole ? gui::plainToolTip(cell) : cell;
 }
 
@@ -34,7 +34,7 @@ QVariant StudentTableModel::headerData(int section, Qt::Orientation orientation,
                                        : QVariant();
     if (role != Qt::DisplayRole)
         return {};
-    return QString::fromStdString(list_.cell(0, section));
+    return QString::fromUtf8(list_.cell(0, section));
 }
 
 void StudentTableModel::setCell(int row, int column, std::string value)

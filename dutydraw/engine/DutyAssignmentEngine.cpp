@@ -71,7 +71,7 @@ DutyAssignmentEngine::Outcome DutyAssignmentEngine::drawAllAtOnce(const StudentL
         for (int row = 1; row < duty + reach && !taken; ++row)
             taken = duties.cell(row, DutyList::StudentNo) == number;
         if (!taken) {
-            duties.setCell(duty, DutyList::Student, students.cell(student, StudentList::Name));
+            duties.setCell(duty, DutyList::Student, std::string(students.cell(student, StudentList::Name)));
             duties.setCell(duty, DutyList::StudentNo, number);
             fails = 0;
             ++duty;

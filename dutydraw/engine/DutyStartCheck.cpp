@@ -46,7 +46,8 @@ void checkCounts(ReportWriter& out, const StudentList& students, const DutyList&
 void checkGenders(ReportWriter& out, const StudentList& students)
 {
     for (const int row : DutyStartCheck::rowsWithoutGender(students)) {
-        out.warning("[Warning]" + std::to_string(row) + "번째 학생(" + students.cell(row, StudentList::Name) +
+        out.warning("[Warning]" + std::to_string(row) + "번째 학생(" +
+                    std::string(students.cell(row, StudentList::Name)) +
                     ")의 성별이 '남자'나 '여자'가 아닙니다. 한 당번씩 정할 때 목록 끝의 학생이 뽑히지 않습니다.");
     }
 }
@@ -57,7 +58,7 @@ std::vector<int> DutyStartCheck::rowsWithoutGender(const StudentList& students)
 {
     std::vector<int> rows;
     for (int row = 1; row <= students.studentCount(); ++row) {
-        const std::string& gender = students.cell(row, StudentList::Gender);
+        const std::string_view gender = students.cell(row, StudentList::Gender);
         if (gender != StudentList::Boy && gender != StudentList::Girl)
             rows.push_back(row);
     }

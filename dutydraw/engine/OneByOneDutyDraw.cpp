@@ -11,7 +11,7 @@ bool OneByOneDutyDraw::nextDuty(const DutyList& duties)
     return true;
 }
 
-bool OneByOneDutyDraw::taken(const std::string& name, const DutyList& duties) const
+bool OneByOneDutyDraw::taken(std::string_view name, const DutyList& duties) const
 {
     for (int row = 1; row < duty_; ++row) {
         if (duties.cell(row, DutyList::Student) == name)
@@ -34,7 +34,7 @@ OneByOneDutyDraw::Roll OneByOneDutyDraw::roll(const StudentList& students, int c
     int row = random.pick(candidates) + 1;
     while (taken(students.cell(row, StudentList::Name), duties))
         row = random.pick(candidates) + 1;
-    Roll result {students.cell(row, StudentList::Name), tick_ >= RollsPerDuty, false};
+    Roll result {std::string(students.cell(row, StudentList::Name)), tick_ >= RollsPerDuty, false};
     if (result.finished) {
         duties.setCell(duty_, DutyList::Student, result.name);
         duties.setCell(duty_, DutyList::StudentNo, std::to_string(row));

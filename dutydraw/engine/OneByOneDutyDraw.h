@@ -39,7 +39,7 @@ public:
     Roll roll(const StudentList& students, int candidates, DutyList& duties, RunnerRandom& random);
 
 private:
-    bool taken(const std::string& name, const DutyList& duties) const;
+    bool taken(std::string_view name, const DutyList& duties) const;
 
     int duty_ = 0;
     int tick_ = 0;

@@ -70,7 +70,8 @@ DutyList makeDuties(const StudentList& students, const std::vector<int>& holders
         const int row = static_cast<int>(i) + 1;
         list.setCell(row, DutyList::Duty, "당번" + std::to_string(row));
         list.setCell(row, DutyList::Student,
-                     holders[i] == 0 ? std::string(DutyList::Nobody) : students.cell(holders[i], StudentList::Name));
+                     holders[i] == 0 ? std::string(DutyList::Nobody)
+                                     : std::string(students.cell(holders[i], StudentList::Name)));
         list.setCell(row, DutyList::StudentNo, std::to_string(holders[i]));
     }
     return list;

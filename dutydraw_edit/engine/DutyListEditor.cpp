@@ -38,7 +38,7 @@ void DutyListEditor::assign(DutyList& duties, const StudentList& students, int r
     if (student == 0) {
         giveToNobody(duties, row);
     } else {
-        duties.setCell(row, DutyList::Student, students.cell(student, StudentList::Name));
+        duties.setCell(row, DutyList::Student, std::string(students.cell(student, StudentList::Name)));
         // The row's place in the list, which a dragged row's "No." cell may not show yet.
         duties.setCell(row, DutyList::StudentNo, std::to_string(student));
     }
@@ -60,7 +60,7 @@ void DutyListEditor::addDuty(DutyList& duties, const StudentList& students)
         giveToNobody(duties, row);
         return;
     }
-    duties.setCell(row, DutyList::Student, students.cell(student, StudentList::Name));
+    duties.setCell(row, DutyList::Student, std::string(students.cell(student, StudentList::Name)));
     duties.setCell(row, DutyList::StudentNo, std::to_string(student));
 }
 

@@ -21,7 +21,7 @@ void copyStudent(StudentList& to, int toRow, const StudentList& from, int fromRo
 void swapStudents(StudentList& students, int a, int b)
 {
     for (int column = FirstMovedColumn; column <= LastMovedColumn; ++column) {
-        std::string first = students.cell(a, column);
+        std::string first(students.cell(a, column));
         students.setCell(a, column, students.cell(b, column));
         students.setCell(b, column, std::move(first));
     }

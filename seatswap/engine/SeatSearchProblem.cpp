@@ -62,7 +62,7 @@ SeatSearchProblem::SeatSearchProblem(const SeatGrid& grid, const StudentList& st
     conflicts_.resize(static_cast<std::size_t>(studentCount_) + 1);
     front_.resize(static_cast<std::size_t>(studentCount_) + 1, 0);
     for (int student = 1; student <= studentCount_; ++student) {
-        const std::string& gender = students.cell(student, StudentList::Gender);
+        const std::string_view gender = students.cell(student, StudentList::Gender);
         const auto s = static_cast<std::size_t>(student);
         genders_[s] = gender == StudentList::Boy ? Gender::Boy
             : gender == StudentList::Girl        ? Gender::Girl

@@ -213,9 +213,7 @@ private slots:
 
         SeatChangeDocument reopened;
         QVERIFY(SeatChangeFile::load(path.toStdString(), reopened, SeatChangeFile::Reader::Editor).messages.empty());
-        const auto name = [&](int row) {
-            return QString::fromStdString(reopened.students.cell(row, StudentList::Name));
-        };
+        const auto name = [&](int row) { return QString::fromUtf8(reopened.students.cell(row, StudentList::Name)); };
         const auto& rules = reopened.rules;
         QCOMPARE(rules.keptApart.size(), std::size_t {1});
         QCOMPARE((QStringList {name(rules.keptApart[0].first), name(rules.keptApart[0].second)}),

@@ -13,7 +13,7 @@ constexpr const char* LineEnd = "\r\n";
 constexpr const char* FrontLine = "[칠판]";
 constexpr std::size_t Gap = 2;
 
-std::string padded(const std::string& text, std::size_t width)
+std::string padded(std::string_view text, std::size_t width)
 {
     const std::string bytes = cp949::fromUtf8Lossy(text);
     return bytes + std::string(width - std::min(width, bytes.size()) + Gap, ' ');
@@ -59,7 +59,7 @@ std::string studentListCsv(const StudentList& students)
     std::string text;
     for (int row = 0; row < students.rowCount(); ++row) {
         for (int column = 0; column < students.columnCount(); ++column)
-            text += cp949::fromUtf8Lossy(csvField(students.cell(row, column))) + ",";
+            text += cp949::fromUtf8Lossy(csvField(std::string(students.cell(row, column)))) + ",";
         text += LineEnd;
     }
     return text;
@@ -76,7 +76,7 @@ std::string seatingText(const SeatGrid& grid, const StudentList& students)
             const int cell = SeatGrid::index(row, column);
             const int student = grid.student[cell];
             const bool seated = grid.active[cell] && student > 0 && student <= students.studentCount();
-            text += padded(seated ? students.cell(student, StudentList::Name) : std::string(), longest);
+            text += padded(seated ? students.cell(student, StudentList::Name) : std::string_view(), longest);
         }
         text += LineEnd;
     }

@@ -12,7 +12,7 @@ bool inGrid(int cell)
 
 void takeStudentGender(SeatGrid& grid, const StudentList& students, int cell, int student)
 {
-    const std::string& gender = students.cell(student, StudentList::Gender);
+    const std::string_view gender = students.cell(student, StudentList::Gender);
     if (gender == StudentList::Boy)
         grid.gender[cell] = SeatGrid::BoySeat;
     else if (gender == StudentList::Girl)

@@ -291,7 +291,7 @@ private slots:
             const StudentList& list = editor.window.document().students;
             for (const int student : editor.window.layoutWindow().grid().student)
                 if (student != 0)
-                    names << QString::fromStdString(list.cell(student, StudentList::Name));
+                    names << QString::fromUtf8(list.cell(student, StudentList::Name));
             return names;
         };
         const QStringList before = seatedNames();

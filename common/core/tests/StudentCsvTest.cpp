@@ -35,8 +35,9 @@ std::vector<Student> studentsOf(const StudentList& list)
     std::vector<Student> students;
     for (int row = 1; row < list.rowCount(); ++row) {
         EXPECT_EQ(list.cell(row, StudentList::Position), std::to_string(row));
-        students.push_back({list.cell(row, StudentList::Number), list.cell(row, StudentList::Name),
-                            list.cell(row, StudentList::Gender), list.cell(row, StudentList::Note)});
+        students.push_back(
+            {std::string(list.cell(row, StudentList::Number)), std::string(list.cell(row, StudentList::Name)),
+             std::string(list.cell(row, StudentList::Gender)), std::string(list.cell(row, StudentList::Note))});
     }
     return students;
 }

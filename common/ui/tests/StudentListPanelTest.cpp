@@ -70,7 +70,7 @@ std::vector<std::string> names(const StudentList& list)
 {
     std::vector<std::string> result;
     for (int row = 1; row < list.rowCount(); ++row)
-        result.push_back(list.cell(row, StudentList::Name));
+        result.emplace_back(list.cell(row, StudentList::Name));
     return result;
 }
 
@@ -227,7 +227,7 @@ void StudentListPanelTest::addProposesTheNextNumber()
     panel->setList(makeList({{"1", "가", "남자", ""}, {lastNumber.toStdString(), "나", "여자", ""}}));
     button(QStringLiteral("학생 추가"))->click();
     QCOMPARE(panel->list().rowCount(), 4);
-    QCOMPARE(QString::fromStdString(panel->list().cell(3, StudentList::Number)), proposed);
+    QCOMPARE(QString::fromUtf8(panel->list().cell(3, StudentList::Number)), proposed);
     QCOMPARE(panel->list().cell(3, StudentList::Position), "3");
 }
 
@@ -526,7 +526,7 @@ void StudentListPanelTest::enterAndArrowsMoveTheSelection()
         clickField(step.field);
         pressKey(step.key);
         QCOMPARE(panel->selectedRow(), step.to);
-        QCOMPARE(name->text(), QString::fromStdString(panel->list().cell(step.to, StudentList::Name)));
+        QCOMPARE(name->text(), QString::fromUtf8(panel->list().cell(step.to, StudentList::Name)));
         // Moving the selection changes no row; only a student added at the end would.
         QVERIFY(edited.isEmpty());
     }
@@ -576,7 +576,7 @@ void StudentListPanelTest::refusesWhatTheFormatCannotHold()
     // Typed a character at a time (a line end cannot be typed at all: Enter moves on).
     typeInto(edit, typed);
     QCOMPARE(edit->text(), kept);
-    QCOMPARE(QString::fromStdString(panel->list().cell(1, column)), kept);
+    QCOMPARE(QString::fromUtf8(panel->list().cell(1, column)), kept);
     QCOMPARE(hintLabel->text().isEmpty(), hint.isEmpty() || typed.contains(u'\n'));
 
     // Pasted whole.
@@ -584,7 +584,7 @@ void StudentListPanelTest::refusesWhatTheFormatCannotHold()
     hintLabel->clear();
     edit->insert(typed);
     QCOMPARE(edit->text(), kept);
-    QCOMPARE(QString::fromStdString(panel->list().cell(1, column)), kept);
+    QCOMPARE(QString::fromUtf8(panel->list().cell(1, column)), kept);
     QCOMPARE(hintLabel->text(), hint);
     QCOMPARE(panel->list().studentCount(), 1);
 }
@@ -602,7 +602,7 @@ void StudentListPanelTest::refusesTextPastTheCellLimit()
     pressKey(Qt::Key_End);
     typeKeys(QStringLiteral("c"));
     QCOMPARE(name->text(), full);
-    QCOMPARE(QString::fromStdString(panel->list().cell(1, StudentList::Name)), full);
+    QCOMPARE(QString::fromUtf8(panel->list().cell(1, StudentList::Name)), full);
     QVERIFY(field<QLabel>("inputHint")->text().contains(QStringLiteral("2046")));
 
     pressKey(Qt::Key_Backspace);
@@ -874,7 +874,7 @@ void StudentListPanelTest::rosterLoadedTooLongIsFlaggedAndCannotGrow()
     QCOMPARE(note->text(), loaded);
     pressKey(Qt::Key_Backspace);
     QCOMPARE(note->text(), loaded.chopped(1));
-    QCOMPARE(QString::fromStdString(panel->list().cell(1, StudentList::Note)), loaded.chopped(1));
+    QCOMPARE(QString::fromUtf8(panel->list().cell(1, StudentList::Note)), loaded.chopped(1));
     typeKeys(QStringLiteral("x"));
     QCOMPARE(note->text(), loaded.chopped(1));
 }

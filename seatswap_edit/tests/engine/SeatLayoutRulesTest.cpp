@@ -87,7 +87,7 @@ TEST(SeatFixUps, MovingThenReadingTheListGivesEveryoneTheSameSeat)
         grid.student[cell] = 5 - cell;
     std::vector<std::string> before;
     for (int cell = 0; cell < 5; ++cell)
-        before.push_back(list.cell(grid.student[cell], StudentList::Name));
+        before.emplace_back(list.cell(grid.student[cell], StudentList::Name));
     list.moveRow(1, 4);
     rules::studentMoved(grid, 1, 4);
     for (int cell = 0; cell < 5; ++cell)
