@@ -193,7 +193,8 @@ TEST(HostileFiles, StudentListFileAnnouncingHundredMillionColumns)
 
 TEST(HostileFiles, StudentListFileOfManyRowsReadsInLinearTime)
 {
-    // 800,000 well-formed rows, about 17 MB, and a quarter of them.
+    // 1,600,000 well-formed rows, about 34 MB, and a quarter of them: large enough that both
+    // reads take their cell store from the same kind of memory, fresh pages for the text.
     const auto file = [](int students) {
         std::string bytes = test::cp(blockHead(students + 1, 5) + "No.;번호;이름;성별;비고;");
         const std::string boy = test::cp("김민준;남자;"), girl = test::cp("이서연;여자;");
@@ -202,10 +203,10 @@ TEST(HostileFiles, StudentListFileOfManyRowsReadsInLinearTime)
             bytes += std::to_string(row) + ";" + std::to_string(row % 1000) + ";" + (row % 2 ? boy : girl) + note;
         return bytes;
     };
-    const int students = 800000;
+    const int students = 1600000;
     const std::string quarter = file(students / 4);
     const std::string bytes = file(students);
-    ASSERT_GT(bytes.size(), 16 * MiB);
+    ASSERT_GT(bytes.size(), 32 * MiB);
 
     StudentList list = classOf40();
     const auto quarterTime = cpuTimeOf(
@@ -214,7 +215,13 @@ TEST(HostileFiles, StudentListFileOfManyRowsReadsInLinearTime)
             StudentListBlock::read(quarter, 207, read);
         },
         2);
-    const auto wholeTime = cpuTimeOf([&] { StudentListBlock::read(bytes, 207, list); });
+    // Both the least of two runs, so a moment of a busy machine does not count for one side only.
+    const auto wholeTime = cpuTimeOf(
+        [&] {
+            list = classOf40();
+            StudentListBlock::read(bytes, 207, list);
+        },
+        2);
     EXPECT_LT(wholeTime, quarterTime * QuadrupleInputCostLimit);
     ASSERT_EQ(list.studentCount(), students);
     EXPECT_EQ(list.cell(students, StudentList::Name), "이서연");
