@@ -5,18 +5,22 @@
 
 namespace kelvora {
 
-ByteReader::ByteReader(std::string_view fileBytes)
+ByteReader::ByteReader(std::string_view fileBytes) : bytes_(textMode(fileBytes)) { }
+
+std::string ByteReader::textMode(std::string_view fileBytes)
 {
-    bytes_.reserve(fileBytes.size());
+    std::string bytes;
+    bytes.reserve(fileBytes.size());
     while (!fileBytes.empty()) {
         const std::size_t lineEnd = fileBytes.find("\r\n");
         if (lineEnd == std::string_view::npos) {
-            bytes_ += fileBytes;
+            bytes += fileBytes;
             break;
         }
-        bytes_ += fileBytes.substr(0, lineEnd);
+        bytes += fileBytes.substr(0, lineEnd);
         fileBytes.remove_prefix(lineEnd + 1);
     }
+    return bytes;
 }
 
 std::string ByteReader::readLine()

@@ -16,6 +16,9 @@ public:
 
     explicit ByteReader(std::string_view fileBytes);
 
+    // The bytes as text mode reads them: every CR LF becomes LF.
+    static std::string textMode(std::string_view fileBytes);
+
     // The next line with its LF, at most MaxLineBytes; empty at the end of the bytes.
     std::string readLine();
     // readLine cut at its first CR or LF.

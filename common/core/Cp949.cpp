@@ -96,7 +96,7 @@ std::string lossy(Converter& converter, std::string_view utf8)
 
 } // namespace
 
-Decoder::Decoder() : converter_(std::make_unique<Converter>("UTF-8", "CP949")) { }
+Decoder::Decoder() : converter_(std::make_unique<Converter>("UTF-8", "CP949")), known_(0x8000) { }
 
 Decoder::~Decoder() = default;
 
@@ -117,53 +117,37 @@ std::string Decoder::toUtf8(std::string_view cp949)
     return out;
 }
 
-std::size_t Decoder::toUtf8(std::string_view cp949, char* out)
-{
-    char* written = out;
-    decode(cp949.data(), cp949.data() + cp949.size(), written, out + cp949.size() * MaxUtf8PerByte);
-    return static_cast<std::size_t>(written - out);
-}
-
 const char* Decoder::decode(const char* in, const char* end, char*& out, const char* outEnd)
 {
-    if (known_.empty())
-        known_.resize(0x8000);
     // Every step takes at least one byte and writes at most MaxUtf8PerByte.
-    while (in < end && outEnd - out >= static_cast<std::ptrdiff_t>(MaxUtf8PerByte)) {
-        const auto lead = static_cast<unsigned char>(*in);
-        if (lead < 0x80) {
-            *out++ = *in++;
-            continue;
-        }
-        if (end - in >= 2) {
-            const auto trail = static_cast<unsigned char>(in[1]);
-            const Character& known = known_[static_cast<std::size_t>((lead - 0x80) << 8 | trail)];
-            const Character& pair = known.length == Character::Unknown ? character(lead, trail) : known;
-            if (pair.length > 0) {
-                // Three bytes whatever the length: fixed copies are the fast ones.
-                std::memcpy(out, pair.utf8.data(), MaxUtf8PerByte);
-                out += pair.length;
-                in += 2;
-                continue;
-            }
-        }
-        // Not a character of two bytes: convert this byte as far as the converter takes it.
-        std::string_view rest(in, 1);
-        rest_.clear();
-        if (!converter_->convert(rest, rest_) || rest_.size() > MaxUtf8PerByte)
-            rest_ = "\xEF\xBF\xBD";
-        for (const char c : rest_)
-            *out++ = c;
-        ++in;
-    }
+    while (in < end && outEnd - out >= static_cast<std::ptrdiff_t>(MaxUtf8PerByte))
+        in = step(in, end, out);
     return in;
+}
+
+const char* Decoder::slowStep(const char* in, const char* end, char*& out)
+{
+    if (end - in >= 2) {
+        const Character& pair = character(static_cast<unsigned char>(in[0]), static_cast<unsigned char>(in[1]));
+        if (pair.length > 0) {
+            std::memcpy(out, pair.utf8.data(), MaxUtf8PerByte);
+            out += pair.length;
+            return in + 2;
+        }
+    }
+    // Not a character of two bytes: convert this byte as far as the converter takes it.
+    std::string_view rest(in, 1);
+    rest_.clear();
+    if (!converter_->convert(rest, rest_) || rest_.size() > MaxUtf8PerByte)
+        rest_ = "\xEF\xBF\xBD";
+    for (const char c : rest_)
+        *out++ = c;
+    return in + 1;
 }
 
 const Decoder::Character& Decoder::character(unsigned char lead, unsigned char trail)
 {
-    if (known_.empty())
-        known_.resize(0x8000);
-    Character& entry = known_[static_cast<std::size_t>((lead - 0x80) << 8 | trail)];
+    Character& entry = known_[index(lead, trail)];
     if (entry.length == Character::Unknown) {
         const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
         std::string_view in(bytes, 2);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,8 +44,16 @@ public:
     static constexpr std::size_t MaxUtf8PerByte = 3;
     // The same text written at `out`, which has room for MaxUtf8PerByte bytes per byte;
     // returns its length. A reader decoding cell after cell into one buffer allocates
-    // nothing per cell.
-    std::size_t toUtf8(std::string_view cp949, char* out);
+    // nothing per cell. Inline, as a reader calls it for every cell of a few characters.
+    std::size_t toUtf8(std::string_view cp949, char* out)
+    {
+        const char* in = cp949.data();
+        const char* const end = in + cp949.size();
+        char* written = out;
+        while (in < end)
+            in = step(in, end, written);
+        return static_cast<std::size_t>(written - out);
+    }
 
 private:
     struct Character {
@@ -54,6 +63,34 @@ private:
         unsigned char length = Unknown;
         std::array<char, MaxUtf8PerByte> utf8 {};
     };
+
+    // Decodes one character or one broken byte from `in`, before `end`, writing at most
+    // MaxUtf8PerByte bytes per byte it takes; returns where the next one starts.
+    const char* step(const char* in, const char* end, char*& out)
+    {
+        const auto lead = static_cast<unsigned char>(*in);
+        if (lead < 0x80) {
+            *out++ = *in;
+            return in + 1;
+        }
+        if (end - in >= 2) {
+            const Character& pair = known_[index(lead, static_cast<unsigned char>(in[1]))];
+            if (pair.length != Character::Unknown && pair.length > 0) {
+                // Three bytes whatever the length: fixed copies are the fast ones.
+                std::memcpy(out, pair.utf8.data(), MaxUtf8PerByte);
+                out += pair.length;
+                return in + 2;
+            }
+        }
+        return slowStep(in, end, out);
+    }
+    // step for a pair not yet looked up, and for a byte no pair takes.
+    const char* slowStep(const char* in, const char* end, char*& out);
+
+    static std::size_t index(unsigned char lead, unsigned char trail)
+    {
+        return static_cast<std::size_t>((lead - 0x80) << 8 | trail);
+    }
 
     // Decodes from `in` until `end`, or until `out` has less room than one step can
     // write; returns where it stopped.

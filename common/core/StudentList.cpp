@@ -101,6 +101,16 @@ void StudentList::throwTooLarge()
     throw std::length_error("StudentList: cells too large");
 }
 
+void StudentList::Filler::makeRoom(std::size_t bytes)
+{
+    if (bytes > MaxTextBytes - std::min(used_, MaxTextBytes))
+        throwTooLarge();
+    // The room already reserved, else twice what is held: the buffer grows a stretch of
+    // cells at a time, not cell by cell.
+    auto& text = list_.text_;
+    text.resize(std::max({used_ + bytes, text.capacity(), std::min(2 * used_, MaxTextBytes)}));
+}
+
 std::vector<std::string> StudentList::row(int row) const
 {
     if (row < 0 || row >= rows_)

@@ -58,25 +58,9 @@ public:
     // Column 0 of every student row becomes its list position, "1".."n".
     void renumber();
 
-    // For a reader that fills the table in order: the cell after the last one held gets
-    // the text `write(char* out)` puts at `out`, at most `maxBytes`, and returns the length
-    // of. False, with nothing kept, once every cell of the table is held.
-    template <typename Write> bool appendCell(std::size_t maxBytes, Write&& write)
-    {
-        if (cells_.size() >= cellCount())
-            return false;
-        const std::size_t start = text_.size();
-        if (maxBytes > MaxTextBytes - std::min(start, MaxTextBytes))
-            throwTooLarge();
-        text_.resize(start + maxBytes);
-        const std::size_t length = write(text_.data() + start);
-        text_.resize(start + length);
-        cells_.push_back(length == 0 ? Span {}
-                                     : Span {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length)});
-        return true;
-    }
-
     Counts counts() const;
+
+    class Filler;
 
     // Same shape and same cells, however they are held.
     bool operator==(const StudentList& other) const;
@@ -113,6 +97,42 @@ private:
     std::size_t unused_ = 0;
     int rows_ = 0;
     int columns_ = 0;
+};
+
+// Fills a list in order, cell after cell, as a reader does: each text is written straight
+// into the list's buffer, which grows a stretch at a time and is settled once, when the
+// filler goes. Until then nothing else changes the list.
+class StudentList::Filler {
+public:
+    explicit Filler(StudentList& list) : list_(list), used_(list.text_.size()), cellCount_(list.cellCount()) { }
+    ~Filler() { list_.text_.resize(used_); }
+    Filler(const Filler&) = delete;
+    Filler& operator=(const Filler&) = delete;
+
+    // The cell after the last one held gets the text `write(char* out)` puts at `out`, at
+    // most `maxBytes`, and returns the length of. False, with nothing kept, once every
+    // cell of the table is held. Throws std::length_error when the cells would hold more
+    // than MaxTextBytes.
+    template <typename Write> bool append(std::size_t maxBytes, Write&& write)
+    {
+        if (list_.cells_.size() >= cellCount_)
+            return false;
+        if (list_.text_.size() - used_ < maxBytes)
+            makeRoom(maxBytes);
+        const std::size_t length = write(list_.text_.data() + used_);
+        list_.cells_.push_back(length == 0 ? Span {}
+                                           : Span {static_cast<std::uint32_t>(used_), static_cast<std::uint32_t>(length)});
+        used_ += length;
+        return true;
+    }
+
+private:
+    void makeRoom(std::size_t bytes);
+
+    StudentList& list_;
+    // Bytes of the list's text in use; what stands after them is room not yet written.
+    std::size_t used_;
+    std::size_t cellCount_;
 };
 
 } // namespace kelvora

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ByteReader.h"
 #include "core/SaveResult.h"
 #include "core/StudentList.h"
 
@@ -52,7 +51,9 @@ public:
     std::optional<std::string_view> next();
 
 private:
-    ByteReader in_;
+    // The bytes in text mode, and where the next cell starts in them.
+    std::string text_;
+    std::size_t position_ = 0;
     ReadResult result_;
     int rows_ = 0;
     int columns_ = 0;

@@ -65,6 +65,46 @@ TEST(StudentListBlock, LongCellsSplitAndShiftTheRest)
     EXPECT_EQ(read.cell(0, 2), "b"); // the rest of the long cell, and "c" is lost
 }
 
+TEST(StudentListBlock, EveryCellUpToTheLastTextIsReadWhateverTheBlocksLength)
+{
+    // Separators are counted eight bytes at a time, in rounds of 2040 bytes: lengths around
+    // both, with empty cells, Korean and ASCII between them and separators and line ends
+    // after the last text.
+    for (const int cells : {1, 2, 3, 7, 8, 9, 679, 680, 681, 1500, 4100}) {
+        for (const std::string tail : {"", ";;;", ";\r\n;\n"}) {
+            StudentList list(cells, 1);
+            for (int row = 0; row < cells; ++row)
+                list.setCell(row, 0, row % 3 == 0 ? "" : row % 3 == 1 ? "가" : "ab");
+            list.setCell(cells - 1, 0, "끝");
+            StudentList read;
+            StudentListBlock::read(StudentListBlock::write(list, 207) + tail, 207, read);
+            EXPECT_EQ(read, list) << cells << " cells, tail of " << tail.size();
+        }
+    }
+}
+
+TEST(StudentListBlock, LineEndsReadInTextModeByBothReaders)
+{
+    // CR LF anywhere, the head included, reads as LF; a CR alone stays.
+    const std::string block = cp949::fromUtf8Lossy("207;0;0;0;\r\n0;0;0;0;0;0;2;3;a\r\nb;\r\r\n;c\r;끝;\r\ny;");
+    const std::vector<std::string> expected {"a\nb", "\r\n", "c\r", "끝", "\ny"};
+
+    StudentList read;
+    StudentListBlock::read(block, 207, read);
+    ASSERT_EQ(read.rowCount(), 2);
+    ASSERT_EQ(read.columnCount(), 3);
+    StudentListBlock::CellReader cells(block, 207);
+    ASSERT_EQ(cells.rows(), 2);
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        EXPECT_EQ(read.cell(static_cast<int>(index / 3), static_cast<int>(index % 3)), expected[index]) << index;
+        const auto cell = cells.next();
+        ASSERT_TRUE(cell) << index;
+        EXPECT_EQ(cp949::toUtf8(*cell), expected[index]) << index;
+    }
+    EXPECT_EQ(read.cell(1, 2), "");
+    EXPECT_FALSE(cells.next());
+}
+
 TEST(StudentListBlock, HugeCountsAllocateOnlyWhatTheBytesFill)
 {
     for (const char* block : {"207;0;0;0;0;0;0;0;0;0;2000000000;5;a;b;", "207;0;0;0;0;0;0;0;0;0;1;2000000000;a;",

@@ -179,15 +179,46 @@ TEST(StudentList, AppendedCellsFillTheTableInOrderAndStopAtItsEnd)
             return text.size();
         };
     };
-    for (const auto& text : texts)
-        EXPECT_TRUE(list.appendCell(text.size() + 3, put(text)));
-    EXPECT_FALSE(list.appendCell(4, put("over")));
+    {
+        StudentList::Filler filler(list);
+        for (const auto& text : texts)
+            EXPECT_TRUE(filler.append(text.size() + 3, put(text)));
+        EXPECT_FALSE(filler.append(4, put("over")));
+    }
     EXPECT_EQ(list.row(0), (std::vector<std::string> {"a", ""}));
     EXPECT_EQ(list.row(1), (std::vector<std::string> {"가나", "b"}));
     // An edit after appends: the appended cells stay.
     list.setCell(0, 1, "가운데");
     EXPECT_EQ(list.row(0), (std::vector<std::string> {"a", "가운데"}));
     EXPECT_EQ(list.row(1), (std::vector<std::string> {"가나", "b"}));
+}
+
+TEST(StudentList, FilledCellsKeepEveryTextWhileTheBufferGrowsUnderThem)
+{
+    // No room reserved and a text already held: the buffer grows many times under the
+    // filler, and every cell, the earlier one too, keeps its text.
+    StudentList list(400, 3);
+    list.setCell(0, 0, "머리");
+    std::vector<std::string> expected {"머리"};
+    {
+        StudentList::Filler filler(list);
+        for (int index = 1; index < 400 * 3; ++index) {
+            std::string text(static_cast<std::size_t>(index % 41), static_cast<char>('a' + index % 26));
+            // Room for more than is written: what is left over must not show in the next cell.
+            EXPECT_TRUE(filler.append(text.size() * 3, [&text](char* out) {
+                text.copy(out, text.size());
+                return text.size();
+            }));
+            expected.push_back(text);
+        }
+        EXPECT_FALSE(filler.append(1, [](char*) { return std::size_t {0}; }));
+    }
+    for (int index = 0; index < 400 * 3; ++index)
+        ASSERT_EQ(list.cell(index / 3, index % 3), expected[static_cast<std::size_t>(index)]) << index;
+    // An edit after the filler appends after the settled text.
+    list.setCell(399, 2, "끝");
+    EXPECT_EQ(list.cell(399, 2), "끝");
+    EXPECT_EQ(list.cell(399, 1), expected[399 * 3 + 1]);
 }
 
 TEST(StudentList, OutOfRangeCellsReadEmptyAndIgnoreWrites)
