@@ -2,6 +2,7 @@
 
 #include "core/FileMessages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -21,6 +22,10 @@ std::optional<std::string> readFileBytes(const std::string& path, std::size_t ma
     if (!file)
         return std::nullopt;
     std::string bytes;
+    // Room for the whole file at once: grown while reading, a big file is copied again at
+    // every doubling.
+    if (const auto size = std::filesystem::file_size(path, error); !error)
+        bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes)));
     char buffer[65536];
     while (bytes.size() < maxBytes) {
         const std::size_t want = std::min(sizeof buffer, maxBytes - bytes.size());

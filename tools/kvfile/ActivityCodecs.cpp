@@ -40,8 +40,13 @@ public:
     std::string_view nextCell() override
     {
         const auto read = cells_.next();
-        cell_ = read ? decoder_.toUtf8(*read) : std::string();
-        return cell_;
+        if (!read)
+            return {};
+        // Decoded into the same buffer every time, which only grows.
+        const std::size_t room = read->size() * cp949::Decoder::MaxUtf8PerByte;
+        if (cell_.size() < room)
+            cell_.resize(room);
+        return std::string_view(cell_.data(), decoder_.toUtf8(*read, cell_.data()));
     }
 
 private:

@@ -160,12 +160,14 @@ private:
 
     bool close()
     {
-        Frame done = std::move(frames_.back());
-        frames_.pop_back();
-        if (done.kind == Frame::Kind::Row) {
+        // A row of a table holds nothing of its own: it ends without a move.
+        if (frames_.back().kind == Frame::Kind::Row) {
+            frames_.pop_back();
             table_->endRow();
             return true;
         }
+        Frame done = std::move(frames_.back());
+        frames_.pop_back();
         if (done.kind == Frame::Kind::Table) {
             // The table keeps its place among the members as null.
             std::string key = frames_.back().key;

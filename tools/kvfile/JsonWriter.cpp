@@ -41,23 +41,25 @@ public:
     {
         // As an array of arrays of strings prints: each row on a line of its own, made and
         // handed on cell by cell, however long.
-        if (rows.rowCount() == 0) {
+        const std::size_t rowCount = rows.rowCount();
+        const std::size_t columnCount = rows.columnCount();
+        if (rowCount == 0) {
             out_ += "[]";
             return;
         }
         out_ += "[\n";
         const std::string inner(static_cast<std::size_t>(indent + 2), ' ');
-        for (std::size_t row = 0; row < rows.rowCount(); ++row) {
+        for (std::size_t row = 0; row < rowCount; ++row) {
             out_ += inner;
             out_ += '[';
-            for (std::size_t column = 0; column < rows.columnCount(); ++column) {
+            for (std::size_t column = 0; column < columnCount; ++column) {
                 if (column > 0)
                     out_ += ", ";
                 quoted(rows.nextCell());
                 spill();
             }
             out_ += ']';
-            out_ += row + 1 < rows.rowCount() ? ",\n" : "\n";
+            out_ += row + 1 < rowCount ? ",\n" : "\n";
         }
         out_ += std::string(static_cast<std::size_t>(indent), ' ') + "]";
     }
