@@ -74,4 +74,20 @@ inline QString openRouteMismatch(const char* sampleName, const OpenBy& open)
     return {};
 }
 
+// An editor window opening `path` by its open button or as its start file: the messages,
+// the path of the document it then shows, and whether that document is changed.
+template <typename EditorWindow>
+OpenOutcome openInEditor(EditorWindow& window, ScriptedDialogs& dialogs, const QString& path, bool byButton)
+{
+    window.show();
+    if (byButton) {
+        dialogs.queuePath(path);
+        window.documentController().openDocument();
+    } else {
+        window.openPath(path);
+    }
+    return {messageBoxes(dialogs),
+            {window.documentController().filePath(), window.documentController().isModified() ? "modified" : "saved"}};
+}
+
 } // namespace kelvora::test
