@@ -112,13 +112,19 @@ Head takeHead(std::string_view& rest, int ownVersion)
 
 } // namespace
 
-std::string StudentListBlock::write(const StudentList& list, int version)
+std::string StudentListBlock::head(int version, std::size_t rows, std::size_t columns)
 {
     std::string bytes = std::to_string(version) + ";";
     for (int i = 0; i < 9; ++i)
         bytes += "0;";
-    bytes += std::to_string(list.rowCount()) + ";";
-    bytes += std::to_string(list.columnCount()) + ";";
+    bytes += std::to_string(rows) + ";";
+    bytes += std::to_string(columns) + ";";
+    return bytes;
+}
+
+std::string StudentListBlock::write(const StudentList& list, int version)
+{
+    std::string bytes = head(version, static_cast<std::size_t>(list.rowCount()), static_cast<std::size_t>(list.columnCount()));
     cp949::LossyEncoder encoder;
     for (int row = 0; row < list.rowCount(); ++row) {
         for (int column = 0; column < list.columnCount(); ++column) {

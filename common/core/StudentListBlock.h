@@ -23,6 +23,8 @@ inline constexpr long long CellSlack = 4096;
 
 // CP949 bytes, no line end.
 std::string write(const StudentList& list, int version);
+// What write puts before the cells: the version, nine "0" and the shape.
+std::string head(int version, std::size_t rows, std::size_t columns);
 
 struct ReadResult {
     int version = 0;

@@ -200,10 +200,7 @@ void CellTable::fail(std::string reason)
 
 std::string CellTable::block(int version) const
 {
-    std::string head = std::to_string(version) + ";";
-    for (int i = 0; i < 9; ++i)
-        head += "0;";
-    head += std::to_string(rows_) + ";" + std::to_string(columns_) + ";";
+    const std::string head = StudentListBlock::head(version, rows_, columns_);
     std::string bytes;
     // Every cell and every ";" of the full table, so the text is made in place, once.
     bytes.reserve(head.size() + cellBytes_ + rows_ * columns_);
