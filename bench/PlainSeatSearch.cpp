@@ -234,4 +234,26 @@ SeatSearchResult ruleCheckedSeatSearch(const SeatSearchProblem& problem, const S
     return result;
 }
 
+bool seatingKeepsEveryRule(const SeatInstance& instance, const SeatGrid::Cells& seating)
+{
+    const RuleCheck check(instance);
+    std::vector<int> seats(static_cast<std::size_t>(instance.studentCount) + 1, 0);
+    for (int cell = 0; cell < SeatGrid::CellCount; ++cell) {
+        const auto i = static_cast<std::size_t>(cell);
+        const int student = seating[i];
+        if (instance.grid.fixed[i] != 0 && instance.grid.student[i] != 0 && instance.grid.active[i] != 0 &&
+            student != instance.grid.student[i])
+            return false;
+        if (student == 0)
+            continue;
+        if (instance.grid.active[i] == 0 || student < 1 || student > instance.studentCount ||
+            ++seats[static_cast<std::size_t>(student)] > 1)
+            return false;
+        const bool fixed = instance.grid.fixed[i] != 0 && instance.grid.student[i] == student;
+        if (!fixed && !check.placementKeepsRules(seating, student, cell))
+            return false;
+    }
+    return std::count(seats.begin() + 1, seats.end(), 1) == instance.studentCount;
+}
+
 } // namespace kelvora

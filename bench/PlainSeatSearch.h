@@ -23,4 +23,8 @@ struct SeatInstance;
 SeatSearchResult ruleCheckedSeatSearch(const SeatSearchProblem& problem, const SeatInstance& instance,
                                        long long stepLimit);
 
+// Whether a finished seating seats students 1..N once each, the fixed ones where they were,
+// and keeps every rule of the instance between every two of them.
+bool seatingKeepsEveryRule(const SeatInstance& instance, const SeatGrid::Cells& seating);
+
 } // namespace kelvora

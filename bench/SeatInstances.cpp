@@ -291,4 +291,79 @@ SeatInstance loneStar(int boyRows)
     return instance;
 }
 
+namespace {
+
+// Every listed student kept out of every other's surroundings.
+void keepAllApart(SeatRules& rules, const std::vector<int>& students)
+{
+    for (std::size_t a = 0; a < students.size(); ++a) {
+        for (std::size_t b = a + 1; b < students.size(); ++b)
+            rules.keptApart.push_back({students[a], students[b], SeatingRules::Distance::Around});
+    }
+}
+
+} // namespace
+
+SeatInstance keptApartClass(int kept)
+{
+    SeatGrid grid;
+    std::vector<Kind> kinds;
+    std::vector<int> boys;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            const bool boy = column % 2 == 0;
+            kinds.push_back(boy ? Kind::Boy : Kind::Girl);
+            const int student = static_cast<int>(kinds.size());
+            if (boy && static_cast<int>(boys.size()) < kept)
+                boys.push_back(student);
+            seat(grid, SeatGrid::index(row, column), boy ? SeatGrid::BoySeat : SeatGrid::GirlSeat, student);
+        }
+    }
+    SeatRules rules {.noRepeatedDeskmate = true, .noSameSeat = true};
+    keepAllApart(rules, boys);
+    return finish("class of 30, " + std::to_string(kept) + " kept apart", grid, kinds, rules);
+}
+
+SeatInstance keptApartPair()
+{
+    SeatGrid grid;
+    std::vector<Kind> kinds;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 9; ++column) {
+            kinds.push_back(Kind::Boy);
+            seat(grid, SeatGrid::index(row, column), SeatGrid::BoySeat, static_cast<int>(kinds.size()));
+        }
+    }
+    SeatRules rules;
+    keepAllApart(rules, {1, 2, 3, 4, 5});
+    return finish("2x9 room, five kept apart", grid, kinds, rules);
+}
+
+SeatInstance keptApartFront()
+{
+    auto instance = fullClass(16);
+    // Students of the back rows, a boy and a girl by turns, as the even front columns are.
+    std::vector<int> front;
+    for (int column = 0; column < SeatGrid::Columns; column += 2)
+        front.push_back(instance.grid.student[static_cast<std::size_t>(SeatGrid::index(10, column))]);
+    instance.rules.frontStudents = front;
+    std::sort(instance.rules.frontStudents.begin(), instance.rules.frontStudents.end());
+    instance.rules.frontRows = 2;
+    keepAllApart(instance.rules, front);
+    instance.name = "full room, nine front students kept apart";
+    return instance;
+}
+
+SeatInstance fourBoysSeats()
+{
+    SeatGrid grid;
+    std::vector<Kind> kinds;
+    for (int cell = 0; cell < SeatGrid::CellCount; ++cell) {
+        const bool boy = SeatGrid::rowOf(cell) == 7 && SeatGrid::columnOf(cell) >= 7 && SeatGrid::columnOf(cell) < 11;
+        kinds.push_back(boy ? Kind::Boy : Kind::Girl);
+        seat(grid, cell, boy ? SeatGrid::BoySeat : SeatGrid::GirlSeat, static_cast<int>(kinds.size()));
+    }
+    return finish("four boys' seats in a full room", grid, kinds, {.noRepeatedDeskmate = true, .noSameSeat = true});
+}
+
 } // namespace kelvora::seat_instances

@@ -68,5 +68,24 @@ SeatInstance onlyOneSeating(int boyRows);
 // she sits a girl sits beside her: none.
 SeatInstance loneStar(int boyRows);
 
+// A class of 30 in a room of 5 rows of 6 seats, boys' and girls' columns by turns, everyone
+// seated before, the deskmate and same-seat rules on, and the first `kept` boys (1..9) kept
+// out of each other's surroundings. A seating exists for every `kept`: nine fit only on the
+// boys' columns 0, 2 and 4 of rows 0, 2 and 4.
+SeatInstance keptApartClass(int kept);
+
+// A room of 2 rows of 9 boys' seats with 18 boys, students 1 to 5 kept out of each other's
+// surroundings: they fit only on columns 0, 2, 4, 6 and 8 of one row.
+SeatInstance keptApartPair();
+
+// The full class of 16 rows with nine front students (two front rows) kept out of each
+// other's surroundings: they fit only on the even columns, boys and girls by turns as the
+// desks are.
+SeatInstance keptApartFront();
+
+// 288 seats: four boys' seats side by side in the middle of one row and 284 girls' seats,
+// everyone seated before, the deskmate and same-seat rules on and no other rule.
+SeatInstance fourBoysSeats();
+
 } // namespace seat_instances
 } // namespace kelvora

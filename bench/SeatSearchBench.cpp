@@ -75,10 +75,36 @@ PlainFigures timePlain(const SeatSearchProblem& problem, long long stepLimit)
     return figures;
 }
 
+// Each of the two exact searches alone, on the same problem: the depth-first search with the
+// share it had before the solver came (80 million units), and the solver from the start of
+// every group (the depth-first search gets no share).
+constexpr long long DepthFirstAlone = 80'000'000;
+
+struct SearchFigures {
+    SeatSearchResult result;
+    double microseconds = 0;
+};
+
+SearchFigures timeSearch(const SeatSearchProblem& problem, long long depthFirstWork)
+{
+    SearchFigures figures;
+    long long runs = 0;
+    const auto start = Clock::now();
+    do {
+        figures.result = SeatSearch(problem, depthFirstWork).run();
+        benchmark::DoNotOptimize(figures.result);
+        ++runs;
+    } while (Clock::now() - start < PlainTimeToMeasure);
+    figures.microseconds = microsecondsSince(start) / static_cast<double>(runs);
+    return figures;
+}
+
 void compare(benchmark::State& state, const SeatInstance& instance, long long plainStepLimit = PlainStepLimit)
 {
     const auto problem = drawProblem(instance);
     const auto plain = timePlain(problem, plainStepLimit);
+    const auto own = timeSearch(problem, DepthFirstAlone);
+    const auto solver = timeSearch(problem, 0);
     SeatSearchResult result;
     long long runs = 0;
     const auto start = Clock::now();
@@ -97,6 +123,16 @@ void compare(benchmark::State& state, const SeatInstance& instance, long long pl
     state.counters["plain_us"] = plain.microseconds;
     state.counters["plain_stopped"] = plain.result.boundReached ? 1 : 0;
     state.counters["ratio"] = engineMicroseconds / plain.microseconds;
+    state.counters["own_us"] = own.microseconds;
+    state.counters["own_undecided"] = own.result.boundReached ? 1 : 0;
+    state.counters["solver_us"] = solver.microseconds;
+    state.counters["solver_calls"] = static_cast<double>(solver.result.solverProofs);
+    state.counters["undecided"] = result.boundReached ? 1 : 0;
+    for (const auto* alone : {&own.result, &solver.result}) {
+        if (!result.boundReached && !alone->boundReached &&
+            (alone->found != result.found || (result.found && alone->seating != result.seating)))
+            state.SkipWithError("the two searches disagree");
+    }
     // A disagreement would make every figure here meaningless.
     if (!plain.result.boundReached &&
         (plain.result.found != result.found || (result.found && plain.result.seating != result.seating)))
@@ -152,8 +188,24 @@ void ruledHardCase(benchmark::State& state, SeatInstance (*make)(int))
     compare(state, make(boyRows), boyRows > 1 ? LargePlainStepLimit : PlainStepLimit);
 }
 
+// Students kept out of each other's surroundings in tight rooms, and few boys' seats in a
+// full room: seatings exist, but the depth-first search alone could explore for seconds.
+void tightRoom(benchmark::State& state, SeatInstance (*make)())
+{
+    compare(state, make(), LargePlainStepLimit);
+}
+
+void keptApartClass(benchmark::State& state)
+{
+    compare(state, seat_instances::keptApartClass(static_cast<int>(state.range(0))), LargePlainStepLimit);
+}
+
 } // namespace
 
+BENCHMARK(keptApartClass)->DenseRange(5, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tightRoom, keptApartPair, &seat_instances::keptApartPair)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tightRoom, keptApartFront, &seat_instances::keptApartFront)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tightRoom, fourBoysSeats, &seat_instances::fourBoysSeats)->Unit(benchmark::kMillisecond);
 BENCHMARK(ruledClass)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ruledFullRoom)->Arg(40)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ruledHardCase, onlyOneSeating, &seat_instances::onlyOneSeating)

@@ -14,6 +14,8 @@ packages=(
   poppler-utils
   # kvfile reads and writes JSON with nlohmann-json.
   nlohmann-json3-dev
+  # The seat search decides the rooms its own search cannot settle quickly with CaDiCaL.
+  libcadical-dev
   # The fuzz step of test.sh: clang with libFuzzer and the sanitizer runtimes.
   clang libclang-rt-14-dev
   # Voting from web browsers: the host's HTTP and WebSocket servers and its join code;

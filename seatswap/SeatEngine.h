@@ -12,21 +12,24 @@
 
 namespace kelvora {
 
-// The calls the windows make into the seat assignment engine. The engine's own headers
-// declare a member named like Qt's "slots" keyword, so they are included only where no Qt
-// header is: in this unit's source.
+// The calls the windows make into the seat assignment engine, with its outcomes as the
+// lines the start window shows.
 namespace SeatEngine {
 
 struct SearchOutcome {
     bool found = false;
+    // The search could not decide: no seating found, none proven impossible.
+    bool undecided = false;
     SeatGrid::Cells seating {};
-    // When no seating was found: the seating rule that leaves none, as a line for the
-    // failure message; empty when the four settings alone leave none.
+    // When no seating was found: the seating rules that leave none, or, when undecided, the
+    // rules it could not decide with, as lines for the failure message ("\n* " between
+    // them); empty when the four settings alone leave none.
     std::string blockingRule;
 };
 
 const char* failureCaption();
 const char* failureMessage();
+const char* undecidedMessage();
 
 void keepFixedStudents(SeatGrid& grid);
 // `rules` as the run applies them (SeatingRulesCheck::applied).

@@ -284,7 +284,7 @@ void StartWindow::searchFinished(const SeatSearchTask::Outcome& outcome)
 {
     random_ = outcome.random;
     if (!outcome.result.found) {
-        engineFailed(QString::fromStdString(outcome.result.blockingRule));
+        engineFailed(QString::fromStdString(outcome.result.blockingRule), outcome.result.undecided);
         return;
     }
     SeatRun& run = presentation_->run();
@@ -293,10 +293,10 @@ void StartWindow::searchFinished(const SeatSearchTask::Outcome& outcome)
     present();
 }
 
-void StartWindow::engineFailed(const QString& blockingRule)
+void StartWindow::engineFailed(const QString& blockingRule, bool undecided)
 {
     presentation_->halt();
-    QString text = QString::fromUtf8(SeatEngine::failureMessage());
+    QString text = QString::fromUtf8(undecided ? SeatEngine::undecidedMessage() : SeatEngine::failureMessage());
     if (!blockingRule.isEmpty())
         text += QStringLiteral("\n\n* ") + blockingRule;
     dialogs_.message(this, QString::fromUtf8(SeatEngine::failureCaption()), text, Dialogs::Icon::Error);

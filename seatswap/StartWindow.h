@@ -77,7 +77,7 @@ private:
     void startTick();
     void searchFinished(const SeatSearchTask::Outcome& outcome);
     // The message names the seating rule that leaves no seating, when one does.
-    void engineFailed(const QString& blockingRule = QString());
+    void engineFailed(const QString& blockingRule = QString(), bool undecided = false);
     // The opened file's seating rules as this run applies them.
     SeatingRules appliedRules(const SeatingSettings& settings) const;
     void present();

@@ -83,35 +83,64 @@ void SeatAssignmentEngine::keepFixedStudents(SeatGrid& grid)
 }
 
 SeatSearchResult SeatAssignmentEngine::computeSeating(const SeatGrid& grid, const StudentList& students,
-                                                      int studentCount, const SeatRules& rules, RunnerRandom& random,
-                                                      long long workBound)
+                                                      int studentCount, const SeatRules& rules, RunnerRandom& random)
 {
     // More students than cells can never be seated, and the student order could not even
     // draw them all (a pick yields at most 32768 values).
     if (studentCount > SeatGrid::CellCount)
         return {};
     const auto problem = SeatSearchProblem::draw(grid, students, studentCount, rules, random);
-    return SeatSearch(problem, workBound).run();
+    return SeatSearch(problem).run();
+}
+
+SeatAssignmentEngine::Blocking SeatAssignmentEngine::blockingRules(const SeatGrid& grid, const StudentList& students,
+                                                                   int studentCount, const SeatRules& rules,
+                                                                   RunnerRandom random)
+{
+    std::vector<BlockingRule> added;
+    if (!rules.keptApart.empty())
+        added.push_back(BlockingRule::KeptApart);
+    if (!rules.frontStudents.empty())
+        added.push_back(BlockingRule::Front);
+    if (rules.noRepeatedDeskmate && !rules.rememberedDeskmates.empty())
+        added.push_back(BlockingRule::Memory);
+    const auto seatedWithout = [&](std::initializer_list<BlockingRule> dropped) {
+        SeatRules fewer = rules;
+        for (const BlockingRule rule : dropped) {
+            if (rule == BlockingRule::KeptApart)
+                fewer.keptApart.clear();
+            else if (rule == BlockingRule::Front)
+                fewer.frontStudents.clear();
+            else if (rule == BlockingRule::Memory)
+                fewer.rememberedDeskmates.clear();
+        }
+        RunnerRandom copy = random;
+        return computeSeating(grid, students, studentCount, fewer, copy).found;
+    };
+    Blocking blocking;
+    for (const BlockingRule rule : added) {
+        if (seatedWithout({rule}))
+            blocking.alone.push_back(rule);
+    }
+    if (!blocking.alone.empty())
+        return blocking;
+    for (std::size_t a = 0; a < added.size(); ++a) {
+        for (std::size_t b = a + 1; b < added.size(); ++b) {
+            if (seatedWithout({added[a], added[b]})) {
+                blocking.together = {added[a], added[b]};
+                return blocking;
+            }
+        }
+    }
+    return blocking;
 }
 
 SeatAssignmentEngine::BlockingRule SeatAssignmentEngine::blockingRule(const SeatGrid& grid, const StudentList& students,
                                                                       int studentCount, const SeatRules& rules,
                                                                       RunnerRandom random)
 {
-    const auto seatedWithout = [&](auto drop) {
-        SeatRules fewer = rules;
-        drop(fewer);
-        RunnerRandom copy = random;
-        return computeSeating(grid, students, studentCount, fewer, copy).found;
-    };
-    if (!rules.keptApart.empty() && seatedWithout([](SeatRules& r) { r.keptApart.clear(); }))
-        return BlockingRule::KeptApart;
-    if (!rules.frontStudents.empty() && seatedWithout([](SeatRules& r) { r.frontStudents.clear(); }))
-        return BlockingRule::Front;
-    if (rules.noRepeatedDeskmate && !rules.rememberedDeskmates.empty() &&
-        seatedWithout([](SeatRules& r) { r.rememberedDeskmates.clear(); }))
-        return BlockingRule::Memory;
-    return BlockingRule::None;
+    const auto blocking = blockingRules(grid, students, studentCount, rules, random);
+    return blocking.alone.empty() ? BlockingRule::None : blocking.alone.front();
 }
 
 bool SeatAssignmentEngine::canShuffle(const SeatGrid& grid)

@@ -21,6 +21,11 @@ public:
         "해당 설정을 적용하여 자리배치할 수 있는 경우를 찾지 못했습니다.\n자리바꾸기를 진행할 수 없습니다.\n\n"
         "* 이전짝꿍과 자리배치 안하기 모드나 같은 자리 안않기 모드일 경우\n  체크 해제하고 다시 시도해 보세요.";
 
+    // When the search could not decide within its bounds: it must not read as "none exists".
+    static constexpr const char* UndecidedMessage =
+        "해당 설정으로 자리배치할 수 있는지 끝까지 가려내지 못했습니다.\n자리바꾸기를 진행할 수 없습니다.\n\n"
+        "* 규칙을 줄이거나 끄고 다시 시도해 보세요.";
+
     // Turns the fixed flags into fixed students as the runner keeps them: a fixed seat
     // without a student is an ordinary seat. The shuffle step relies on it, since students
     // move onto such seats.
@@ -30,15 +35,23 @@ public:
     // `studentCount` is N, the boys plus girls; students 1..N are placed. On success the
     // result holds the new seating as list positions.
     static SeatSearchResult computeSeating(const SeatGrid& grid, const StudentList& students, int studentCount,
-                                           const SeatRules& rules, RunnerRandom& random,
-                                           long long workBound = SeatSearch::DefaultWorkBound);
+                                           const SeatRules& rules, RunnerRandom& random);
 
-    // The rule added on top of the four settings that leaves no seating.
+    // A rule added on top of the four settings.
     enum class BlockingRule { None, KeptApart, Front, Memory };
 
-    // After a failed computeSeating with the same generator state as it started from: the
-    // first added rule (kept-apart pairs, front seats, remembered deskmates) without which
-    // a seating exists; None when the four settings alone leave none.
+    // What leaves no seating: every added rule without which a seating exists; when no
+    // single one does, the first two that together do (`together`); both empty when the
+    // four settings alone leave none, or when a search without a rule could not decide.
+    struct Blocking {
+        std::vector<BlockingRule> alone;
+        std::vector<BlockingRule> together;
+    };
+
+    // After a failed computeSeating, with the same generator state as it started from.
+    static Blocking blockingRules(const SeatGrid& grid, const StudentList& students, int studentCount,
+                                  const SeatRules& rules, RunnerRandom random);
+    // The first of blockingRules' rules that blocks alone; None if none does.
     static BlockingRule blockingRule(const SeatGrid& grid, const StudentList& students, int studentCount,
                                      const SeatRules& rules, RunnerRandom random);
 

@@ -1,5 +1,7 @@
 #include "seatswap/engine/SeatSearch.h"
 
+#include "seatswap/engine/SatGroupSearch.h"
+
 #include <algorithm>
 #include <bitset>
 #include <cstring>
@@ -362,7 +364,7 @@ bool getAlong(const SeatSearchProblem& problem, int student, int cell, int other
 // only seat; a student's only seat is no other student's. Each step removes only branches
 // without a seating, so the first seating is the same.
 void narrowFilledGroup(const SeatSearchProblem& problem, const std::vector<int>& students,
-                       std::vector<std::vector<int>>& seats, Budget& budget)
+                       std::vector<std::vector<int>>& seats)
 {
     CellSet all;
     for (const auto& own : seats) {
@@ -391,7 +393,6 @@ void narrowFilledGroup(const SeatSearchProblem& problem, const std::vector<int>&
                     if (!all.test(static_cast<std::size_t>(near.cell)))
                         continue;
                     const auto& others = users[static_cast<std::size_t>(near.cell)];
-                    budget.work += static_cast<long long>(others.size()) + 1;
                     const bool shared = std::any_of(others.begin(), others.end(), [&](std::size_t other) {
                         return other != member && getAlong(problem, student, cell, students[other], near.cell);
                     });
@@ -432,8 +433,8 @@ void narrowFilledGroup(const SeatSearchProblem& problem, const std::vector<int>&
 // The search exactly as the runner's rules describe it, given up after a few backtracks.
 // On an easy room it ends long before the pruned search has set itself up; where it finds a
 // seating, that is the pruned search's seating too, since pruning only cuts branches that
-// hold none. Work is counted against the same budget as the pruned search.
-enum class AttemptOutcome { Found, NoSeating, GaveUp, BoundReached };
+// hold none. Its few backtracks bound its work, which is counted but never ends it.
+enum class AttemptOutcome { Found, NoSeating, GaveUp };
 
 AttemptOutcome plainAttempt(const SeatSearchProblem& problem, SeatGrid::Cells& seating, Budget& budget,
                             int backtrackLimit)
@@ -460,8 +461,6 @@ AttemptOutcome plainAttempt(const SeatSearchProblem& problem, SeatGrid::Cells& s
             }
         }
         budget.work += (found < 0 ? seats : found + 1) - from;
-        if (budget.spent())
-            return AttemptOutcome::BoundReached;
         if (found >= 0) {
             seating[static_cast<std::size_t>(order[static_cast<std::size_t>(found)])] = student;
             taken[static_cast<std::size_t>(k)] = found;
@@ -482,9 +481,54 @@ AttemptOutcome plainAttempt(const SeatSearchProblem& problem, SeatGrid::Cells& s
     return AttemptOutcome::Found;
 }
 
+enum class GroupOutcome { Found, Failed, Undecided };
+
+constexpr std::size_t SolverScaleStep = 32;
+
+// One group: the depth-first search for its share of work, then, if it could not decide, the
+// solver from the same start.
+GroupOutcome searchGroup(const SeatSearchProblem& problem, const std::vector<int>& students,
+                         const std::vector<std::vector<int>>& seats, const std::vector<CellSet>& reach,
+                         SeatSearchResult& result, Budget& budget, long long depthFirstWork, long long solverWork)
+{
+    // Each group gets a share of its own, so a hard group cannot starve an easy one after it.
+    // The solver's every step costs in proportion to the group's seat choices, about the
+    // square of its size, so a large group leaves more to the depth-first search, which
+    // settles most of them long before the share is spent.
+    const auto scale = static_cast<long long>(std::max<std::size_t>(1, students.size() / SolverScaleStep));
+    Budget share;
+    share.bound = depthFirstWork * scale * scale;
+    const SeatGrid::Cells before = result.seating;
+    GroupSearch search(problem, students, seats, reach, result.seating, share);
+    const auto outcome = search.run();
+    budget.steps += share.steps;
+    budget.work += share.work;
+    if (outcome == GroupSearch::Outcome::Found)
+        return GroupOutcome::Found;
+    if (outcome == GroupSearch::Outcome::Failed)
+        return GroupOutcome::Failed;
+    result.seating = before;
+    SatGroupSearch solver(problem, students, seats, result.seating, solverWork);
+    const auto decided = solver.run();
+    result.solverWork += solver.work();
+    result.solverProofs += solver.proofs() + 1;
+    switch (decided) {
+    case SatGroupSearch::Outcome::Found:
+        return GroupOutcome::Found;
+    case SatGroupSearch::Outcome::Failed:
+        return GroupOutcome::Failed;
+    case SatGroupSearch::Outcome::Undecided:
+        break;
+    }
+    return GroupOutcome::Undecided;
+}
+
 } // namespace
 
-SeatSearch::SeatSearch(const SeatSearchProblem& problem, long long workBound) : problem_(problem), workBound_(workBound)
+SeatSearch::SeatSearch(const SeatSearchProblem& problem, long long depthFirstWork, long long solverWork)
+    : problem_(problem)
+    , depthFirstWork_(depthFirstWork)
+    , solverWork_(solverWork)
 {
 }
 
@@ -496,11 +540,11 @@ SeatSearchResult SeatSearch::run() const
     if (problem_.fixedStudentsBreakARule())
         return result;
     Budget budget;
-    budget.bound = workBound_;
-    const auto attempt = plainAttempt(problem_, result.seating, budget, AttemptBacktracks);
+    // Without a share for the depth-first search the solver decides every group alone.
+    const auto attempt = depthFirstWork_ > 0 ? plainAttempt(problem_, result.seating, budget, AttemptBacktracks)
+                                             : AttemptOutcome::GaveUp;
     if (attempt != AttemptOutcome::GaveUp) {
         result.found = attempt == AttemptOutcome::Found;
-        result.boundReached = attempt == AttemptOutcome::BoundReached;
         result.steps = budget.steps;
         result.work = budget.work;
         return result;
@@ -565,12 +609,16 @@ SeatSearchResult SeatSearch::run() const
     for (std::size_t slot = 0; slot < count; ++slot)
         members[groups.find(slot)].push_back(slot);
 
-    // Groups in the order of their first slot; each keeps its students in slot order.
+    // Each group keeps its students in slot order. The groups' seatings do not depend on
+    // one another, so the small ones go first: a group with no seating usually is one, and
+    // it ends the search before a large one has been seated in vain.
     std::vector<std::size_t> order;
     for (std::size_t slot = 0; slot < count; ++slot) {
         if (members[groups.find(slot)].front() == slot)
             order.push_back(groups.find(slot));
     }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return members[a].size() < members[b].size(); });
 
     bool found = true;
     for (const std::size_t root : order) {
@@ -582,12 +630,12 @@ SeatSearchResult SeatSearch::run() const
             seats.push_back(candidates[slot]);
             groupReach.push_back(reach[slot]);
         }
-        narrowFilledGroup(problem_, students, seats, budget);
-        GroupSearch search(problem_, std::move(students), std::move(seats), groupReach, result.seating, budget);
-        const auto outcome = search.run();
-        if (outcome != GroupSearch::Outcome::Found) {
+        narrowFilledGroup(problem_, students, seats);
+        const auto outcome = searchGroup(problem_, students, seats, groupReach, result, budget, depthFirstWork_,
+                                         solverWork_);
+        if (outcome != GroupOutcome::Found) {
             found = false;
-            result.boundReached = outcome == GroupSearch::Outcome::BoundReached;
+            result.boundReached = outcome == GroupOutcome::Undecided;
             break;
         }
     }

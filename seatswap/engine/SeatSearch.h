@@ -1,18 +1,23 @@
 #pragma once
 
+#include "seatswap/engine/SatGroupSearch.h"
 #include "seatswap/engine/SeatSearchProblem.h"
 
 namespace kelvora {
 
 struct SeatSearchResult {
     bool found = false;
-    // The search gave up at its work bound: reported like a seating that does not exist.
+    // Neither search could decide within its bound: no seating was found, and none was
+    // proven impossible either.
     bool boundReached = false;
     SeatGrid::Cells seating {};
     // Students put on a seat, the ones taken back again included.
     long long steps = 0;
     // Seat tests made, in the search and in its matching checks: what the bound counts.
     long long work = 0;
+    // The solver's work and calls, where a group needed it.
+    long long solverWork = 0;
+    long long solverProofs = 0;
 };
 
 // The depth-first seat search: students in slot order, each on the first seat of the seat
@@ -29,24 +34,30 @@ struct SeatSearchResult {
 //   seats around them taken;
 // - a failed branch goes straight back to the latest student whose seat caused the failure,
 //   since moving the students placed after it cannot help.
+// A group the depth-first search cannot settle within its share of work goes to the solver
+// of SatGroupSearch, which decides it exactly and finds the same seating.
 class SeatSearch {
 public:
-    // A last resort that no seat change met in testing: reached after well under a second
-    // (a seat test takes a few nanoseconds), and then reported as no seating found.
-    static constexpr long long DefaultWorkBound = 80'000'000;
+    // The depth-first search's share per group: a few milliseconds. Every room it settles
+    // in testing takes far less; where it would take more, students kept apart in a tight
+    // room, it may explore for seconds, while the solver decides such a group at once.
+    static constexpr long long DefaultDepthFirstWork = 400'000;
 
     // How many backtracks the plain search may make before the pruned search takes over:
     // enough for the rooms that have seatings everywhere, few enough that a room where the
     // plain search would run for ages loses little to the attempt.
     static constexpr int AttemptBacktracks = 64;
 
-    explicit SeatSearch(const SeatSearchProblem& problem, long long workBound = DefaultWorkBound);
+    // A `depthFirstWork` of 0 leaves every group to the solver from its start.
+    explicit SeatSearch(const SeatSearchProblem& problem, long long depthFirstWork = DefaultDepthFirstWork,
+                        long long solverWork = SatGroupSearch::DefaultWorkBound);
 
     SeatSearchResult run() const;
 
 private:
     const SeatSearchProblem& problem_;
-    long long workBound_;
+    long long depthFirstWork_;
+    long long solverWork_;
 };
 
 } // namespace kelvora

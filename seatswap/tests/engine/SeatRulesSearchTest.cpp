@@ -180,13 +180,15 @@ TEST(SeatRulesSearch, AgreesWithTheRuleCheckedPlainSearch)
         const auto reference = ruleCheckedSeatSearch(problem, instance, 2'000'000);
         if (reference.boundReached)
             continue;
-        const auto engine = SeatSearch(problem).run();
-        ASSERT_FALSE(engine.boundReached) << round;
-        ASSERT_EQ(engine.found, reference.found) << round;
-        if (reference.found) {
-            ASSERT_EQ(engine.seating, reference.seating) << round;
-            ++found;
+        // The engine as it runs, and with the solver deciding every group from its start.
+        for (const long long depthFirstWork : {SeatSearch::DefaultDepthFirstWork, 0LL}) {
+            const auto engine = SeatSearch(problem, depthFirstWork).run();
+            ASSERT_FALSE(engine.boundReached) << round;
+            ASSERT_EQ(engine.found, reference.found) << round;
+            if (reference.found)
+                ASSERT_EQ(engine.seating, reference.seating) << round;
         }
+        found += reference.found ? 1 : 0;
         const auto& rules = instance.rules;
         withNewRules += !rules.keptApart.empty() || !rules.frontStudents.empty() || !rules.rememberedDeskmates.empty()
             ? 1
@@ -240,6 +242,41 @@ TEST(SeatRulesSearch, NamesTheRuleThatLeavesNoSeating)
         const auto& i = c.instance;
         EXPECT_FALSE(search(i, 5).found);
         EXPECT_EQ(SeatAssignmentEngine::blockingRule(i.grid, i.students, i.studentCount, i.rules, random), c.expected);
+    }
+}
+
+// Every rule whose removal alone gives a seating is named; where only removing two together
+// does, those two are.
+TEST(SeatRulesSearch, NamesEveryRuleAloneOrTheTwoThatBlockTogether)
+{
+    using Rule = SeatAssignmentEngine::BlockingRule;
+    SeatRules apartAndRemembered = remembered({{1, 3}});
+    apartAndRemembered.keptApart = {{1, 2}};
+    SeatRules frontAndAllApart = front({1, 2}, 1);
+    frontAndAllApart.keptApart = {{1, 2}, {1, 3}, {2, 3}};
+    const struct {
+        const char* name;
+        SeatInstance instance;
+        std::vector<Rule> alone;
+        std::vector<Rule> together;
+    } cases[] = {
+        {"either rule alone leaves student 1 no neighbour",
+         instanceOf(Row, 3, apartAndRemembered),
+         {Rule::KeptApart, Rule::Memory},
+         {}},
+        {"each rule blocks on its own",
+         instanceOf(FrontAndBack, 3, frontAndAllApart),
+         {},
+         {Rule::KeptApart, Rule::Front}},
+        {"the settings alone", instanceOf({{0}}, 2, keptApart({{1, 2}})), {}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto& i = c.instance;
+        EXPECT_FALSE(search(i, 5).found) << c.name;
+        const auto blocking = SeatAssignmentEngine::blockingRules(i.grid, i.students, i.studentCount, i.rules,
+                                                                  RunnerRandom(5));
+        EXPECT_EQ(blocking.alone, c.alone) << c.name;
+        EXPECT_EQ(blocking.together, c.together) << c.name;
     }
 }
 

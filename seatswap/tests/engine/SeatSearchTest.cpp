@@ -36,12 +36,15 @@ TEST(SeatSearch, FindsTheSameFirstSeatingAsThePlainSearch)
         if (plain.boundReached)
             continue;
         const auto pruned = SeatSearch(problem).run();
-        ASSERT_FALSE(pruned.boundReached) << round;
-        ASSERT_EQ(pruned.found, plain.found) << round;
-        if (plain.found) {
-            ASSERT_EQ(pruned.seating, plain.seating) << round;
-            ++found;
+        // The solver alone, from the start of every group, must agree as well.
+        const auto solved = SeatSearch(problem, 0).run();
+        for (const auto* result : {&pruned, &solved}) {
+            ASSERT_FALSE(result->boundReached) << round;
+            ASSERT_EQ(result->found, plain.found) << round;
+            if (plain.found)
+                ASSERT_EQ(result->seating, plain.seating) << round;
         }
+        found += plain.found ? 1 : 0;
         plainSteps += plain.steps;
         prunedSteps += pruned.steps;
         ++compared;
@@ -92,12 +95,58 @@ TEST(SeatSearch, DecidesLargeHardSeatChangesWithoutTheBound)
     }
 }
 
-TEST(SeatSearch, GivesUpAtItsBoundAndReportsNoSeating)
+// With both searches bounded to nothing the answer is "could not decide", never "none".
+TEST(SeatSearch, SaysItCouldNotDecideWhenBothSearchesAreBounded)
 {
-    const auto problem = drawProblem(seat_instances::fullClass(4), 1);
-    const auto result = SeatSearch(problem, 10).run();
+    const auto problem = drawProblem(seat_instances::keptApartClass(9), 1);
+    const auto result = SeatSearch(problem, 10, 0).run();
     EXPECT_FALSE(result.found);
     EXPECT_TRUE(result.boundReached);
     const auto unbounded = SeatSearch(problem).run();
     EXPECT_TRUE(unbounded.found);
+}
+
+// Rooms where students kept out of each other's surroundings leave few seatings, and a
+// room whose few boys' seats tie every boy to the others: each has a seating for every
+// draw, found without the bound and keeping every rule.
+TEST(SeatSearch, FindsASeatingInTightRoomsForEveryDraw)
+{
+    struct Case {
+        SeatInstance instance;
+        int seeds;
+    };
+    std::vector<Case> cases;
+    for (int kept = 5; kept <= 9; ++kept)
+        cases.push_back({seat_instances::keptApartClass(kept), 60});
+    cases.push_back({seat_instances::keptApartPair(), 100});
+    cases.push_back({seat_instances::fourBoysSeats(), 30});
+    cases.push_back({seat_instances::onlyOneSeating(15), 3});
+    for (const auto& c : cases) {
+        for (int seed = 0; seed < c.seeds; ++seed) {
+            const auto problem = drawProblem(c.instance, static_cast<std::uint32_t>(seed * 48271 + 11));
+            const auto result = SeatSearch(problem).run();
+            ASSERT_TRUE(result.found) << c.instance.name << ", seed " << seed;
+            ASSERT_FALSE(result.boundReached) << c.instance.name;
+            ASSERT_TRUE(seatingKeepsEveryRule(c.instance, result.seating)) << c.instance.name << ", seed " << seed;
+        }
+    }
+}
+
+// Where the plain search can still finish, the tight rooms' seatings are exactly its own.
+TEST(SeatSearch, TightRoomsGiveThePlainSearchsSeating)
+{
+    for (const auto& instance : {seat_instances::keptApartPair(), seat_instances::keptApartClass(5)}) {
+        int compared = 0;
+        for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+            const auto problem = drawProblem(instance, seed * 7);
+            const auto plain = plainSeatSearch(problem, 300'000);
+            if (plain.boundReached)
+                continue;
+            ++compared;
+            const auto result = SeatSearch(problem).run();
+            ASSERT_TRUE(plain.found);
+            EXPECT_EQ(result.seating, plain.seating) << instance.name << ", seed " << seed;
+        }
+        EXPECT_GT(compared, 5) << instance.name;
+    }
 }
