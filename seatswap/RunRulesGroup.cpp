@@ -52,7 +52,7 @@ void RunRulesGroup::showMemoryState()
     const bool usable = memorySet_ && deskmateRule_;
     memory_->setEnabled(usable);
     memory_->setChecked(usable && memoryWanted_);
-    memory_->setToolTip(!memorySet_       ? QStringLiteral("이 파일에는 기억된 지난 짝꿍이 없습니다.")
+    memory_->setToolTip(!memorySet_ ? QStringLiteral("이 파일에는 기억된 지난 짝꿍이 없습니다.")
                             : !deskmateRule_ ? QStringLiteral("\"이전 짝꿍과 또 안앉게 하기\"가 꺼져 있어 "
                                                               "지난 짝꿍 기억을 쓰지 않습니다.")
                                              : QStringLiteral("지난 자리바꾸기의 짝꿍과도 짝이 되지 않게 합니다."));

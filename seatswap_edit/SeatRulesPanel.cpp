@@ -258,10 +258,10 @@ void SeatRulesPanel::showMemoryState()
     memoryLength_->setEnabled(on);
     memoryLength_->setToolTip(on ? MemoryTip : MemoryOffTip);
     // M counts the seatings before the file's own, whose deskmates the rule always keeps apart.
-    memoryMeaning_->setText(rules_.memoryLength == 0
-                                ? QStringLiteral("지금 자리의 짝꿍만 피합니다.")
-                                : QStringLiteral("지금 자리의 짝꿍과, 그 전 %1번의 자리바꾸기 짝꿍을 피합니다.")
-                                      .arg(rules_.memoryLength));
+    memoryMeaning_->setText(
+        rules_.memoryLength == 0
+            ? QStringLiteral("지금 자리의 짝꿍만 피합니다.")
+            : QStringLiteral("지금 자리의 짝꿍과, 그 전 %1번의 자리바꾸기 짝꿍을 피합니다.").arg(rules_.memoryLength));
 }
 
 bool SeatRulesPanel::fits(const SeatingRules& rules) const

@@ -93,7 +93,8 @@ SeatingRules::PastSeating splitAtDamage(const SeatingRules::PastSeating& seating
 // ends the run it stands in.
 int memoryEntry(std::string_view text)
 {
-    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits = !text.empty() &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     return digits ? readDecimalPrefix(text) : 0;
 }
 

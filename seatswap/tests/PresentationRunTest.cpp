@@ -231,10 +231,9 @@ private slots:
                 names << name(student);
             remembered << names;
         }
-        QCOMPARE(remembered, (QList<QStringList> {{QStringLiteral("김민준"), QStringLiteral("이서연"),
-                                                   QStringLiteral("박도윤")},
-                                                  {QStringLiteral("최지우"), QStringLiteral("정하준"),
-                                                   QStringLiteral("강수아")}}));
+        QCOMPARE(remembered,
+                 (QList<QStringList> {{QStringLiteral("김민준"), QStringLiteral("이서연"), QStringLiteral("박도윤")},
+                                      {QStringLiteral("최지우"), QStringLiteral("정하준"), QStringLiteral("강수아")}}));
         const auto seatOfName = [&](const QString& wanted) {
             for (int row = 1; row <= 6; ++row)
                 if (name(row) == wanted)

@@ -342,7 +342,8 @@ private slots:
         RunRulesGroup* rules = runner.window.runRules();
         QCheckBox* memory = rules->memoryBox();
         QCheckBox* deskmate = runner.window.runSettings()->deskmateBox();
-        const QString reason = QStringLiteral("\"이전 짝꿍과 또 안앉게 하기\"가 꺼져 있어 지난 짝꿍 기억을 쓰지 않습니다.");
+        const QString reason = QStringLiteral(
+            "\"이전 짝꿍과 또 안앉게 하기\"가 꺼져 있어 지난 짝꿍 기억을 쓰지 않습니다.");
         const QString memoryLine = QStringLiteral("* 자리 규칙: 지난 1번의 짝꿍 1쌍 기억");
         QVERIFY(!deskmate->isChecked());
         QVERIFY(!memory->isEnabled());

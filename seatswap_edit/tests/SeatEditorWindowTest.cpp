@@ -408,12 +408,13 @@ private slots:
         QTest::mouseClick(editor.child<QPushButton>("rulesButton"), Qt::LeftButton);
         SeatRulesPanel& panel = editor.window.rulesPanel();
         QCheckBox* deskmate = editor.child<QCheckBox>("notNextToDeskmate");
-        const QString reason =
-            QStringLiteral("\"이전 짝꿍과 같은 자리 안앉게 하기\"가 꺼져 있어 짝꿍 기억을 쓰지 않습니다.");
+        const QString reason = QStringLiteral(
+            "\"이전 짝꿍과 같은 자리 안앉게 하기\"가 꺼져 있어 짝꿍 기억을 쓰지 않습니다.");
         QVERIFY(!panel.memoryBox()->isEnabled());
         QCOMPARE(panel.memoryBox()->toolTip(), reason);
         QVERIFY(panel.memoryMeaning()->isVisible());
-        QCOMPARE(panel.memoryMeaning()->text(), QStringLiteral("지금 자리의 짝꿍과, 그 전 2번의 자리바꾸기 짝꿍을 피합니다."));
+        QCOMPARE(panel.memoryMeaning()->text(),
+                 QStringLiteral("지금 자리의 짝꿍과, 그 전 2번의 자리바꾸기 짝꿍을 피합니다."));
 
         QTest::mouseClick(deskmate, Qt::LeftButton);
         QVERIFY(panel.memoryBox()->isEnabled());
@@ -471,7 +472,8 @@ private slots:
         QVERIFY(panel.lineHint()->text().contains(QStringLiteral("/ 13,997바이트")));
         QVERIFY(!editor.window.documentController().isModified());
 
-        const QString refusal = QStringLiteral("더하면 파일 한 줄에 담을 수 있는 13,997바이트를 넘어 더하지 않았습니다.");
+        const QString refusal = QStringLiteral(
+            "더하면 파일 한 줄에 담을 수 있는 13,997바이트를 넘어 더하지 않았습니다.");
         panel.firstStudentList()->setCurrentIndex(0);
         panel.secondStudentList()->setCurrentIndex(1);
         QTest::mouseClick(panel.addPairButton(), Qt::LeftButton);

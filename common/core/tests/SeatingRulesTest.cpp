@@ -327,10 +327,9 @@ TEST(SeatingRules, FullMemoryLineDropsItsOldestSeatingsToFit)
     for (int i = 0; document.rules.keptApart.size() < 390; ++i) {
         const int first = 1 + (i * 11) % 288;
         const int second = 1 + (i * 11 + 5 + i % 40) % 288;
-        if (first != second && std::none_of(document.rules.keptApart.begin(), document.rules.keptApart.end(),
-                                             [&](const auto& p) {
-                                                 return std::minmax(p.first, p.second) == std::minmax(first, second);
-                                             }))
+        if (first != second &&
+            std::none_of(document.rules.keptApart.begin(), document.rules.keptApart.end(),
+                         [&](const auto& p) { return std::minmax(p.first, p.second) == std::minmax(first, second); }))
             document.rules.addKeptApart(first, second, i % 2 ? Distance::Around : Distance::Beside);
     }
     const std::size_t before = SeatChangeFile::setupLineBytes(document.settings, document.rules);
