@@ -30,6 +30,9 @@ namespace kelvora {
 namespace {
 
 const QString MessageCaption = QStringLiteral("자리바꾸기");
+constexpr int CompletionWidth = 656;
+constexpr int CompletionHeight = 80;
+constexpr int MemoryNoteHeight = 20;
 
 QLabel* movieLabel(QWidget* parent, const QString& path, const QRect& geometry)
 {
@@ -103,7 +106,7 @@ QWidget* PresentationWindow::buildCompletionPanel()
 {
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Completion"));
-    panel->setFixedSize(656, 80);
+    panel->setFixedSize(CompletionWidth, CompletionHeight);
     panel->setStyleSheet(QStringLiteral("#Completion { background: white; border: 1px solid #9a9a9a; }"));
     auto* title = new QLabel(QStringLiteral("자리바꾸기 완료!"), panel);
     title->setGeometry(12, 6, 300, 40);
@@ -125,6 +128,12 @@ QWidget* PresentationWindow::buildCompletionPanel()
     auto* back = new QPushButton(QStringLiteral("시작 화면으로"), panel);
     back->setObjectName(QStringLiteral("Completion_return"));
     back->setGeometry(500, 42, 146, 30);
+    memoryNote_ = new QLabel(panel);
+    memoryNote_->setObjectName(QStringLiteral("Completion_memory"));
+    memoryNote_->setGeometry(12, CompletionHeight - 4, CompletionWidth - 24, MemoryNoteHeight);
+    memoryNote_->setTextFormat(Qt::PlainText);
+    memoryNote_->setStyleSheet(QStringLiteral("color: #a03000; font-weight: bold;"));
+    memoryNote_->hide();
     connect(save, &QPushButton::clicked, this, &PresentationWindow::save);
     connect(back, &QPushButton::clicked, this, &PresentationWindow::returnToStart);
     return panel;
@@ -154,6 +163,7 @@ void PresentationWindow::prepare(const SeatChangeDocument& opened, const Seating
     screen_ = screen;
     run_ = SeatRun();
     run_.grid = opened.grid;
+    run_.openedSeating = opened.grid.student;
     SeatEngine::keepFixedStudents(run_.grid);
     run_.students = opened.students;
     run_.settings = settings;
@@ -207,7 +217,8 @@ void PresentationWindow::begin()
     topBar_->placeFor(width());
     board_->setGeometry(8, 48, width() - 15, 0);
     board_->centrePanel();
-    completion_->move(width() / 2 - 328, height() - 88);
+    memoryNote_->hide();
+    placeCompletionPanel();
     banner_->move((width() - banner_->width()) / 2, (height() - banner_->height()) / 2);
     topBar_->date()->showDate(dates_.today());
     for (QWidget* hidden : std::initializer_list<QWidget*> {autoRandomPanel_, lotPanel_, lots_, shufflePanel_,
@@ -314,6 +325,23 @@ void PresentationWindow::autoFocusToggled(bool on)
     board_->setAutoFocusEnabled(on);
 }
 
+int PresentationWindow::documentToSave(SeatChangeDocument& document) const
+{
+    document = documentSource_ ? documentSource_() : SeatChangeDocument();
+    document.students = run_.students;
+    document.grid = run_.grid;
+    document.rules = SeatingRules::afterRun(document.rules, run_.orderMap, run_.openedSeating);
+    return SeatChangeFile::fitMemoryToLine(document);
+}
+
+void PresentationWindow::placeCompletionPanel()
+{
+    // The note on dropped seatings adds a line above the panel's usual bottom edge.
+    const int extra = memoryNote_->isHidden() ? 0 : MemoryNoteHeight;
+    completion_->setFixedSize(CompletionWidth, CompletionHeight + extra);
+    completion_->move(width() / 2 - CompletionWidth / 2, height() - 88 - extra);
+}
+
 void PresentationWindow::save()
 {
     Dialogs::FileRequest request;
@@ -323,14 +351,18 @@ void PresentationWindow::save()
     const QString path = dialogs_.saveFile(dialogParent(), request);
     if (path.isEmpty())
         return;
-    SeatChangeDocument document = documentSource_ ? documentSource_() : SeatChangeDocument();
-    document.students = run_.students;
-    document.grid = run_.grid;
-    document.rules = SeatingRules::afterRun(document.rules, run_.orderMap, run_.grid.student);
+    SeatChangeDocument document;
+    const int dropped = documentToSave(document);
     const SaveResult saved = SeatChangeFile::save(path.toStdString(), document, dates_.today());
     if (!saved) {
         dialogs_.message(dialogParent(), MessageCaption, QString::fromStdString(saved.message), Dialogs::Icon::Error);
         return;
+    }
+    if (dropped > 0) {
+        memoryNote_->setText(
+            QStringLiteral("기억할 자리가 너무 많아 가장 오래된 짝꿍 기억 %1번을 지웠습니다.").arg(dropped));
+        memoryNote_->show();
+        placeCompletionPanel();
     }
     dialogs_.message(dialogParent(), MessageCaption, QStringLiteral("저장 성공!"), Dialogs::Icon::Information);
 }

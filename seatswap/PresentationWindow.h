@@ -80,6 +80,8 @@ public:
 
     PresentationTopBar* topBar() const { return topBar_; }
     QWidget* completionPanel() const { return completion_; }
+    // The line of the completion panel that says which remembered seatings a save drops.
+    QLabel* memoryNote() const { return memoryNote_; }
     QLabel* returningPanel() const { return returning_; }
     QWidget* banner() const { return banner_; }
     LotsPanel* lotsPanel() const { return lots_; }
@@ -106,6 +108,11 @@ private:
     void captionListChanged(int index);
     void teachersViewToggled(bool on);
     void autoFocusToggled(bool on);
+    // What "저장하기!" writes: the start window's values, this run's students and seats, and
+    // the rules with the replaced seating remembered and, where the "@setup@" line would be
+    // too long, without their oldest seatings. Returns how many seatings went.
+    int documentToSave(SeatChangeDocument& document) const;
+    void placeCompletionPanel();
     void save();
     void returnToStart();
     QWidget* dialogParent() const { return dialogParent_ ? dialogParent_ : const_cast<PresentationWindow*>(this); }
@@ -126,6 +133,7 @@ private:
     PresentationTopBar* topBar_;
     SeatBoard* board_;
     QWidget* completion_;
+    QLabel* memoryNote_ = nullptr;
     QLabel* returning_;
     QWidget* banner_;
     StudentListBox* studentList_;

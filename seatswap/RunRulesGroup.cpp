@@ -15,6 +15,7 @@ RunRulesGroup::RunRulesGroup(QWidget* parent) : QGroupBox(QStringLiteral("자리
     keptApart_ = box(QStringLiteral("KeptApartRule"), 10, 20, 362);
     front_ = box(QStringLiteral("FrontRule"), 10, 40, 170);
     memory_ = box(QStringLiteral("MemoryRule"), 186, 40, 186);
+    connect(memory_, &QCheckBox::clicked, this, [this](bool checked) { memoryWanted_ = checked; });
     showRules(SeatingRules());
 }
 
@@ -30,13 +31,31 @@ void RunRulesGroup::showRules(const SeatingRules& rules)
     const struct {
         QCheckBox* box;
         bool set;
-    } boxes[] = {{keptApart_, !rules.keptApart.empty()},
-                 {front_, !rules.frontStudents.empty()},
-                 {memory_, !rules.memory.empty()}};
+    } boxes[] = {{keptApart_, !rules.keptApart.empty()}, {front_, !rules.frontStudents.empty()}};
     for (const auto& [check, set] : boxes) {
         check->setEnabled(set);
         check->setChecked(set);
     }
+    memorySet_ = !rules.memory.empty();
+    memoryWanted_ = memorySet_;
+    showMemoryState();
+}
+
+void RunRulesGroup::setDeskmateRule(bool on)
+{
+    deskmateRule_ = on;
+    showMemoryState();
+}
+
+void RunRulesGroup::showMemoryState()
+{
+    const bool usable = memorySet_ && deskmateRule_;
+    memory_->setEnabled(usable);
+    memory_->setChecked(usable && memoryWanted_);
+    memory_->setToolTip(!memorySet_ ? QStringLiteral("이 파일에는 기억된 지난 짝꿍이 없습니다.")
+                            : !deskmateRule_ ? QStringLiteral("\"이전 짝꿍과 또 안앉게 하기\"가 꺼져 있어 "
+                                                              "지난 짝꿍 기억을 쓰지 않습니다.")
+                                             : QStringLiteral("지난 자리바꾸기의 짝꿍과도 짝이 되지 않게 합니다."));
 }
 
 SeatingRulesCheck::Switches RunRulesGroup::switches() const

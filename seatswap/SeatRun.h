@@ -21,6 +21,8 @@ struct SeatRun {
     StudentList students;
     // Rows of the reveal order, 0 for an empty cell.
     SeatGrid::Cells newSeating {};
+    // The opened file's seating, which this run replaces: a save remembers its deskmates.
+    SeatGrid::Cells openedSeating {};
     std::vector<int> orderMap;
     SeatingSettings settings;
     // The file's seating rules as this run applies them, in list positions of the opened file.

@@ -14,6 +14,7 @@
 #include "ui/SeatingSettingsGroup.h"
 #include "ui/SettingsLocation.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -95,6 +96,8 @@ StartWindow::StartWindow(Dialogs& dialogs, const DateSource& dates, ModuleStarte
     textLabel(QStringLiteral("만든 이: Kelvora 개발팀"), mainPanel_, QRect(10, 442, 360, 20));
     runRules_ = new RunRulesGroup(mainPanel_);
     runRules_->setGeometry(380, 404, 382, 68);
+    runRules_->setDeskmateRule(runSettings_->deskmateBox()->isChecked());
+    connect(runSettings_->deskmateBox(), &QCheckBox::toggled, runRules_, &RunRulesGroup::setDeskmateRule);
 
     check_ = new CheckPanel(this);
     check_->move(136, 152);

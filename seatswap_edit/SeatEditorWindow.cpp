@@ -254,7 +254,9 @@ void SeatEditorWindow::studentsChanged()
 
 void SeatEditorWindow::rulesChanged()
 {
-    layout_->setSeatingRules(rules_->rules(), settings_->settings().noGenderSeparation);
+    const SeatingSettings settings = settings_->settings();
+    rules_->setSeatingSettings(settings);
+    layout_->setSeatingRules(rules_->rules(), settings.noGenderSeparation);
 }
 
 void SeatEditorWindow::editSeats()

@@ -61,7 +61,8 @@ private:
     void showDocument(const SeatChangeDocument& document);
 
     void studentsChanged();
-    // The layout window's check follows the rules and the gender setting.
+    // The layout window's check follows the rules and the gender setting; the rules panel
+    // follows the settings that share the rules' file line.
     void rulesChanged();
     void exportStudentList(bool csv);
 

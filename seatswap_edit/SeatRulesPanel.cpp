@@ -1,5 +1,6 @@
 #include "seatswap_edit/SeatRulesPanel.h"
 
+#include "core/SeatChangeFile.h"
 #include "core/SeatingRulesCheck.h"
 
 #include <algorithm>
@@ -10,11 +11,31 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace kelvora {
+namespace {
+
+const QString MemoryTip = QStringLiteral("\"이전 짝꿍과 같은 자리 안앉게 하기\"를 켜면 기억된 짝꿍과도 "
+                                         "짝이 되지 않습니다. 0이면 지금 자리의 짝꿍만 봅니다.");
+const QString MemoryOffTip = QStringLiteral("\"이전 짝꿍과 같은 자리 안앉게 하기\"가 꺼져 있어 "
+                                            "짝꿍 기억을 쓰지 않습니다.");
+
+QString bytesText(std::size_t bytes)
+{
+    return QLocale(QLocale::Korean).toString(static_cast<qulonglong>(bytes));
+}
+
+QString refusalText()
+{
+    return QStringLiteral("더하면 파일 한 줄에 담을 수 있는 %1바이트를 넘어 더하지 않았습니다.")
+        .arg(bytesText(SeatChangeFile::SetupLineLimit));
+}
+
+} // namespace
 
 SeatRulesPanel::SeatRulesPanel(QWidget* parent) : QFrame(parent)
 {
@@ -40,6 +61,13 @@ SeatRulesPanel::SeatRulesPanel(QWidget* parent) : QFrame(parent)
     layout->setContentsMargins(8, 6, 8, 8);
     layout->addLayout(head);
     layout->addLayout(columns, 1);
+    lineHint_ = new QLabel(this);
+    lineHint_->setObjectName(QStringLiteral("lineHint"));
+    lineHint_->setTextFormat(Qt::PlainText);
+    lineHint_->setWordWrap(true);
+    lineHint_->setStyleSheet(QStringLiteral("color: #b03000;"));
+    lineHint_->hide();
+    layout->addWidget(lineHint_);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
     hide();
     refresh();
@@ -108,15 +136,18 @@ QWidget* SeatRulesPanel::createMemoryGroup()
     memoryLength_->setRange(0, SeatingRules::MaxMemory);
     memoryLength_->setPrefix(QStringLiteral("지난 "));
     memoryLength_->setSuffix(QStringLiteral("번의 짝꿍"));
-    memoryLength_->setToolTip(QStringLiteral("\"이전 짝꿍과 같은 자리 안앉게 하기\"를 켜면 기억된 짝꿍과도 "
-                                             "짝이 되지 않습니다. 0이면 이전 짝꿍만 봅니다."));
+    memoryLength_->setToolTip(MemoryTip);
+    memoryMeaning_ = new QLabel(group);
+    memoryMeaning_->setObjectName(QStringLiteral("memoryMeaning"));
+    memoryMeaning_->setWordWrap(true);
     memoryLabel_ = new QLabel(group);
     memoryLabel_->setObjectName(QStringLiteral("memoryLabel"));
     clearMemory_ = new QPushButton(QStringLiteral("기억 지우기"), group);
     auto* layout = new QGridLayout(group);
     layout->addWidget(memoryLength_, 0, 0, 1, 2);
-    layout->addWidget(memoryLabel_, 1, 0);
-    layout->addWidget(clearMemory_, 1, 1);
+    layout->addWidget(memoryMeaning_, 1, 0, 1, 2);
+    layout->addWidget(memoryLabel_, 2, 0);
+    layout->addWidget(clearMemory_, 2, 1);
     connect(memoryLength_, &QSpinBox::valueChanged, this, [this](int length) {
         if (filling_ || length == rules_.memoryLength)
             return;
@@ -155,6 +186,13 @@ void SeatRulesPanel::studentDeleted(int row)
 void SeatRulesPanel::studentMoved(int from, int to)
 {
     rules_.studentMoved(from, to);
+}
+
+void SeatRulesPanel::setSeatingSettings(const SeatingSettings& settings)
+{
+    settings_ = settings;
+    showMemoryState();
+    showLineHint();
 }
 
 void SeatRulesPanel::showCentred()
@@ -209,7 +247,43 @@ void SeatRulesPanel::refresh()
     addPair_->setEnabled(count >= 2);
     deletePair_->setEnabled(!rules_.keptApart.empty());
     clearMemory_->setEnabled(!rules_.memory.empty());
+    showMemoryState();
+    showLineHint();
     filling_ = false;
+}
+
+void SeatRulesPanel::showMemoryState()
+{
+    const bool on = settings_.notNextToPreviousDeskmate;
+    memoryLength_->setEnabled(on);
+    memoryLength_->setToolTip(on ? MemoryTip : MemoryOffTip);
+    // M counts the seatings before the file's own, whose deskmates the rule always keeps apart.
+    memoryMeaning_->setText(
+        rules_.memoryLength == 0
+            ? QStringLiteral("지금 자리의 짝꿍만 피합니다.")
+            : QStringLiteral("지금 자리의 짝꿍과, 그 전 %1번의 자리바꾸기 짝꿍을 피합니다.").arg(rules_.memoryLength));
+}
+
+bool SeatRulesPanel::fits(const SeatingRules& rules) const
+{
+    return SeatChangeFile::setupLineBytes(settings_, rules) <= SeatChangeFile::SetupLineLimit;
+}
+
+void SeatRulesPanel::showLineHint(const QString& refusal)
+{
+    const std::size_t bytes = SeatChangeFile::setupLineBytes(settings_, rules_);
+    const std::size_t limit = SeatChangeFile::SetupLineLimit;
+    QString hint = refusal;
+    if (hint.isEmpty() && bytes > limit)
+        hint = QStringLiteral("자리 규칙이 파일 한 줄에 담을 수 있는 %1바이트보다 깁니다(%2바이트). "
+                              "규칙이나 짝꿍 기억을 줄여야 저장할 수 있습니다.")
+                   .arg(bytesText(limit), bytesText(bytes));
+    else if (hint.isEmpty() && bytes + WarningMargin >= limit)
+        hint = QStringLiteral("자리 규칙이 파일 한 줄의 한도에 가깝습니다(%1 / %2바이트). 자리바꾸기 후 저장할 때 "
+                              "가장 오래된 짝꿍 기억부터 지워질 수 있습니다.")
+                   .arg(bytesText(bytes), bytesText(limit));
+    lineHint_->setText(hint);
+    lineHint_->setVisible(!hint.isEmpty());
 }
 
 void SeatRulesPanel::addPair()
@@ -217,9 +291,14 @@ void SeatRulesPanel::addPair()
     const int first = first_->currentData().toInt();
     const int second = second_->currentData().toInt();
     const auto distance = static_cast<SeatingRules::Distance>(distance_->currentIndex());
-    const SeatingRules before = rules_;
-    if (!rules_.addKeptApart(first, second, distance) || rules_ == before)
+    SeatingRules next = rules_;
+    if (!next.addKeptApart(first, second, distance) || next == rules_)
         return;
+    if (!fits(next)) {
+        showLineHint(refusalText());
+        return;
+    }
+    rules_ = std::move(next);
     change();
 }
 
@@ -236,7 +315,14 @@ void SeatRulesPanel::frontItemChanged(QListWidgetItem* item)
 {
     if (filling_)
         return;
-    rules_.setFront(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
+    SeatingRules next = rules_;
+    next.setFront(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
+    if (!fits(next)) {
+        refresh();
+        showLineHint(refusalText());
+        return;
+    }
+    rules_ = std::move(next);
     change();
 }
 

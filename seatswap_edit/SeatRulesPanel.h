@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SeatingRules.h"
+#include "core/SeatingSettings.h"
 #include "core/StudentList.h"
 
 #include <QFrame>
@@ -17,13 +18,17 @@ namespace kelvora {
 // "자리 규칙", shown over the editor's main window: pairs of students kept apart ("짝 금지"
 // or "주변 금지"), the students who sit in the first K rows, and how many past seat changes'
 // deskmates are remembered (M), with the memory cleared on request. Students are list
-// positions; the panel keeps them with their students when the list changes.
+// positions; the panel keeps them with their students when the list changes. The rules
+// share the file's "@setup@" line with the seating settings: the panel warns when they
+// come near what one line holds and refuses an addition beyond it.
 class SeatRulesPanel : public QFrame {
     Q_OBJECT
 
 public:
     static constexpr int Width = 600;
     static constexpr int Height = 440;
+    // How close to the line's limit the warning starts, in bytes.
+    static constexpr std::size_t WarningMargin = 1000;
 
     explicit SeatRulesPanel(QWidget* parent);
 
@@ -34,6 +39,8 @@ public:
     void setStudents(const StudentList& students);
     void studentDeleted(int row);
     void studentMoved(int from, int to);
+    // The settings saved on the same line; their deskmate rule enables the memory.
+    void setSeatingSettings(const SeatingSettings& settings);
 
     void showCentred();
 
@@ -48,6 +55,8 @@ public:
     QSpinBox* memoryBox() const { return memoryLength_; }
     QPushButton* clearMemoryButton() const { return clearMemory_; }
     QLabel* memoryLabel() const { return memoryLabel_; }
+    QLabel* memoryMeaning() const { return memoryMeaning_; }
+    QLabel* lineHint() const { return lineHint_; }
 
 signals:
     // Every change the teacher makes; the document is modified.
@@ -63,8 +72,12 @@ private:
     void deletePair();
     void frontItemChanged(QListWidgetItem* item);
     void change();
+    bool fits(const SeatingRules& rules) const;
+    void showLineHint(const QString& refusal = {});
+    void showMemoryState();
 
     SeatingRules rules_;
+    SeatingSettings settings_;
     StudentList students_;
     // While the panel fills its lists, their signals are no edits.
     bool filling_ = false;
@@ -80,6 +93,8 @@ private:
     QSpinBox* memoryLength_ = nullptr;
     QPushButton* clearMemory_ = nullptr;
     QLabel* memoryLabel_ = nullptr;
+    QLabel* memoryMeaning_ = nullptr;
+    QLabel* lineHint_ = nullptr;
 };
 
 } // namespace kelvora

@@ -138,6 +138,21 @@ std::string SeatChangeFile::write(const SeatChangeDocument& document, const Civi
     return file.finishWithFileInformation(lastModified, document.description);
 }
 
+std::size_t SeatChangeFile::setupLineBytes(const SeatingSettings& settings, const SeatingRules& rules)
+{
+    return settingsLine(settings, rules).size();
+}
+
+int SeatChangeFile::fitMemoryToLine(SeatChangeDocument& document)
+{
+    int dropped = 0;
+    while (!document.rules.memory.empty() && setupLineBytes(document.settings, document.rules) > SetupLineLimit) {
+        document.rules.memory.pop_back();
+        ++dropped;
+    }
+    return dropped;
+}
+
 SaveResult SeatChangeFile::save(const std::string& path, const SeatChangeDocument& document,
                                 const CivilDate& lastModified)
 {

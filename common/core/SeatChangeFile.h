@@ -4,6 +4,7 @@
 #include "core/FileVersions.h"
 #include "core/SaveResult.h"
 #include "core/SeatChangeDocument.h"
+#include "core/SectionLineCheck.h"
 #include "core/SectionReadResult.h"
 
 #include <optional>
@@ -47,6 +48,15 @@ bool readRunnerSeatText(std::string_view seatText, SeatGrid& grid);
 // The whole file, CP949 with CR LF line ends, "@end@" last; `lastModified` is the date
 // written (the program sets it to today and shows it).
 std::string write(const SeatChangeDocument& document, const CivilDate& lastModified);
+// The "@setup@" content line holds the eight settings and the seating rules; it fits the
+// file while it is at most SetupLineLimit bytes.
+inline constexpr std::size_t SetupLineLimit = SectionLineCheck::MaxContentBytes;
+std::size_t setupLineBytes(const SeatingSettings& settings, const SeatingRules& rules);
+// Drops the document's oldest remembered seatings until its "@setup@" line fits, so that a
+// runner's save after a seat change is never refused for the seatings it remembers; returns
+// how many went.
+int fitMemoryToLine(SeatChangeDocument& document);
+
 // Not saved when the file could not be written or when a line is too long for its readers
 // (SectionLineCheck); the message says which, and the earlier file stays.
 SaveResult save(const std::string& path, const SeatChangeDocument& document, const CivilDate& lastModified);

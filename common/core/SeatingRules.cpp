@@ -70,6 +70,34 @@ int largestStudent(const SeatingRules& rules)
     return largest;
 }
 
+// Runs cut at every entry below 1; the parts of fewer than two students say nothing.
+SeatingRules::PastSeating splitAtDamage(const SeatingRules::PastSeating& seating)
+{
+    SeatingRules::PastSeating parts;
+    for (const auto& run : seating) {
+        SeatingRules::Run part;
+        for (std::size_t i = 0; i <= run.size(); ++i) {
+            if (i < run.size() && run[i] > 0) {
+                part.push_back(run[i]);
+                continue;
+            }
+            if (part.size() > 1)
+                parts.push_back(std::move(part));
+            part.clear();
+        }
+    }
+    return parts;
+}
+
+// A memory entry as the writer leaves it: digits only. Anything else reads as 0, which
+// ends the run it stands in.
+int memoryEntry(std::string_view text)
+{
+    const bool digits = !text.empty() &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? readDecimalPrefix(text) : 0;
+}
+
 std::pair<int, int> ordered(int a, int b)
 {
     return {std::min(a, b), std::max(a, b)};
@@ -126,6 +154,8 @@ void SeatingRules::remember(PastSeating seating)
         memory.clear();
         return;
     }
+    if (seating.empty() || (!memory.empty() && memory.front() == seating))
+        return;
     memory.insert(memory.begin(), std::move(seating));
     if (memory.size() > static_cast<std::size_t>(memoryLength))
         memory.resize(static_cast<std::size_t>(memoryLength));
@@ -152,9 +182,10 @@ SeatingRules::PastSeating SeatingRules::deskmateRuns(const SeatGrid::Cells& seat
 }
 
 SeatingRules SeatingRules::afterRun(const SeatingRules& opened, const std::vector<int>& orderMap,
-                                    const SeatGrid::Cells& newSeating)
+                                    const SeatGrid::Cells& replacedSeating)
 {
     SeatingRules rules = opened;
+    rules.remember(deskmateRuns(replacedSeating));
     if (!orderMap.empty()) {
         std::vector<int> table(orderMap.size(), 0);
         for (std::size_t row = 1; row < orderMap.size(); ++row) {
@@ -164,7 +195,6 @@ SeatingRules SeatingRules::afterRun(const SeatingRules& opened, const std::vecto
         }
         rules.renumber(table);
     }
-    rules.remember(deskmateRuns(newSeating));
     return rules;
 }
 
@@ -211,25 +241,13 @@ void SeatingRules::renumber(const std::vector<int>& newPosition)
             front.push_back(p);
     }
     frontStudents = std::move(front);
+    // A student who is gone becomes 0, which splits the run: the two beside it were not
+    // deskmates.
     for (auto& seating : memory) {
-        PastSeating kept;
-        for (const auto& run : seating) {
-            // A student who is gone splits the run: the two beside it were not deskmates.
-            Run part;
-            for (const int student : run) {
-                const int p = map(student);
-                if (p > 0) {
-                    part.push_back(p);
-                    continue;
-                }
-                if (part.size() > 1)
-                    kept.push_back(part);
-                part.clear();
-            }
-            if (part.size() > 1)
-                kept.push_back(part);
+        for (auto& run : seating) {
+            for (int& student : run)
+                student = map(student);
         }
-        seating = std::move(kept);
     }
     normalise();
 }
@@ -247,11 +265,8 @@ void SeatingRules::normalise()
     frontStudents.erase(std::unique(frontStudents.begin(), frontStudents.end()), frontStudents.end());
     if (memory.size() > static_cast<std::size_t>(memoryLength))
         memory.resize(static_cast<std::size_t>(memoryLength));
-    for (auto& seating : memory) {
-        for (auto& run : seating)
-            std::erase_if(run, [](int student) { return student < 1; });
-        std::erase_if(seating, [](const Run& run) { return run.size() < 2; });
-    }
+    for (auto& seating : memory)
+        seating = splitAtDamage(seating);
 }
 
 std::string SeatingRules::fields() const
@@ -294,7 +309,7 @@ SeatingRules SeatingRules::fromFields(std::string_view text)
         for (const auto runText : split(seatings[i], ',')) {
             Run run;
             for (const auto number : split(runText, '.'))
-                run.push_back(readDecimalPrefix(number));
+                run.push_back(memoryEntry(number));
             seating.push_back(std::move(run));
         }
         rules.memory.push_back(std::move(seating));

@@ -24,7 +24,7 @@ struct SeatingRules {
     };
 
     // Students side by side in one row of a past seating, left to right: each two
-    // neighbours in a run were deskmates.
+    // neighbours in a run were deskmates. A run never holds a position below 1.
     using Run = std::vector<int>;
     using PastSeating = std::vector<Run>;
 
@@ -37,9 +37,11 @@ struct SeatingRules {
     std::vector<int> frontStudents;
     // K: front students sit in the first K rows that have an active seat.
     int frontRows = MinFrontRows;
-    // M: how many past seat changes are remembered (0 = only the seating in the file).
+    // M: how many seatings before the file's own are remembered. The file's own seating is
+    // never in the memory; the deskmate rule always keeps its deskmates apart, so M = 0
+    // keeps only those and M = 1 adds the seating before it.
     int memoryLength = 0;
-    // The remembered seat changes, newest first, at most memoryLength.
+    // The remembered seatings, newest first, at most memoryLength.
     std::vector<PastSeating> memory;
 
     bool operator==(const SeatingRules&) const = default;
@@ -54,16 +56,20 @@ struct SeatingRules {
     bool addKeptApart(int first, int second, Distance distance);
     // Every remembered deskmate pair, each as (smaller, larger), each once.
     std::vector<std::pair<int, int>> rememberedDeskmates() const;
-    // Takes a new seating's runs as the newest memory and drops what is beyond M.
+    // Takes a seating's runs as the newest memory and drops what is beyond M. A seating
+    // without deskmates is not remembered, nor one that already is the newest memory.
     void remember(PastSeating seating);
 
     // The deskmate runs of a seating: students side by side in a row, left to right.
     static PastSeating deskmateRuns(const SeatGrid::Cells& seating);
-    // The rules a runner saves after a seat change: positions follow the reveal order
-    // (`orderMap[r]` is the opened file's position of the student now in row r; empty when
-    // the rows kept their order) and the new seating's deskmates are remembered.
+    // The rules a runner saves after a seat change: the seating the run replaced (the opened
+    // file's, in its positions) is remembered, since the saved file's own seating is the
+    // new one, and positions follow the reveal order (`orderMap[r]` is the opened file's
+    // position of the student now in row r; empty when the rows kept their order).
+    // Files written when the newest memory was the file's own seating hold the replaced
+    // seating already as their newest memory: it is not taken twice.
     static SeatingRules afterRun(const SeatingRules& opened, const std::vector<int>& orderMap,
-                                 const SeatGrid::Cells& newSeating);
+                                 const SeatGrid::Cells& replacedSeating);
 
     // Student `deleted` leaves the list: its entries go, later students move up by one.
     void studentDeleted(int deleted);
@@ -80,7 +86,9 @@ struct SeatingRules {
     // settings, each ending with ";": K, M, the kept-apart pairs, the front students, the
     // memory. Empty for empty rules.
     std::string fields() const;
-    // Reads what fields() wrote; missing or damaged parts keep their defaults.
+    // Reads what fields() wrote; missing or damaged parts keep their defaults. A memory
+    // entry that is not a position (such as "0", "x" or "") ends its run: the students on
+    // either side of it are not taken as deskmates.
     static SeatingRules fromFields(std::string_view text);
 };
 

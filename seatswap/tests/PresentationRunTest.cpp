@@ -194,7 +194,7 @@ private slots:
         QVERIFY(*bytes == SeatChangeFile::write(reopened, CivilDate {2026, 12, 15}));
     }
 
-    void savedFileKeepsTheRulesWithTheirStudentsAndRemembersTheNewDeskmates()
+    void savedFileKeepsTheRulesWithTheirStudentsAndRemembersTheReplacedSeating()
     {
         auto document = smallClass();
         document.rules.keptApart = {{1, 2, SeatingRules::Distance::Beside}}; // 김민준, 이서연
@@ -210,6 +210,7 @@ private slots:
         runner.dialogs.queuePath(path);
         QTest::mouseClick(runner.button(runner.stage().completionPanel(), QStringLiteral("저장하기!")), Qt::LeftButton);
         QCOMPARE(runner.dialogs.messages().last(), QStringLiteral("저장 성공!"));
+        QVERIFY(runner.stage().memoryNote()->isHidden());
 
         SeatChangeDocument reopened;
         QVERIFY(SeatChangeFile::load(path.toStdString(), reopened, SeatChangeFile::Reader::Editor).messages.empty());
@@ -220,12 +221,109 @@ private slots:
                  (QStringList {QStringLiteral("김민준"), QStringLiteral("이서연")}));
         QCOMPARE(rules.frontStudents.size(), std::size_t {1});
         QCOMPARE(name(rules.frontStudents[0]), QStringLiteral("강수아"));
-        // The seating just saved is the newest memory, and it kept the pair apart.
+        // The seating the run replaced is the newest memory, by name in the saved rows; the
+        // file's own seating is the new one, which kept the pair apart.
         QCOMPARE(rules.memory.size(), std::size_t {1});
-        QCOMPARE(rules.memory[0], SeatingRules::deskmateRuns(reopened.grid.student));
-        for (const auto& [a, b] : rules.rememberedDeskmates())
-            QVERIFY(!(QStringList {name(a), name(b)}.contains(QStringLiteral("김민준")) &&
-                      QStringList {name(a), name(b)}.contains(QStringLiteral("이서연"))));
+        QList<QStringList> remembered;
+        for (const auto& run : rules.memory[0]) {
+            QStringList names;
+            for (const int student : run)
+                names << name(student);
+            remembered << names;
+        }
+        QCOMPARE(remembered,
+                 (QList<QStringList> {{QStringLiteral("김민준"), QStringLiteral("이서연"), QStringLiteral("박도윤")},
+                                      {QStringLiteral("최지우"), QStringLiteral("정하준"), QStringLiteral("강수아")}}));
+        const auto seatOfName = [&](const QString& wanted) {
+            for (int row = 1; row <= 6; ++row)
+                if (name(row) == wanted)
+                    return SeatEngine::seatOf(reopened.grid.student, row);
+            return -1;
+        };
+        const int first = seatOfName(QStringLiteral("김민준"));
+        const int second = seatOfName(QStringLiteral("이서연"));
+        QVERIFY(!(SeatGrid::rowOf(first) == SeatGrid::rowOf(second) && std::abs(first - second) == 1));
+    }
+
+    // 288 students, 390 kept-apart pairs and nine remembered seatings of M = 10 on a line
+    // near its limit: the seating the run replaces would take the line past it, so the
+    // save drops the oldest seating, says so, and the file opens again in both programs.
+    void aFullRulesLineDropsTheOldestSeatingsInsteadOfRefusingTheSave()
+    {
+        const auto rotated = [](int turn) {
+            SeatGrid::Cells seating {};
+            for (int cell = 0; cell < SeatGrid::CellCount; ++cell)
+                seating[static_cast<std::size_t>(cell)] = 1 + (cell + turn * 37) % 288;
+            return seating;
+        };
+        SeatChangeDocument document;
+        StudentList students(289, StudentList::Columns);
+        const auto header = StudentList::header();
+        for (int column = 0; column < StudentList::Columns; ++column)
+            students.setCell(0, column, header[static_cast<std::size_t>(column)]);
+        for (int row = 1; row <= 288; ++row) {
+            students.setCell(row, StudentList::Position, std::to_string(row));
+            students.setCell(row, StudentList::Number, std::to_string(row));
+            students.setCell(row, StudentList::Name, "학생" + std::to_string(row));
+            students.setCell(row, StudentList::Gender, StudentList::Boy);
+        }
+        document.students = students;
+        document.grid = SeatGrid::newDocument(18, 16);
+        document.grid.active.fill(1);
+        document.grid.student = rotated(9);
+        document.settings.notNextToPreviousDeskmate = true;
+        document.rules.memoryLength = SeatingRules::MaxMemory;
+        for (int turn = 8; turn >= 0; --turn)
+            document.rules.memory.push_back(SeatingRules::deskmateRuns(rotated(turn)));
+        for (int i = 0; document.rules.keptApart.size() < 390; ++i)
+            document.rules.addKeptApart(1 + (i * 11) % 288, 1 + (i * 11 + 5 + i % 40) % 288,
+                                        SeatingRules::Distance::Beside);
+        const std::size_t line = SeatChangeFile::setupLineBytes(document.settings, document.rules);
+        QVERIFY(line > 12900 && line <= SeatChangeFile::SetupLineLimit);
+
+        Runner runner;
+        runner.open(document);
+        QVERIFY(runner.dialogs.messages().isEmpty());
+        QCOMPARE(runner.window.opened().document().rules, document.rules);
+        setMethod(runner, SeatingSettings::AutoShuffle);
+        QVERIFY(runner.start());
+        PresentationWindow& stage = runner.stage();
+        QVERIFY(QTest::qWaitFor([&] { return stage.shufflePanel()->isVisible(); }, 60000));
+        for (int tick = 0; tick < 50; ++tick)
+            stage.shuffleStyle()->shuffleTick();
+        QTest::mouseClick(stage.shufflePanel()->confirmButton(), Qt::LeftButton);
+        QVERIFY(stage.completionPanel()->isVisible());
+        QVERIFY(stage.memoryNote()->isHidden());
+        const int panelBottom = stage.completionPanel()->geometry().bottom();
+
+        const QString path = runner.dir.filePath(QStringLiteral("full.kvc"));
+        runner.dialogs.queuePath(path);
+        QTest::mouseClick(runner.button(stage.completionPanel(), QStringLiteral("저장하기!")), Qt::LeftButton);
+        QCOMPARE(runner.dialogs.messages().last(), QStringLiteral("저장 성공!"));
+        QVERIFY(stage.memoryNote()->isVisible());
+        QCOMPARE(stage.memoryNote()->text(),
+                 QStringLiteral("기억할 자리가 너무 많아 가장 오래된 짝꿍 기억 1번을 지웠습니다."));
+        QCOMPARE(stage.completionPanel()->geometry().bottom(), panelBottom);
+        QVERIFY(stage.completionPanel()->rect().contains(stage.memoryNote()->geometry()));
+
+        std::vector<SeatingRules::PastSeating> expected {SeatingRules::deskmateRuns(rotated(9))};
+        for (int turn = 8; turn >= 1; --turn)
+            expected.push_back(SeatingRules::deskmateRuns(rotated(turn)));
+        for (const auto reader : {SeatChangeFile::Reader::Editor, SeatChangeFile::Reader::Runner}) {
+            SeatChangeDocument reopened;
+            const auto read = SeatChangeFile::load(path.toStdString(), reopened, reader);
+            QVERIFY(read.messages.empty());
+            QCOMPARE(reopened.rules.memory, expected);
+            QCOMPARE(reopened.rules.keptApart, document.rules.keptApart);
+            QCOMPARE(reopened.rules.memoryLength, SeatingRules::MaxMemory);
+            QCOMPARE(reopened.grid.student, stage.run().grid.student);
+        }
+        // And the runner itself opens it without a word.
+        const int shown = static_cast<int>(runner.dialogs.messages().size());
+        QTest::mouseClick(runner.button(stage.completionPanel(), QStringLiteral("시작 화면으로")), Qt::LeftButton);
+        runner.window.openFile(path);
+        QCOMPARE(static_cast<int>(runner.dialogs.messages().size()), shown);
+        QCOMPARE(runner.window.opened().document().rules.memory, expected);
     }
 
     void aSaveThatFailsIsNeverReportedAsSaved()

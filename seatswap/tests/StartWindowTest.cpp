@@ -329,6 +329,59 @@ private slots:
         QVERIFY(runner.window.checkPanel()->startButton()->isEnabled());
     }
 
+    // Remembered deskmates count only under the deskmate rule: without it their box is
+    // unticked and disabled, and its tooltip says why; the teacher's own tick comes back
+    // with the rule.
+    void theMemoryBoxFollowsTheDeskmateRule()
+    {
+        auto document = smallClass();
+        document.rules.memoryLength = 2;
+        document.rules.memory = {{{1, 4}}};
+        Runner runner;
+        runner.open(document);
+        RunRulesGroup* rules = runner.window.runRules();
+        QCheckBox* memory = rules->memoryBox();
+        QCheckBox* deskmate = runner.window.runSettings()->deskmateBox();
+        const QString reason = QStringLiteral(
+            "\"이전 짝꿍과 또 안앉게 하기\"가 꺼져 있어 지난 짝꿍 기억을 쓰지 않습니다.");
+        const QString memoryLine = QStringLiteral("* 자리 규칙: 지난 1번의 짝꿍 1쌍 기억");
+        QVERIFY(!deskmate->isChecked());
+        QVERIFY(!memory->isEnabled());
+        QVERIFY(!memory->isChecked());
+        QCOMPARE(memory->toolTip(), reason);
+        QCOMPARE(memory->text(), QStringLiteral("지난 1번의 짝꿍 기억"));
+
+        deskmate->click();
+        QVERIFY(memory->isEnabled());
+        QVERIFY(memory->isChecked());
+        QVERIFY(memory->toolTip() != reason);
+        runner.check();
+        QVERIFY(memoLines(runner.window).contains(memoryLine));
+        QTest::mouseClick(runner.window.checkPanel()->closeButton(), Qt::LeftButton);
+
+        memory->click();
+        deskmate->click();
+        QVERIFY(!memory->isEnabled());
+        QCOMPARE(memory->toolTip(), reason);
+        deskmate->click();
+        QVERIFY(memory->isEnabled());
+        QVERIFY(!memory->isChecked());
+        runner.check();
+        QVERIFY(!memoLines(runner.window).contains(memoryLine));
+        QTest::mouseClick(runner.window.checkPanel()->closeButton(), Qt::LeftButton);
+
+        // A file with the rule on shows the box ticked; one without memory cannot tick it.
+        document.settings.notNextToPreviousDeskmate = true;
+        runner.open(document);
+        QVERIFY(memory->isEnabled());
+        QVERIFY(memory->isChecked());
+        document.rules.memory.clear();
+        runner.open(document);
+        QVERIFY(!memory->isEnabled());
+        QVERIFY(!memory->isChecked());
+        QCOMPARE(memory->toolTip(), QStringLiteral("이 파일에는 기억된 지난 짝꿍이 없습니다."));
+    }
+
     void aSearchWithoutSeatingNamesTheRuleAndRunsWithItSwitchedOff()
     {
         // The boys' seats 0, 2 and 19: 19 is around both others, so three boys kept around-

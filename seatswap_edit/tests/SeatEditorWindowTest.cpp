@@ -82,6 +82,25 @@ SeatChangeDocument classOfFive()
     return document;
 }
 
+// `count` boys, "학생1" to "학생<count>", and no seats.
+SeatChangeDocument classOf(int count)
+{
+    SeatChangeDocument document;
+    StudentList list(1, StudentList::Columns);
+    const auto header = StudentList::header();
+    for (int column = 0; column < StudentList::Columns; ++column)
+        list.setCell(0, column, header[static_cast<std::size_t>(column)]);
+    for (int row = 1; row <= count; ++row) {
+        list.appendRow();
+        list.setCell(row, StudentList::Number, std::to_string(row));
+        list.setCell(row, StudentList::Name, "학생" + std::to_string(row));
+        list.setCell(row, StudentList::Gender, StudentList::Boy);
+    }
+    list.renumber();
+    document.students = list;
+    return document;
+}
+
 class Editor {
 public:
     Editor() : dates(Today), window(dialogs, dates, opener, dir.path()) { window.show(); }
@@ -333,7 +352,10 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QTest::mouseClick(panel.frontRowsBox(), Qt::LeftButton);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-        // Three seat changes remembered.
+        // Three seat changes remembered, which takes the deskmate rule.
+        QVERIFY(!panel.memoryBox()->isEnabled());
+        QTest::mouseClick(editor.child<QCheckBox>("notNextToDeskmate"), Qt::LeftButton);
+        QVERIFY(panel.memoryBox()->isEnabled());
         QTest::mouseClick(panel.memoryBox(), Qt::LeftButton);
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
@@ -370,6 +392,113 @@ private slots:
         QVERIFY(SeatChangeFile::load(local(path), read, SeatChangeFile::Reader::Runner).messages.empty());
         QCOMPARE(read.rules, expected);
         QCOMPARE(read.students.cell(3, StudentList::Name), std::string("마루"));
+    }
+
+    // The memory counts only under the deskmate rule: without it its box is disabled, with
+    // the reason in its tooltip. A visible line says what M counts.
+    void memoryBoxFollowsTheDeskmateRuleAndSaysWhatItCounts()
+    {
+        Editor editor;
+        auto document = classOfFive();
+        document.rules.memoryLength = 2;
+        document.rules.memory = {{{1, 2}}};
+        editor.open(editor.writeFile("class.kvc", document));
+        editor.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
+        QTest::mouseClick(editor.child<QPushButton>("rulesButton"), Qt::LeftButton);
+        SeatRulesPanel& panel = editor.window.rulesPanel();
+        QCheckBox* deskmate = editor.child<QCheckBox>("notNextToDeskmate");
+        const QString reason = QStringLiteral(
+            "\"이전 짝꿍과 같은 자리 안앉게 하기\"가 꺼져 있어 짝꿍 기억을 쓰지 않습니다.");
+        QVERIFY(!panel.memoryBox()->isEnabled());
+        QCOMPARE(panel.memoryBox()->toolTip(), reason);
+        QVERIFY(panel.memoryMeaning()->isVisible());
+        QCOMPARE(panel.memoryMeaning()->text(),
+                 QStringLiteral("지금 자리의 짝꿍과, 그 전 2번의 자리바꾸기 짝꿍을 피합니다."));
+
+        QTest::mouseClick(deskmate, Qt::LeftButton);
+        QVERIFY(panel.memoryBox()->isEnabled());
+        QVERIFY(panel.memoryBox()->toolTip() != reason);
+        QTest::mouseClick(panel.memoryBox(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(editor.window.document().rules.memoryLength, 0);
+        QCOMPARE(panel.memoryMeaning()->text(), QStringLiteral("지금 자리의 짝꿍만 피합니다."));
+
+        // A file read with the rule on enables it; a new document has it off again.
+        document.settings.notNextToPreviousDeskmate = true;
+        editor.window.documentController().setModified(false);
+        editor.open(editor.writeFile("on.kvc", document));
+        QVERIFY(panel.memoryBox()->isEnabled());
+        editor.window.documentController().setModified(false);
+        editor.button(QStringLiteral("New"))->click();
+        QVERIFY(!panel.memoryBox()->isEnabled());
+        QCOMPARE(panel.memoryBox()->toolTip(), reason);
+    }
+
+    // Rules within 1,000 bytes of what the "@setup@" line holds show a warning; an addition
+    // beyond the line is refused where it is made.
+    void rulesNearTheLineLimitAreWarnedAndAdditionsBeyondItRefused()
+    {
+        Editor editor;
+        editor.open(editor.writeFile("small.kvc", classOfFive()));
+        editor.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
+        QTest::mouseClick(editor.child<QPushButton>("rulesButton"), Qt::LeftButton);
+        SeatRulesPanel& panel = editor.window.rulesPanel();
+        QVERIFY(panel.lineHint()->isHidden());
+
+        // Pairs of three-digit students up to the last few bytes, then front students to
+        // leave at most one byte free.
+        auto document = classOf(288);
+        const auto bytes = [&] { return SeatChangeFile::setupLineBytes(document.settings, document.rules); };
+        const std::size_t limit = SeatChangeFile::SetupLineLimit;
+        for (int first = 100; first <= 288 && bytes() + 10 <= limit; ++first) {
+            for (int second = first + 1; second <= 288 && bytes() + 10 <= limit; ++second)
+                document.rules.addKeptApart(first, second, SeatingRules::Distance::Beside);
+        }
+        for (int student = 1; student <= 288 && limit - bytes() >= 2; ++student) {
+            SeatingRules next = document.rules;
+            next.setFront(student, true);
+            if (SeatChangeFile::setupLineBytes(document.settings, next) <= limit)
+                document.rules = next;
+        }
+        QVERIFY(bytes() <= limit && bytes() + 1 >= limit);
+        editor.window.documentController().setModified(false);
+        editor.open(editor.writeFile("full.kvc", document));
+        QCOMPARE(editor.window.document().rules, document.rules);
+        QVERIFY(panel.lineHint()->isVisible());
+        QVERIFY(panel.lineHint()->text().startsWith(QStringLiteral("자리 규칙이 파일 한 줄의 한도에 가깝습니다(")));
+        QVERIFY(panel.lineHint()->text().contains(QStringLiteral("/ 13,997바이트")));
+        QVERIFY(!editor.window.documentController().isModified());
+
+        const QString refusal = QStringLiteral(
+            "더하면 파일 한 줄에 담을 수 있는 13,997바이트를 넘어 더하지 않았습니다.");
+        panel.firstStudentList()->setCurrentIndex(0);
+        panel.secondStudentList()->setCurrentIndex(1);
+        QTest::mouseClick(panel.addPairButton(), Qt::LeftButton);
+        QCOMPARE(panel.lineHint()->text(), refusal);
+        QCOMPARE(editor.window.document().rules, document.rules);
+
+        int notFront = 1;
+        while (document.rules.isFront(notFront))
+            ++notFront;
+        QListWidget* front = panel.frontList();
+        QListWidgetItem* item = front->item(notFront - 1);
+        front->scrollToItem(item);
+        QTest::mouseClick(front->viewport(), Qt::LeftButton, {}, front->visualItemRect(item).center());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(item->checkState(), Qt::Unchecked);
+        QCOMPARE(panel.lineHint()->text(), refusal);
+        QCOMPARE(editor.window.document().rules, document.rules);
+        QVERIFY(!editor.window.documentController().isModified());
+
+        // Room made by a deleted pair lets the next one in, and the warning is back.
+        panel.pairList()->setCurrentRow(0);
+        QTest::mouseClick(panel.deletePairButton(), Qt::LeftButton);
+        QTest::mouseClick(panel.addPairButton(), Qt::LeftButton);
+        QCOMPARE(editor.window.document().rules.keptApart.back().first, 1);
+        QVERIFY(panel.lineHint()->text().startsWith(QStringLiteral("자리 규칙이 파일 한 줄의 한도에 가깝습니다(")));
     }
 
     void layoutCheckShowsTheRulesTheLayoutBreaks()

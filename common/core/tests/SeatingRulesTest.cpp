@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace kelvora;
 
 namespace {
@@ -207,30 +209,172 @@ TEST(SeatingRules, EntriesFollowTheirStudents)
     EXPECT_EQ(kept.memory, (std::vector<SeatingRules::PastSeating> {{{1, 2, 3}}, {}}));
 }
 
-TEST(SeatingRules, RunnerSaveFollowsTheRevealOrderAndRemembersTheNewDeskmates)
+TEST(SeatingRules, RunnerSaveFollowsTheRevealOrderAndRemembersTheReplacedSeating)
 {
     SeatingRules opened = someRules();
+    // The opened file's own seating, in its positions: 1 2 . 4 in the front row, 5 at its
+    // end and 6 7 in the next row (5 and 6 are not deskmates).
+    SeatGrid::Cells replaced {};
+    replaced[0] = 1;
+    replaced[1] = 2;
+    replaced[3] = 4;
+    replaced[17] = 5;
+    replaced[18] = 6;
+    replaced[19] = 7;
     // The reveal order put the opened file's students 3, 1, 2, 5, 4, 7, 6 in rows 1..7.
     const std::vector<int> orderMap {0, 3, 1, 2, 5, 4, 7, 6};
-    SeatGrid::Cells seating {};
-    seating[0] = 1;
-    seating[1] = 2;
-    seating[3] = 4;
-    seating[17] = 5;
-    seating[18] = 6; // the next row: not a deskmate of 5
-    seating[19] = 7;
-    const SeatingRules saved = SeatingRules::afterRun(opened, orderMap, seating);
+    const SeatingRules saved = SeatingRules::afterRun(opened, orderMap, replaced);
     EXPECT_EQ(saved.keptApart,
               (std::vector<SeatingRules::KeptApart> {{1, 6, Distance::Beside}, {3, 4, Distance::Around}}));
     EXPECT_EQ(saved.frontStudents, (std::vector<int> {2, 5}));
+    // The replaced seating is the newest memory, in the rows of the saved list; the saved
+    // file's own seating is the new one and is not in the memory.
     ASSERT_EQ(saved.memory.size(), 3u);
-    EXPECT_EQ(saved.memory[0], (SeatingRules::PastSeating {{1, 2}, {6, 7}}));
+    EXPECT_EQ(saved.memory[0], (SeatingRules::PastSeating {{2, 3}, {7, 6}}));
     EXPECT_EQ(saved.memory[1], (SeatingRules::PastSeating {{2, 3, 1}, {5, 4}}));
+    EXPECT_EQ(saved.memory[2], (SeatingRules::PastSeating {{4, 2}}));
 
-    // Beyond M the oldest goes; with M = 0 nothing is remembered and no rule is written.
+    // Beyond M the oldest goes; with M = 0 nothing is remembered and no rule is written; a
+    // seating without deskmates adds nothing.
     opened.memoryLength = 2;
-    EXPECT_EQ(SeatingRules::afterRun(opened, {}, seating).memory.size(), 2u);
-    EXPECT_EQ(SeatingRules::afterRun(SeatingRules(), orderMap, seating), SeatingRules());
+    const SeatingRules two = SeatingRules::afterRun(opened, {}, replaced);
+    EXPECT_EQ(two.memory, (std::vector<SeatingRules::PastSeating> {{{1, 2}, {6, 7}}, someRules().memory[0]}));
+    EXPECT_EQ(SeatingRules::afterRun(SeatingRules(), orderMap, replaced), SeatingRules());
+    EXPECT_EQ(SeatingRules::afterRun(someRules(), {}, SeatGrid::Cells {}), someRules());
+}
+
+// Files saved while the newest memory was the file's own seating: that seating is what the
+// next run replaces, and it is remembered once, so M still counts the seatings before the
+// file's own.
+TEST(SeatingRules, NewestMemoryThatIsTheFilesOwnSeatingIsNotRememberedTwice)
+{
+    SeatGrid::Cells own {};
+    own[0] = 3;
+    own[1] = 4;
+    SeatingRules older;
+    older.memoryLength = 2;
+    older.memory = {SeatingRules::deskmateRuns(own), {{1, 2}}};
+    const SeatingRules saved = SeatingRules::afterRun(older, {}, own);
+    EXPECT_EQ(saved, older);
+
+    // M = 1 remembers one seating besides the file's own: the one the run replaced.
+    SeatingRules one;
+    one.memoryLength = 1;
+    one.memory = {{{1, 2}}};
+    EXPECT_EQ(SeatingRules::afterRun(one, {}, own).memory,
+              (std::vector<SeatingRules::PastSeating> {SeatingRules::deskmateRuns(own)}));
+}
+
+// A damaged entry ends the run it stands in; the students on either side were not seen
+// side by side. Sound memories read as they always did.
+TEST(SeatingRules, DamagedMemoryEntriesEndTheirRun)
+{
+    const struct {
+        const char* memory;
+        std::vector<SeatingRules::PastSeating> expected;
+    } cases[] = {
+        {"1.2.3,4.5/5.1", {{{1, 2, 3}, {4, 5}}, {{5, 1}}}},
+        {"1.0.2", {{}}},
+        {"1.x.2", {{}}},
+        {"1..2", {{}}},
+        {"1.-2.3", {{}}},
+        {"1.2a.3", {{}}},
+        {"1. 2.3", {{}}},
+        {"7.1.0.2.3,4.x.5.6", {{{7, 1}, {2, 3}, {5, 6}}}},
+        {"1.2.0.3.4/9.x.8", {{{1, 2}, {3, 4}}, {}}},
+        // Numbers too large for a position stay one entry; the list they are read with
+        // then drops them like any student past its end.
+        {"1.99999999999.2", {{{1, 2147483647, 2}}}},
+    };
+    for (const auto& c : cases) {
+        const SeatingRules rules = SeatingRules::fromFields(std::string("1;2;;;") + c.memory + ";");
+        EXPECT_EQ(rules.memory, c.expected) << c.memory;
+    }
+
+    // A student past the list ends the run in the same way.
+    SeatingRules past = SeatingRules::fromFields("1;2;;;1.9.2.3,9.4/2.1;");
+    past.keepStudents(8);
+    EXPECT_EQ(past.memory, (std::vector<SeatingRules::PastSeating> {{{2, 3}}, {{2, 1}}}));
+    EXPECT_EQ(past.rememberedDeskmates(), (std::vector<std::pair<int, int>> {{1, 2}, {2, 3}}));
+}
+
+namespace {
+
+// 288 students on a full room, seated as rotation `turn` of the list.
+SeatGrid::Cells rotatedSeating(int turn)
+{
+    SeatGrid::Cells seating {};
+    for (int cell = 0; cell < SeatGrid::CellCount; ++cell)
+        seating[static_cast<std::size_t>(cell)] = 1 + (cell + turn * 37) % 288;
+    return seating;
+}
+
+} // namespace
+
+// A class of 288 with 390 kept-apart pairs and nine remembered seatings of M = 10: the line
+// is near its limit, and the replaced seating would take it past. The runner's save drops
+// the oldest seatings until it fits, and the file reads back in both programs.
+TEST(SeatingRules, FullMemoryLineDropsItsOldestSeatingsToFit)
+{
+    SeatChangeDocument document = documentWithStudents(288);
+    document.grid = SeatGrid::newDocument(18, 16);
+    document.grid.active.fill(1);
+    document.grid.student = rotatedSeating(9);
+    document.settings.notNextToPreviousDeskmate = true;
+    document.rules.memoryLength = SeatingRules::MaxMemory;
+    for (int turn = 8; turn >= 0; --turn)
+        document.rules.memory.push_back(SeatingRules::deskmateRuns(rotatedSeating(turn)));
+    for (int i = 0; document.rules.keptApart.size() < 390; ++i) {
+        const int first = 1 + (i * 11) % 288;
+        const int second = 1 + (i * 11 + 5 + i % 40) % 288;
+        if (first != second &&
+            std::none_of(document.rules.keptApart.begin(), document.rules.keptApart.end(),
+                         [&](const auto& p) { return std::minmax(p.first, p.second) == std::minmax(first, second); }))
+            document.rules.addKeptApart(first, second, i % 2 ? Distance::Around : Distance::Beside);
+    }
+    const std::size_t before = SeatChangeFile::setupLineBytes(document.settings, document.rules);
+    EXPECT_GT(before, 13000u);
+    EXPECT_LE(before, SeatChangeFile::SetupLineLimit);
+    EXPECT_EQ(SeatChangeFile::fitMemoryToLine(document), 0);
+    const auto oldest = document.rules.memory;
+
+    SeatChangeDocument saved = document;
+    saved.rules = SeatingRules::afterRun(document.rules, {}, document.grid.student);
+    saved.grid.student = rotatedSeating(10);
+    ASSERT_EQ(saved.rules.memory.size(), 10u);
+    EXPECT_GT(SeatChangeFile::setupLineBytes(saved.settings, saved.rules), SeatChangeFile::SetupLineLimit);
+    EXPECT_TRUE(SectionLineCheck::firstOverlongLine(SeatChangeFile::write(saved, FixtureDate)).has_value());
+
+    EXPECT_EQ(SeatChangeFile::fitMemoryToLine(saved), 1);
+    EXPECT_LE(SeatChangeFile::setupLineBytes(saved.settings, saved.rules), SeatChangeFile::SetupLineLimit);
+    ASSERT_EQ(saved.rules.memory.size(), 9u);
+    EXPECT_EQ(saved.rules.memory.front(), SeatingRules::deskmateRuns(document.grid.student));
+    // The newest eight of the nine before; the oldest is gone.
+    EXPECT_EQ(std::vector<SeatingRules::PastSeating>(saved.rules.memory.begin() + 1, saved.rules.memory.end()),
+              std::vector<SeatingRules::PastSeating>(oldest.begin(), oldest.end() - 1));
+    EXPECT_EQ(saved.rules.keptApart, document.rules.keptApart);
+    EXPECT_EQ(saved.rules.memoryLength, SeatingRules::MaxMemory);
+
+    const std::string file = SeatChangeFile::write(saved, FixtureDate);
+    EXPECT_FALSE(SectionLineCheck::firstOverlongLine(file).has_value());
+    for (const auto reader : {SeatChangeFile::Reader::Editor, SeatChangeFile::Reader::Runner}) {
+        SeatChangeDocument read;
+        const auto result = SeatChangeFile::read(file, read, reader);
+        EXPECT_TRUE(result.messages.empty());
+        EXPECT_EQ(read.rules, saved.rules);
+        EXPECT_EQ(read.grid.student, saved.grid.student);
+    }
+
+    // Rules that fit without any memory lose all of it before a save is refused; rules that
+    // do not fit even so keep their memory and are refused as before.
+    SeatChangeDocument crowded = saved;
+    for (int a = 1; crowded.rules.keptApart.size() < 2000; ++a) {
+        for (int b = a + 1; b <= 288 && crowded.rules.keptApart.size() < 2000; ++b)
+            crowded.rules.addKeptApart(a, b, Distance::Around);
+    }
+    EXPECT_EQ(SeatChangeFile::fitMemoryToLine(crowded), 9);
+    EXPECT_TRUE(crowded.rules.memory.empty());
+    EXPECT_GT(SeatChangeFile::setupLineBytes(crowded.settings, crowded.rules), SeatChangeFile::SetupLineLimit);
 }
 
 TEST(SeatingRulesCheck, NamesWhatTheLayoutMakesImpossible)
