@@ -8,6 +8,7 @@
 #include "netballot_host/StatusPanel.h"
 #include "netballot_host/VoteServer.h"
 #include "netballot_host/VotingScreen.h"
+#include "netballot_host/web/WebJoinPanel.h"
 #include "netballot_host/web/WebVoteServer.h"
 #include "protocol/VoteMessages.h"
 #include "ui/GuiTools.h"
@@ -85,7 +86,8 @@ bool HostPresentation::start(const HostSetup& setup, QString& failure)
                       .arg(server->errorString());
         return false;
     }
-    auto web = std::make_unique<WebVoteServer>(*session, this);
+    auto web = std::make_unique<WebVoteServer>(*session, setup.webLimits, this);
+    web->setShownAddress(setup.shownAddress);
     if (setup.webPort != 0 && !web->listen(setup.webPort)) {
         failure = QStringLiteral("웹 포트 %1번으로 웹 브라우저용 투표를 열 수 없습니다.\n"
                                  "다른 프로그램이 이 포트를 쓰고 있거나 쓸 수 없는 번호입니다.\n"
@@ -106,6 +108,10 @@ bool HostPresentation::start(const HostSetup& setup, QString& failure)
         log(QStringLiteral(
             "웹 브라우저에서 알 수 없는 메시지를 받아 버렸습니다. (이 접속의 다음 메시지부터는 세기만 합니다)"));
     });
+    connect(web_, &WebVoteServer::droppedInAll, this, [this](int count) {
+        log(QStringLiteral("웹 브라우저 한 접속이 끊겼습니다. 이 접속에서 버린 메시지는 모두 %1개입니다.").arg(count));
+    });
+    connect(stage_->joinScreen()->webPanel(), &WebJoinPanel::addressEdited, web_, &WebVoteServer::setShownAddress);
 
     stage_->showStage(1);
     stage_->status()->setConnected(0);

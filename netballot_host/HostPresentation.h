@@ -1,6 +1,7 @@
 #pragma once
 
 #include "netballot_host/engine/VoteSession.h"
+#include "netballot_host/web/WebLimits.h"
 #include "ui/Dialogs.h"
 #include "ui/SoundPlayer.h"
 
@@ -38,6 +39,7 @@ struct HostSetup {
     bool soundsOff = false;
     QString startFolder;
     int quietMsBeforeEarlyEnd = VoteSession::QuietMsBeforeEarlyEnd;
+    WebLimits webLimits;
 };
 
 // The networked vote in front of the class: the server, the four stages led by "NEXT ▷",

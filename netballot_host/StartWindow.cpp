@@ -271,6 +271,7 @@ void StartWindow::startVote()
     setup.soundsOff = soundsOff_->isChecked();
     setup.startFolder = folders_.start;
     setup.quietMsBeforeEarlyEnd = services_.quietMsBeforeEarlyEnd;
+    setup.webLimits = services_.webLimits;
 
     auto* presentation = new HostPresentation(services_.dialogs, services_.dates, services_.sounds,
                                               services_.revealTiming);

@@ -45,6 +45,9 @@ public:
 
     // The session no longer holds the voter's connection; the token keeps what it did.
     void release(const std::string& token);
+    // Forgets the voters the session let go who never voted, so their tokens make room;
+    // how many were forgotten.
+    std::size_t forgetReleased();
     // A voter without a connection takes a new one of the session; only one that has not
     // voted may, and it starts afresh.
     bool rejoin(const std::string& token, ConnectionId connection);

@@ -77,11 +77,12 @@ inline VoteList picnicVote()
 class HostFixture {
 public:
     // quietMsBeforeEarlyEnd: how long the vote waits for a new vote before the teacher may
-    // end it.
-    explicit HostFixture(int quietMsBeforeEarlyEnd = VoteSession::QuietMsBeforeEarlyEnd)
+    // end it; webLimits: what one browser connection may take.
+    explicit HostFixture(int quietMsBeforeEarlyEnd = VoteSession::QuietMsBeforeEarlyEnd,
+                         const WebLimits& webLimits = {})
         : dates(CivilDate {2026, 12, 15})
         , window({dialogs, dates, starter, pages, RecordingPlayer::factory(soundLog, 1000),
-                  VoteRevealTiming().dividedBy(10), quietMsBeforeEarlyEnd},
+                  VoteRevealTiming().dividedBy(10), quietMsBeforeEarlyEnd, webLimits},
                  {dir.path(), dir.path(), QUrl(QStringLiteral("http://site.invalid/kelvora2/help"))})
     {
         window.show();
