@@ -96,6 +96,7 @@ private:
     QSpinBox* students_ = nullptr;
     MediaChoiceGroup* music_ = nullptr;
     QCheckBox* soundsOff_ = nullptr;
+    QCheckBox* roll_ = nullptr;
     QLineEdit* port_ = nullptr;
     QLineEdit* address_ = nullptr;
     QCheckBox* webJoin_ = nullptr;

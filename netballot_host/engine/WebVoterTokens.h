@@ -29,6 +29,9 @@ public:
         bool startSent = false;
         bool voted = false;
         bool ended = false;
+        // In a vote of one student, one vote: the number this voter's student gave, taken
+        // until the vote is counted and then forgotten.
+        std::string number;
     };
 
     // What a page that comes back is sent, in this order.

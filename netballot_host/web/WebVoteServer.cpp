@@ -236,6 +236,8 @@ void WebVoteServer::readText(QWebSocket* socket, const QString& text)
     const bool introduced = !peer.token.empty();
     if (message->kind == WebMessageCodec::PageMessage::Kind::Hello && !introduced) {
         hello(socket, peer, message->token);
+    } else if (message->kind == WebMessageCodec::PageMessage::Kind::Number && introduced && usesRoll()) {
+        number(socket, peer, message->number);
     } else if (message->kind == WebMessageCodec::PageMessage::Kind::Vote && introduced) {
         vote(socket, peer, message->answers);
     } else {
@@ -287,7 +289,7 @@ void WebVoteServer::join(QWebSocket* socket, Peer& peer)
     }
     reportedFull_ = false;
     bind(socket, peer, *token);
-    send(socket, WebMessageCodec::welcome(*token, hostTexts::ProtocolVersion));
+    send(socket, welcome(*token));
     emit joined(*connection);
 }
 
@@ -303,7 +305,7 @@ void WebVoteServer::resume(QWebSocket* socket, Peer& peer, const std::string& to
         }
         tokens_.rejoin(token, *connection);
         bind(socket, peer, token);
-        send(socket, WebMessageCodec::welcome(token, hostTexts::ProtocolVersion));
+        send(socket, welcome(token));
         emit joined(*connection);
         return;
     }
@@ -324,7 +326,7 @@ void WebVoteServer::resume(QWebSocket* socket, Peer& peer, const std::string& to
         close(previous, {});
     }
     bind(socket, peer, token);
-    send(socket, WebMessageCodec::welcome(token, hostTexts::ProtocolVersion));
+    send(socket, welcome(token));
     for (const WebVoterTokens::Resume step : WebVoterTokens::resume(*voter)) {
         switch (step) {
         case WebVoterTokens::Resume::Content:
@@ -349,6 +351,46 @@ void WebVoteServer::bind(QWebSocket* socket, Peer& peer, const std::string& toke
     pages_[token] = socket;
 }
 
+std::string WebVoteServer::welcome(const std::string& token)
+{
+    const WebVoterTokens::Voter* voter = tokens_.find(token);
+    return WebMessageCodec::welcome(token, hostTexts::ProtocolVersion, usesRoll(), voter && !voter->number.empty());
+}
+
+void WebVoteServer::useRoll(const StudentRoll& roll)
+{
+    roll_ = roll;
+}
+
+bool WebVoteServer::allowAgain(const QString& number)
+{
+    if (!roll_.release(number.toStdString()))
+        return false;
+    emit rollChanged();
+    return true;
+}
+
+void WebVoteServer::number(QWebSocket* socket, Peer& peer, const std::string& typed)
+{
+    WebVoterTokens::Voter* voter = tokens_.find(peer.token);
+    if (voter->voted) {
+        send(socket, WebMessageCodec::signal("already"));
+        return;
+    }
+    switch (roll_.check(typed)) {
+    case StudentRoll::Check::Open:
+        voter->number = StudentRoll::normalized(typed);
+        send(socket, WebMessageCodec::signal("numberOk"));
+        return;
+    case StudentRoll::Check::NotListed:
+        send(socket, WebMessageCodec::numberRefused(StudentRoll::NotListedText));
+        return;
+    case StudentRoll::Check::Used:
+        send(socket, WebMessageCodec::numberRefused(StudentRoll::UsedText));
+        return;
+    }
+}
+
 void WebVoteServer::vote(QWebSocket* socket, Peer& peer, const std::vector<int>& answers)
 {
     WebVoterTokens::Voter* voter = tokens_.find(peer.token);
@@ -357,12 +399,26 @@ void WebVoteServer::vote(QWebSocket* socket, Peer& peer, const std::vector<int>&
             send(socket, WebMessageCodec::signal("already"));
         return;
     }
+    // The number is checked again: another page may have voted with it meanwhile.
+    if (usesRoll() && !voter->voted && session_.stage() == VoteSession::Stage::Voting &&
+        (voter->number.empty() || roll_.check(voter->number) != StudentRoll::Check::Open)) {
+        const bool used = !voter->number.empty();
+        voter->number.clear();
+        send(socket, WebMessageCodec::numberRefused(used ? StudentRoll::UsedText : ""));
+        return;
+    }
     const std::string text = WebMessageCodec::voteText(answers, session_.votes().count);
     const VoteSession::Receipt receipt = session_.receive(*voter->connection, text);
     using Kind = VoteSession::Receipt::Kind;
     switch (receipt.kind) {
     case Kind::Counted:
         voter->voted = true;
+        if (usesRoll()) {
+            // Only that the number voted is kept, never with which vote.
+            roll_.use(voter->number);
+            voter->number.clear();
+            emit rollChanged();
+        }
         send(socket, WebMessageCodec::signal("thanks"));
         break;
     case Kind::Refused:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "netballot_host/engine/StudentRoll.h"
 #include "netballot_host/engine/VoteSession.h"
 #include "netballot_host/engine/WebVoterTokens.h"
 #include "netballot_host/web/WebLimits.h"
@@ -65,6 +66,12 @@ public:
     // Voters whose page is away and whose place is kept for them.
     int inGrace() const { return static_cast<int>(graces_.size()); }
     const WebVoterTokens& tokens() const { return tokens_; }
+    // One student, one vote: a page votes only with a number of the roll not yet used.
+    void useRoll(const StudentRoll& roll);
+    bool usesRoll() const { return !roll_.empty(); }
+    const StudentRoll& roll() const { return roll_; }
+    // The teacher lets a number vote again; false when it had not voted.
+    bool allowAgain(const QString& number);
 
     // The voters among `ids` that are browsers are sent the content, the start, the end.
     void sendContent(ConnectionId id);
@@ -84,6 +91,8 @@ signals:
     void flooded();
     // A connection's first dropped message; later ones are only counted.
     void dropped();
+    // A number of the roll voted.
+    void rollChanged();
     // A connection that had more than one message dropped closed: all it had dropped.
     void droppedInAll(int count);
 
@@ -106,7 +115,9 @@ private:
     void join(QWebSocket* socket, Peer& peer);
     void resume(QWebSocket* socket, Peer& peer, const std::string& token);
     void bind(QWebSocket* socket, Peer& peer, const std::string& token);
+    void number(QWebSocket* socket, Peer& peer, const std::string& typed);
     void vote(QWebSocket* socket, Peer& peer, const std::vector<int>& answers);
+    std::string welcome(const std::string& token);
     void closed(QWebSocket* socket);
     void release(const std::string& token);
     void keepInGrace(const std::string& token);
@@ -122,6 +133,7 @@ private:
     WebConnectionLimiter* limiter_ = nullptr;
     QString shownAddress_;
     WebVoterTokens tokens_;
+    StudentRoll roll_;
     std::map<QWebSocket*, Peer> peers_;
     // The page of each voter that has one open.
     std::map<std::string, QWebSocket*> pages_;
