@@ -138,7 +138,8 @@ bool HostPresentation::start(const HostSetup& setup, QString& failure)
     if (web_->isListening())
         log(QStringLiteral("웹 브라우저용 투표를 %1번 포트에서 엽니다.").arg(web_->port()));
     if (roll)
-        log(QStringLiteral("웹 브라우저는 학생 번호로 한 번만 투표합니다. (명단 %1명)").arg(setup.roll.students().size()));
+        log(QStringLiteral("웹 브라우저는 학생 번호로 한 번만 투표합니다. (명단 %1명)")
+                .arg(setup.roll.students().size()));
     return true;
 }
 

@@ -55,8 +55,7 @@ bool isTokenForm(std::string_view text);
 std::string tokenText(const std::vector<unsigned char>& bytes);
 
 // roll: votes need a student number; numbered: this voter's number was taken.
-std::string welcome(const std::string& token, const std::string& version, bool roll = false,
-                    bool numbered = false);
+std::string welcome(const std::string& token, const std::string& version, bool roll = false, bool numbered = false);
 std::string numberRefused(const std::string& reason);
 // The questions and answers of the first N items.
 std::string content(const VoteList& votes);

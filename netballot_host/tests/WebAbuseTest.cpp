@@ -34,7 +34,8 @@ WebLimits shortLimits()
 }
 
 // Waits for `signal` of `sender` until `done` holds; false when it stops coming.
-template <typename Sender, typename Signal> bool waitUntil(Sender* sender, Signal signal, const std::function<bool()>& done)
+template <typename Sender, typename Signal>
+bool waitUntil(Sender* sender, Signal signal, const std::function<bool()>& done)
 {
     while (!done()) {
         QSignalSpy spy(sender, signal);
@@ -86,8 +87,7 @@ QByteArray upgradeRequest(quint16 port, const QByteArray& path = "/ws", const QB
     const QByteArray authority = host + ':' + QByteArray::number(port);
     return "GET " + path + " HTTP/1.1\r\nHost: " + authority +
         "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: " + key +
-        "\r\nSec-WebSocket-Version: 13\r\nOrigin: " + (origin.isEmpty() ? "http://" + authority : origin) +
-        "\r\n\r\n";
+        "\r\nSec-WebSocket-Version: 13\r\nOrigin: " + (origin.isEmpty() ? "http://" + authority : origin) + "\r\n\r\n";
 }
 
 QByteArray pageRequest(const QByteArray& path, const QByteArray& host)
@@ -114,7 +114,8 @@ QString joinAndLeave(quint16 port)
         return {};
     page.hello();
     waitUntil(&page.socket, &QWebSocket::textMessageReceived, [&] { return !page.received.empty() || page.closed; });
-    const QString token = page.received.empty() ? QString() : page.received.front().value(QStringLiteral("token")).toString();
+    const QString token = page.received.empty() ? QString()
+                                                : page.received.front().value(QStringLiteral("token")).toString();
     page.socket.abort();
     return token;
 }
@@ -189,8 +190,8 @@ void WebAbuseTest::everyUpgradeGivesItsPlaceBack()
         }
     }
     QVERIFY(HostFixture::waitFor([&] { return server->openConnections() == 0; }));
-    qInfo("places left after %d upgrades: %d of %d", Upgrades, WebVoteServer::MaxOpenConnections - server->openConnections(),
-          WebVoteServer::MaxOpenConnections);
+    qInfo("places left after %d upgrades: %d of %d", Upgrades,
+          WebVoteServer::MaxOpenConnections - server->openConnections(), WebVoteServer::MaxOpenConnections);
     QCOMPARE(pageStatus(port), 200);
     WebTestPage voter(port);
     QVERIFY(voter.join());
@@ -305,8 +306,8 @@ void WebAbuseTest::pingsToAPageThatNeverReadsAreBounded()
         peak = std::max(peak, residentKilobytes());
     }
     ::close(fd);
-    qInfo("ping flood: %lld KiB sent before the host cut the page (%s); host memory +%ld KiB at most", sent >> 10, strerror(errno),
-          peak - before);
+    qInfo("ping flood: %lld KiB sent before the host cut the page (%s); host memory +%ld KiB at most", sent >> 10,
+          strerror(errno), peak - before);
     QVERIFY2(cut, "the page that never reads was not cut");
     QVERIFY2(peak - before < 64 * 1024, qPrintable(QString::number(peak - before)));
     QVERIFY(HostFixture::waitFor([&] { return presentation->webServer()->openConnections() == 0; }));

@@ -23,7 +23,8 @@ const QString Used = QStringLiteral("이미 투표한 번호입니다. 선생님
 // The picnic vote with the small class, or without a class list.
 QString writeClassVote(HostFixture& host, bool withStudents = true)
 {
-    return withStudents ? host.writeVote(picnicVote(), "class.kve", smallClass()) : host.writeVote(picnicVote(), "plain.kve");
+    return withStudents ? host.writeVote(picnicVote(), "class.kve", smallClass())
+                        : host.writeVote(picnicVote(), "plain.kve");
 }
 
 // Presses "시작하기" for the file opened.

@@ -407,7 +407,7 @@ void WebVoteTest::requestFloodsAndTooManyConnectionsAreClosed()
     flood.connectToHost(QHostAddress::LocalHost, port);
     QVERIFY(flood.waitForConnected(10000));
     flood.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: ");
-    flood.write(QByteArray(WebVoteServer::MaxRequestBytes + 1024, 'a'));
+    flood.write(QByteArray(WebLimits().maxRequestHeadBytes + 1024, 'a'));
     QVERIFY(HostFixture::waitFor([&] { return flood.state() == QAbstractSocket::UnconnectedState; }));
 
     // Connections that only stay open: the first ones are kept, the next are closed at once.

@@ -79,8 +79,9 @@ void WebConnectionGate::refuse(int status, const QByteArray& reason, const QByte
     deadline_.start(limits_.idleMs);
     socket_->readAll();
     const QByteArray body = QByteArray::number(status) + ' ' + reason;
-    QByteArray answer = "HTTP/1.1 " + body + "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
-        QByteArray::number(body.size()) + "\r\nConnection: close\r\n";
+    QByteArray answer = "HTTP/1.1 " + body +
+        "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " + QByteArray::number(body.size()) +
+        "\r\nConnection: close\r\n";
     for (const auto& [name, value] : WebPageHeaders::security(host))
         answer += name + ": " + value + "\r\n";
     socket_->write(answer + "\r\n" + body);

@@ -23,7 +23,6 @@ public:
                          QObject* parent = nullptr);
 
     int openConnections() const { return open_; }
-    int maxOpen() const { return maxOpen_; }
     WebHostRule& hosts() { return hosts_; }
     // The gate of an open connection, by its peer; null when there is none.
     WebConnectionGate* gateOf(const QHostAddress& address, quint16 port) const;

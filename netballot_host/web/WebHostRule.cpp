@@ -80,9 +80,8 @@ bool WebHostRule::allowsAddress(const QHostAddress& address) const
     const QHostAddress shown(shown_);
     if (!shown.isNull() && shown.isEqual(address, QHostAddress::TolerantConversion))
         return true;
-    return std::any_of(own_.begin(), own_.end(), [&](const QHostAddress& own) {
-        return own.isEqual(address, QHostAddress::TolerantConversion);
-    });
+    return std::any_of(own_.begin(), own_.end(),
+                       [&](const QHostAddress& own) { return own.isEqual(address, QHostAddress::TolerantConversion); });
 }
 
 QString WebHostRule::urlHost(const QString& address)

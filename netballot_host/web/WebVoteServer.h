@@ -40,8 +40,6 @@ public:
     // A frame or message this large closes its connection; one above the codec's bound is
     // dropped.
     static constexpr qint64 MaxFrameBytes = 16 * 1024;
-    // What one connection may send before the upgrade: a few page requests.
-    static constexpr qint64 MaxRequestBytes = 64 * 1024;
     // Messages one connection may send at once, and how many more it earns each second; an
     // honest page sends two or three in its life.
     static constexpr double MessageBurst = 20;

@@ -46,7 +46,8 @@ public:
                          [this] { output += QString::fromUtf8(process.readAllStandardOutput()); });
         process.start(QStringLiteral("/usr/bin/python3"),
                       {QStringLiteral(KELVORA_BROWSER_SCRIPT), QStringLiteral("--url"), url, QStringLiteral("--votes"),
-                       votes.join(QLatin1Char(';')), QStringLiteral("--numbers"), BrowserNumbers.join(QLatin1Char(';'))});
+                       votes.join(QLatin1Char(';')), QStringLiteral("--numbers"),
+                       BrowserNumbers.join(QLatin1Char(';'))});
     }
     int count(const QString& prefix) const
     {

@@ -46,8 +46,9 @@ TEST(StudentRoll, ChecksNumbersAsTyped)
         StudentRoll::Check check;
     };
     const Case cases[] = {
-        {"1", StudentRoll::Check::Open},      {" 01 ", StudentRoll::Check::Open},   {"010", StudentRoll::Check::Open},
-        {"3", StudentRoll::Check::NotListed}, {"", StudentRoll::Check::NotListed}, {"0", StudentRoll::Check::NotListed},
+        {"1", StudentRoll::Check::Open},       {" 01 ", StudentRoll::Check::Open},
+        {"010", StudentRoll::Check::Open},     {"3", StudentRoll::Check::NotListed},
+        {"", StudentRoll::Check::NotListed},   {"0", StudentRoll::Check::NotListed},
         {"1a", StudentRoll::Check::NotListed}, {"-1", StudentRoll::Check::NotListed},
         {"가", StudentRoll::Check::NotListed},
     };
