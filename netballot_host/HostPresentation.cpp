@@ -5,9 +5,11 @@
 #include "netballot_host/HostTexts.h"
 #include "netballot_host/JoinScreen.h"
 #include "netballot_host/PresentationStage.h"
+#include "netballot_host/RollPanel.h"
 #include "netballot_host/StatusPanel.h"
 #include "netballot_host/VoteServer.h"
 #include "netballot_host/VotingScreen.h"
+#include "netballot_host/web/WebJoinPanel.h"
 #include "netballot_host/web/WebVoteServer.h"
 #include "protocol/VoteMessages.h"
 #include "ui/GuiTools.h"
@@ -85,7 +87,8 @@ bool HostPresentation::start(const HostSetup& setup, QString& failure)
                       .arg(server->errorString());
         return false;
     }
-    auto web = std::make_unique<WebVoteServer>(*session, this);
+    auto web = std::make_unique<WebVoteServer>(*session, setup.webLimits, this);
+    web->setShownAddress(setup.shownAddress);
     if (setup.webPort != 0 && !web->listen(setup.webPort)) {
         failure = QStringLiteral("웹 포트 %1번으로 웹 브라우저용 투표를 열 수 없습니다.\n"
                                  "다른 프로그램이 이 포트를 쓰고 있거나 쓸 수 없는 번호입니다.\n"
@@ -106,6 +109,24 @@ bool HostPresentation::start(const HostSetup& setup, QString& failure)
         log(QStringLiteral(
             "웹 브라우저에서 알 수 없는 메시지를 받아 버렸습니다. (이 접속의 다음 메시지부터는 세기만 합니다)"));
     });
+    connect(web_, &WebVoteServer::droppedInAll, this, [this](int count) {
+        log(QStringLiteral("웹 브라우저 한 접속이 끊겼습니다. 이 접속에서 버린 메시지는 모두 %1개입니다.").arg(count));
+    });
+    connect(stage_->joinScreen()->webPanel(), &WebJoinPanel::addressEdited, web_, &WebVoteServer::setShownAddress);
+    pcVotes_ = 0;
+    const bool roll = web_->isListening() && !setup.roll.empty();
+    if (roll) {
+        web_->useRoll(setup.roll);
+        connect(web_, &WebVoteServer::rollChanged, this, &HostPresentation::showRoll);
+        connect(stage_->votingScreen()->rollPanel(), &RollPanel::releaseRequested, this, &HostPresentation::allowAgain);
+        // PC clients keep their protocol and vote without a number: counted apart.
+        connect(server_, &VoteServer::received, this, [this](const VoteSession::Receipt& receipt) {
+            if (receipt.kind == VoteSession::Receipt::Kind::Counted)
+                log(QStringLiteral("학생 번호 없이 PC에서 받은 투표: 모두 %1표").arg(++pcVotes_));
+        });
+    }
+    stage_->votingScreen()->rollPanel()->setVisible(roll);
+    showRoll();
 
     stage_->showStage(1);
     stage_->status()->setConnected(0);
@@ -116,6 +137,9 @@ bool HostPresentation::start(const HostSetup& setup, QString& failure)
     log(QStringLiteral("서버가 활성화 되었습니다."));
     if (web_->isListening())
         log(QStringLiteral("웹 브라우저용 투표를 %1번 포트에서 엽니다.").arg(web_->port()));
+    if (roll)
+        log(QStringLiteral("웹 브라우저는 학생 번호로 한 번만 투표합니다. (명단 %1명)")
+                .arg(setup.roll.students().size()));
     return true;
 }
 
@@ -351,6 +375,21 @@ void HostPresentation::received(const VoteSession::Receipt& receipt)
     case Kind::Flooded:
         return;
     }
+}
+
+void HostPresentation::showRoll()
+{
+    stage_->votingScreen()->rollPanel()->showStudents(web_->roll().notVoted());
+}
+
+// After a dispute (someone voted with another's number) the teacher lets the number vote
+// again; the vote already counted stays, as nothing tells whose it was.
+void HostPresentation::allowAgain(const QString& number)
+{
+    if (web_->allowAgain(number))
+        log(QStringLiteral("%1번 학생이 다시 투표할 수 있게 했습니다. (다시 투표 허용)").arg(number));
+    else
+        log(QStringLiteral("%1번은 투표한 번호가 아니어서 그대로 둡니다.").arg(number));
 }
 
 void HostPresentation::revealResult()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "netballot_host/engine/StudentRoll.h"
 #include "netballot_host/engine/VoteSession.h"
+#include "netballot_host/web/WebLimits.h"
 #include "ui/Dialogs.h"
 #include "ui/SoundPlayer.h"
 
@@ -38,6 +40,9 @@ struct HostSetup {
     bool soundsOff = false;
     QString startFolder;
     int quietMsBeforeEarlyEnd = VoteSession::QuietMsBeforeEarlyEnd;
+    WebLimits webLimits;
+    // One student, one vote for the browsers: the class list's numbers; empty when off.
+    StudentRoll roll;
 };
 
 // The networked vote in front of the class: the server, the four stages led by "NEXT ▷",
@@ -97,6 +102,8 @@ private:
     void left(bool lostVoter);
     template <typename Server> void listenTo(Server* server);
     void received(const VoteSession::Receipt& receipt);
+    void showRoll();
+    void allowAgain(const QString& number);
     void log(const QString& line);
     void playEffect(const QString& fileName);
 
@@ -116,6 +123,8 @@ private:
     // Runs from the start of the vote and from each vote counted.
     QTimer quietTimer_;
     bool earlyEndOffered_ = false;
+    // Votes counted from PC clients, which vote without a number.
+    int pcVotes_ = 0;
     QByteArray content_;
 };
 

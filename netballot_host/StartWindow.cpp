@@ -5,6 +5,7 @@
 #include "netballot_host/HostTexts.h"
 #include "netballot_host/LocalAddress.h"
 #include "netballot_host/engine/StartCheck.h"
+#include "netballot_host/engine/StudentRoll.h"
 #include "netballot_host/engine/WebPortCheck.h"
 #include "ui/GuiTools.h"
 #include "ui/MediaChoiceGroup.h"
@@ -156,9 +157,14 @@ QWidget* StartWindow::createBasicGroup()
     music_->setMessageCaption(gui::fromUtf8(hostTexts::Caption));
     soundsOff_ = new QCheckBox(QStringLiteral("배경음/효과음 사용안함"), group);
     soundsOff_->setObjectName(QStringLiteral("soundsOffBox"));
+    // Only a file with a class list can hold a vote to one vote per student number.
+    roll_ = new QCheckBox(QStringLiteral("학생 번호로 한 번만 투표"), group);
+    roll_->setObjectName(QStringLiteral("rollBox"));
+    roll_->setEnabled(false);
     auto* layout = new QFormLayout(group);
     layout->addRow(QStringLiteral("학생수"), students_);
     layout->addRow(QStringLiteral("투표 방법"), method);
+    layout->addRow(roll_);
     layout->addRow(QStringLiteral("배경 음악"), music_);
     layout->addRow(soundsOff_);
     return group;
@@ -231,6 +237,9 @@ void StartWindow::showDocument(const QString& path)
     description_->setText(QString::fromStdString(document_.description));
     itemCount_->setText(QStringLiteral("전체 %1개").arg(document_.votes.count));
     music_->setChoice(document_.music);
+    const bool hasRoll = !StudentRoll(document_.students).empty();
+    roll_->setEnabled(hasRoll);
+    roll_->setChecked(hasRoll);
     start_->setEnabled(true);
 }
 
@@ -271,6 +280,9 @@ void StartWindow::startVote()
     setup.soundsOff = soundsOff_->isChecked();
     setup.startFolder = folders_.start;
     setup.quietMsBeforeEarlyEnd = services_.quietMsBeforeEarlyEnd;
+    setup.webLimits = services_.webLimits;
+    if (roll_->isChecked())
+        setup.roll = StudentRoll(document_.students);
 
     auto* presentation = new HostPresentation(services_.dialogs, services_.dates, services_.sounds,
                                               services_.revealTiming);

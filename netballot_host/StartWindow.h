@@ -1,6 +1,7 @@
 #pragma once
 
 #include "netballot_host/engine/VoteSession.h"
+#include "netballot_host/web/WebLimits.h"
 #include "ui/Dialogs.h"
 #include "ui/SoundPlayer.h"
 
@@ -36,6 +37,8 @@ struct HostServices {
     VoteRevealTiming revealTiming = {};
     // How long the vote waits without a new vote before the teacher may end it.
     int quietMsBeforeEarlyEnd = VoteSession::QuietMsBeforeEarlyEnd;
+    // How long and how much one browser connection may take; tests pass shorter times.
+    WebLimits webLimits = {};
 };
 
 // Where the host finds things.
@@ -93,6 +96,7 @@ private:
     QSpinBox* students_ = nullptr;
     MediaChoiceGroup* music_ = nullptr;
     QCheckBox* soundsOff_ = nullptr;
+    QCheckBox* roll_ = nullptr;
     QLineEdit* port_ = nullptr;
     QLineEdit* address_ = nullptr;
     QCheckBox* webJoin_ = nullptr;

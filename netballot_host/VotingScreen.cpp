@@ -1,5 +1,8 @@
 #include "netballot_host/VotingScreen.h"
 
+#include "netballot_host/RollPanel.h"
+
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -43,8 +46,15 @@ VotingScreen::VotingScreen(QWidget* parent) : QWidget(parent)
     allVotedLine_->setWordWrap(true);
     allVotedLine_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(60, 20, 60, 20);
+    roll_ = new RollPanel(this);
+    roll_->hide();
+
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(20, 20, 20, 20);
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(40, 0, 40, 0);
+    columns->addLayout(layout, 1);
+    columns->addWidget(roll_);
     layout->addWidget(title);
     layout->addWidget(text, 1);
     layout->addWidget(voteLabel_);

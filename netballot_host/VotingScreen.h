@@ -6,6 +6,8 @@ class QLabel;
 
 namespace kelvora {
 
+class RollPanel;
+
 // Stage 3: the votes counted so far, the votes still owed, and the line that lets the
 // teacher go on.
 class VotingScreen : public QWidget {
@@ -22,11 +24,14 @@ public:
     // Some who were asked to vote left without voting; everyone left has voted.
     void showLostVoters(int lost);
     void hideLines();
+    // The roll of one student, one vote; hidden when the vote has none.
+    RollPanel* rollPanel() const { return roll_; }
 
 private:
     QLabel* voteLabel_;
     QLabel* owedLabel_;
     QLabel* allVotedLine_;
+    RollPanel* roll_;
 };
 
 } // namespace kelvora

@@ -19,8 +19,11 @@ SectionReadResult VoteFile::read(std::string_view bytes, VoteDocument& document,
 
     file.on("@studentlist@", [&](ByteReader& in, SectionFileReader::Context& context) {
         const std::string line = in.readTextLine();
-        if (reader == Reader::Host)
+        // The host takes the class list only for its roll and says nothing about it.
+        if (reader == Reader::Host) {
+            StudentListBlock::read(line, std::numeric_limits<int>::max(), document.students);
             return;
+        }
         const int ownBlockVersion = checksBlocks ? Version : std::numeric_limits<int>::max();
         const auto block = StudentListBlock::read(line, ownBlockVersion, document.students);
         context.messages.insert(context.messages.end(), block.messages.begin(), block.messages.end());

@@ -19,8 +19,8 @@ inline constexpr const char* Filter = "Kelvora2 투표하기 파일(*.kve)|*.kve
 inline constexpr const char* Extension = "kve";
 
 // The editor warns about a newer student list block or vote list block number; the runner
-// takes both as they stand; the networked vote host has no use for the student list and
-// steps over it.
+// takes both as they stand; the networked vote host takes the student list only for its
+// roll of student numbers and reports nothing about it.
 enum class Reader { Editor, Runner, Host };
 
 // Reads the file into `document` without clearing it first: a section the file lacks

@@ -1,5 +1,7 @@
 #include "netballot_host/engine/WebMessageCodec.h"
 
+#include "netballot_host/engine/StudentRoll.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -30,6 +32,19 @@ std::optional<PageMessage> readHello(const Json& message)
     if (!isTokenForm(hello.token))
         return std::nullopt;
     return hello;
+}
+
+std::optional<PageMessage> readNumber(const Json& message)
+{
+    const auto number = message.find("number");
+    if (message.size() != 2 || number == message.end() || !number->is_string())
+        return std::nullopt;
+    PageMessage read;
+    read.kind = PageMessage::Kind::Number;
+    read.number = number->get<std::string>();
+    if (read.number.size() > StudentRoll::MaxNumberBytes)
+        return std::nullopt;
+    return read;
 }
 
 std::optional<PageMessage> readVote(const Json& message)
@@ -65,6 +80,8 @@ std::optional<PageMessage> read(std::string_view text)
         return readHello(message);
     if (kind == "vote")
         return readVote(message);
+    if (kind == "number")
+        return readNumber(message);
     return std::nullopt;
 }
 
@@ -95,9 +112,15 @@ std::string tokenText(const std::vector<unsigned char>& bytes)
     return token;
 }
 
-std::string welcome(const std::string& token, const std::string& version)
+std::string welcome(const std::string& token, const std::string& version, bool roll, bool numbered)
 {
-    return text(Json {{"type", "welcome"}, {"token", token}, {"version", version}});
+    return text(
+        Json {{"type", "welcome"}, {"token", token}, {"version", version}, {"roll", roll}, {"numbered", numbered}});
+}
+
+std::string numberRefused(const std::string& reason)
+{
+    return text(Json {{"type", "numberRefused"}, {"reason", reason}});
 }
 
 std::string content(const VoteList& votes)

@@ -15,8 +15,10 @@ namespace kelvora {
 // when it is a short object of a known type with exactly the fields that type has.
 //
 // Page to host:  {"type":"hello"} or {"type":"hello","token":"<32 hex digits>"}
+//                {"type":"number","number":"<the student's number as typed>"}
 //                {"type":"vote","answers":[<0-based answer>, ...]}
-// Host to page:  {"type":"welcome","token":"...","version":"..."}
+// Host to page:  {"type":"welcome","token":"...","version":"...","roll":<bool>,"numbered":<bool>}
+//                {"type":"numberOk"}  {"type":"numberRefused","reason":"..."}
 //                {"type":"content","count":N,"items":[{"question":"...","answers":["...",...]},...]}
 //                {"type":"start"}  {"type":"thanks"}  {"type":"already"}  {"type":"refused"}
 //                {"type":"end"}    {"type":"full"}    {"type":"unknown"}
@@ -29,10 +31,12 @@ inline constexpr std::size_t TokenBytes = 16;
 inline constexpr std::size_t TokenDigits = TokenBytes * 2;
 
 struct PageMessage {
-    enum class Kind { Hello, Vote };
+    enum class Kind { Hello, Number, Vote };
     Kind kind = Kind::Hello;
     // Hello: the token the page kept, empty when it has none.
     std::string token;
+    // Number: the student's number as typed (at most StudentRoll::MaxNumberBytes).
+    std::string number;
     // Vote: one 0-based answer per item, as the page sent them (checked by the session).
     std::vector<int> answers;
 };
@@ -50,10 +54,13 @@ bool isTokenForm(std::string_view text);
 // The token's text for random bytes; only the first TokenBytes are used.
 std::string tokenText(const std::vector<unsigned char>& bytes);
 
-std::string welcome(const std::string& token, const std::string& version);
+// roll: votes need a student number; numbered: this voter's number was taken.
+std::string welcome(const std::string& token, const std::string& version, bool roll = false, bool numbered = false);
+std::string numberRefused(const std::string& reason);
 // The questions and answers of the first N items.
 std::string content(const VoteList& votes);
-// A message without fields: "start", "thanks", "already", "refused", "end", "full", "unknown".
+// A message without fields: "start", "thanks", "already", "refused", "end", "full", "unknown",
+// "numberOk".
 std::string signal(const char* type);
 
 } // namespace WebMessageCodec

@@ -39,6 +39,11 @@ void WebVoterTokens::release(const std::string& token)
     voter->connection.reset();
 }
 
+std::size_t WebVoterTokens::forgetReleased()
+{
+    return std::erase_if(voters_, [](const auto& entry) { return !entry.second.connection && !entry.second.voted; });
+}
+
 bool WebVoterTokens::rejoin(const std::string& token, ConnectionId connection)
 {
     Voter* voter = find(token);

@@ -29,6 +29,9 @@ public:
         bool startSent = false;
         bool voted = false;
         bool ended = false;
+        // In a vote of one student, one vote: the number this voter's student gave, taken
+        // until the vote is counted and then forgotten.
+        std::string number;
     };
 
     // What a page that comes back is sent, in this order.
@@ -45,6 +48,9 @@ public:
 
     // The session no longer holds the voter's connection; the token keeps what it did.
     void release(const std::string& token);
+    // Forgets the voters the session let go who never voted, so their tokens make room;
+    // how many were forgotten.
+    std::size_t forgetReleased();
     // A voter without a connection takes a new one of the session; only one that has not
     // voted may, and it starts afresh.
     bool rejoin(const std::string& token, ConnectionId connection);

@@ -1,5 +1,6 @@
 #include "netballot_host/HostPresentation.h"
 #include "netballot_host/tests/support/HostTestSupport.h"
+#include "netballot_host/tests/support/ResidentMemory.h"
 #include "protocol/VoteMessages.h"
 
 #include "core/VoteResultFile.h"
@@ -12,8 +13,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QWebSocket>
-
-#include <unistd.h>
 
 using namespace kelvora;
 using namespace kelvora::test;
@@ -29,15 +28,6 @@ constexpr const char* PortsVariable = "KELVORA_WEB_LOAD_PORTS";
 std::vector<int> voteOf(int device)
 {
     return {device % 3, (device / 3) % 2};
-}
-
-long residentKilobytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
 QString typeOf(const QString& text)

@@ -81,6 +81,7 @@ class WebVoteTest : public QObject {
 
 private slots:
     void joinScreenCodeFollowsTheShownAddress();
+    void joinScreenCodeIsCrispOnFullScreens();
     void servesOnlyThePageWithItsPolicy();
     void browserAndPcVoteInOneSession();
     void reloadResumesWithTheToken();
@@ -123,6 +124,45 @@ void WebVoteTest::joinScreenCodeFollowsTheShownAddress()
     QCOMPARE(decodeQrCode(stage, png), changed);
     QCOMPARE(stage->findChild<QLabel*>(QStringLiteral("webAddressLabel"))->text(), changed);
     QCOMPARE(stage->findChild<QLabel*>(QStringLiteral("addressLabel"))->text(), QStringLiteral("10.0.0.7"));
+}
+
+void WebVoteTest::joinScreenCodeIsCrispOnFullScreens()
+{
+    HostFixture host;
+    host.child<QLineEdit>("addressBox")->setText(QStringLiteral("192.168.10.23"));
+    HostPresentation* presentation = host.start(1);
+    PresentationDisplay* display = presentation->display();
+    PresentationStage* stage = presentation->stageWidget();
+    WebJoinPanel* panel = stage->joinScreen()->webPanel();
+    const QString url = QStringLiteral("http://192.168.10.23:%1/").arg(presentation->webPort());
+    for (const QSize& screen : {QSize(1920, 1080), QSize(1366, 768)}) {
+        display->resize(screen);
+        QCOMPARE(display->size(), screen);
+        const QImage shot = display->grab().toImage();
+        QCOMPARE(shot.size(), screen);
+        const QString png = host.dir.filePath(QStringLiteral("full-%1.png").arg(screen.width()));
+        QVERIFY(shot.save(png));
+        QProcess zbar;
+        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
+        QVERIFY(zbar.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), url);
+
+        // Inside the code's white square every screen pixel is black or white: whole
+        // pixels per module, nothing smoothed.
+        const QRect code = panel->codeGeometry();
+        const QPoint topLeft = display->mapFromScene(QPointF(panel->mapTo(stage, code.topLeft())));
+        const QPoint bottomRight = display->mapFromScene(QPointF(panel->mapTo(stage, code.bottomRight())));
+        const QRect onScreen = QRect(topLeft, bottomRight).adjusted(2, 2, -2, -2);
+        QVERIFY(onScreen.width() > screen.height() / 4);
+        int grey = 0;
+        for (int y = onScreen.top(); y <= onScreen.bottom(); ++y) {
+            for (int x = onScreen.left(); x <= onScreen.right(); ++x) {
+                const int level = qGray(shot.pixel(x, y));
+                grey += level != 0 && level != 255 ? 1 : 0;
+            }
+        }
+        QCOMPARE(grey, 0);
+    }
 }
 
 void WebVoteTest::servesOnlyThePageWithItsPolicy()
@@ -367,7 +407,7 @@ void WebVoteTest::requestFloodsAndTooManyConnectionsAreClosed()
     flood.connectToHost(QHostAddress::LocalHost, port);
     QVERIFY(flood.waitForConnected(10000));
     flood.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: ");
-    flood.write(QByteArray(WebVoteServer::MaxRequestBytes + 1024, 'a'));
+    flood.write(QByteArray(WebLimits().maxRequestHeadBytes + 1024, 'a'));
     QVERIFY(HostFixture::waitFor([&] { return flood.state() == QAbstractSocket::UnconnectedState; }));
 
     // Connections that only stay open: the first ones are kept, the next are closed at once.

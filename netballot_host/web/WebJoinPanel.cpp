@@ -1,6 +1,7 @@
 #include "netballot_host/web/WebJoinPanel.h"
 
 #include "netballot_host/web/QrCode.h"
+#include "netballot_host/web/WebHostRule.h"
 #include "ui/FittedTextLabel.h"
 
 #include <QHBoxLayout>
@@ -54,7 +55,7 @@ WebJoinPanel::WebJoinPanel(QWidget* parent) : QWidget(parent)
 
 QString WebJoinPanel::pageAddress(const QString& address, quint16 port)
 {
-    return QStringLiteral("http://%1:%2/").arg(address.trimmed()).arg(port);
+    return QStringLiteral("http://%1:%2/").arg(WebHostRule::urlHost(address)).arg(port);
 }
 
 void WebJoinPanel::editAddress()
@@ -97,9 +98,8 @@ QRect WebJoinPanel::symbolRect() const
 {
     if (code_.isNull())
         return {};
-    // Whole pixels per module keep every module the same size, which scanners need; two
-    // modules of white are left on each side at least.
-    const int scale = CodeArea / (code_.width() + 4);
+    // At the stage's design size; on the screen the modules are laid out in screen pixels.
+    const int scale = CodeArea / (code_.width() + 2 * QuietModules);
     const int side = scale * code_.width();
     const QRect area = codeRect();
     return QRect(area.x() + (CodeArea - side) / 2, area.y() + (CodeArea - side) / 2, side, side);
@@ -111,7 +111,29 @@ void WebJoinPanel::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.fillRect(codeRect(), Qt::white);
-    painter.drawImage(symbolRect(), code_);
+    // The stage is scaled to the screen; a code scaled with it blurs and its modules come
+    // out uneven, which scanners stumble over. So it is laid out in the screen's own
+    // pixels: whole pixels per module, quiet zone included, drawn without smoothing.
+    const QTransform toDevice = painter.deviceTransform();
+    bool invertible = false;
+    const QTransform fromDevice = toDevice.inverted(&invertible);
+    if (!invertible)
+        return;
+    const QRectF area = toDevice.mapRect(QRectF(codeRect()));
+    const int modules = code_.width() + 2 * QuietModules;
+    const int unit = std::max(1, static_cast<int>(std::min(area.width(), area.height())) / modules);
+    const int side = unit * modules;
+    const QRect target(qRound(area.center().x()) - side / 2, qRound(area.center().y()) - side / 2, side, side);
+    QImage symbol(modules, modules, QImage::Format_RGB32);
+    symbol.fill(Qt::white);
+    for (int y = 0; y < code_.height(); ++y) {
+        for (int x = 0; x < code_.width(); ++x)
+            symbol.setPixel(x + QuietModules, y + QuietModules, code_.pixel(x, y));
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawImage(fromDevice.mapRect(QRectF(target)),
+                      symbol.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 } // namespace kelvora

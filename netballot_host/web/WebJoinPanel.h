@@ -21,6 +21,8 @@ public:
     static constexpr int CodeArea = 280;
     // The code itself, quiet zone aside: at least a third of the stage's height.
     static constexpr int MinCodeSide = 200;
+    // White modules around the code, which scanners need to find it.
+    static constexpr int QuietModules = 4;
 
     explicit WebJoinPanel(QWidget* parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "netballot_host/HostTexts.h"
 #include "netballot_host/engine/WebMessageCodec.h"
 #include "netballot_host/web/WebConnectionLimiter.h"
+#include "netballot_host/web/WebPageHeaders.h"
 
 #include <QFile>
 #include <QHttpServer>
@@ -32,30 +33,6 @@ const PageFile PageFiles[] = {
     {"/style.css", ":/kelvora/web/style.css", "text/css; charset=utf-8"},
 };
 
-// The host and port the browser asked for, when it has the form of one; it names the
-// WebSocket of the page's own origin, which some browsers do not count as 'self'.
-QByteArray requestedHost(const QHttpServerRequest& request)
-{
-    const QByteArray host = request.value("Host");
-    const bool plain = !host.isEmpty() && host.size() <= 255 && std::all_of(host.begin(), host.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-            c == ':' || c == '[' || c == ']';
-    });
-    return plain ? host : QByteArray();
-}
-
-// Only the page's own origin: its script, its style and its WebSocket; no frames, forms or
-// plug-ins.
-QByteArray contentSecurityPolicy(const QHttpServerRequest& request)
-{
-    QByteArray connect = "'self'";
-    const QByteArray host = requestedHost(request);
-    if (!host.isEmpty())
-        connect += " ws://" + host;
-    return "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; connect-src " + connect +
-        "; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
-}
-
 // The page's files are built into the program; one missing is a broken build.
 QByteArray pageFile(const QString& resource)
 {
@@ -67,12 +44,13 @@ QByteArray pageFile(const QString& resource)
 
 void notFound(const QHttpServerRequest& request, QHttpServerResponder&& responder)
 {
-    responder.write(QByteArray("404 Not Found"),
-                    {{"Content-Type", "text/plain; charset=utf-8"},
-                     {"Content-Security-Policy", contentSecurityPolicy(request)},
-                     {"X-Content-Type-Options", "nosniff"},
-                     {"Cache-Control", "no-store"}},
-                    QHttpServerResponder::StatusCode::NotFound);
+    const QByteArray body = "404 Not Found";
+    responder.writeStatusLine(QHttpServerResponder::StatusCode::NotFound);
+    responder.writeHeader("Content-Type", "text/plain; charset=utf-8");
+    responder.writeHeader("Content-Length", QByteArray::number(body.size()));
+    for (const auto& [name, value] : WebPageHeaders::security(request.value("Host")))
+        responder.writeHeader(name, value);
+    responder.writeBody(body);
 }
 
 std::vector<unsigned char> randomBytes()
@@ -87,14 +65,15 @@ std::vector<unsigned char> randomBytes()
     return bytes;
 }
 
-// The origin a page served by this host sends: its own scheme, host and port.
-bool isOwnPage(const QWebSocket& socket)
+// The origin a page served by this host sends: its own scheme, host and port, the host one
+// of this PC's names for itself.
+bool isOwnPage(const QWebSocket& socket, const WebHostRule& hosts)
 {
     const QUrl origin(socket.origin());
     const QUrl requested = socket.requestUrl();
-    return origin.scheme() == QLatin1String("http") && !origin.host().isEmpty() &&
+    return origin.scheme() == QLatin1String("http") && hosts.allowsHost(origin.host()) &&
         origin.host().compare(requested.host(), Qt::CaseInsensitive) == 0 && origin.port(80) == requested.port(80) &&
-        origin.path().isEmpty();
+        origin.path().isEmpty() && requested.path() == SocketPath;
 }
 
 } // namespace
@@ -110,10 +89,11 @@ const std::vector<const char*>& WebVoteServer::pagePaths()
     return paths;
 }
 
-WebVoteServer::WebVoteServer(VoteSession& session, QObject* parent)
+WebVoteServer::WebVoteServer(VoteSession& session, const WebLimits& limits, QObject* parent)
     : QObject(parent)
     , session_(session)
     , http_(new QHttpServer(this))
+    , limits_(limits)
 {
     route();
     connect(http_, &QHttpServer::newWebSocketConnection, this, &WebVoteServer::accept);
@@ -135,19 +115,14 @@ void WebVoteServer::route()
         http_->route(QRegularExpression::escape(QString::fromLatin1(file.path)), QHttpServerRequest::Method::Get,
                      [body, mimeType] { return QHttpServerResponse(mimeType, body); });
     }
-    // The page's WebSocket: the upgrade is taken over by the WebSocket server once this
-    // route has accepted it, and answered with nothing here.
-    http_->route(SocketPath, QHttpServerRequest::Method::Get,
-                 [](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-                     if (request.value("Upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
-                         notFound(request, std::move(responder));
-                 });
+    // The page's WebSocket: only well-formed upgrades get here (the connection's gate
+    // answers the rest); the WebSocket server takes them over once this route accepted them.
+    http_->route(SocketPath, QHttpServerRequest::Method::Get, [](QHttpServerResponder&&) {});
     http_->afterRequest([](QHttpServerResponse&& response, const QHttpServerRequest& request) {
-        response.setHeader("Content-Security-Policy", contentSecurityPolicy(request));
-        response.setHeader("X-Content-Type-Options", "nosniff");
-        response.setHeader("Referrer-Policy", "no-referrer");
-        // A new vote on the same port must not show a page kept from the last one.
-        response.setHeader("Cache-Control", "no-store");
+        for (const auto& [name, value] : WebPageHeaders::security(request.value("Host")))
+            response.setHeader(name, value);
+        // One request per connection: the gate closes it once the answer is out.
+        response.setHeader("Connection", "close");
         return std::move(response);
     });
     http_->setMissingHandler(notFound);
@@ -155,7 +130,11 @@ void WebVoteServer::route()
 
 bool WebVoteServer::listen(quint16 port)
 {
-    auto* limiter = new WebConnectionLimiter(MaxOpenConnections, MaxRequestBytes, this);
+    QStringList pages;
+    for (const PageFile& file : PageFiles)
+        pages << QString::fromLatin1(file.path);
+    auto* limiter = new WebConnectionLimiter(MaxOpenConnections, limits_, {pages, SocketPath}, this);
+    limiter->hosts().setShownAddress(shownAddress_);
     // A whole class opens the page at once.
     limiter->setListenBacklogSize(VoteSession::MaxConnections);
     limiter->setMaxPendingConnections(MaxOpenConnections);
@@ -165,8 +144,21 @@ bool WebVoteServer::listen(quint16 port)
         return false;
     }
     http_->bind(limiter);
+    limiter_ = limiter;
     port_ = limiter->serverPort();
     return true;
+}
+
+void WebVoteServer::setShownAddress(const QString& address)
+{
+    shownAddress_ = address;
+    if (limiter_)
+        limiter_->hosts().setShownAddress(address);
+}
+
+int WebVoteServer::openConnections() const
+{
+    return limiter_ ? limiter_->openConnections() : 0;
 }
 
 void WebVoteServer::accept()
@@ -178,13 +170,16 @@ void WebVoteServer::accept()
         socket->setParent(this);
         socket->setMaxAllowedIncomingFrameSize(static_cast<quint64>(MaxFrameBytes));
         socket->setMaxAllowedIncomingMessageSize(static_cast<quint64>(MaxFrameBytes));
-        if (!isOwnPage(*socket)) {
+        if (!limiter_ || !isOwnPage(*socket, limiter_->hosts())) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
         Peer peer;
         peer.clock.start();
+        peer.gate = limiter_->gateOf(socket->peerAddress(), socket->peerPort());
+        if (peer.gate)
+            peer.gate->upgraded();
         peers_.emplace(socket, std::move(peer));
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, socket](const QString& text) { readText(socket, text); });
@@ -241,6 +236,8 @@ void WebVoteServer::readText(QWebSocket* socket, const QString& text)
     const bool introduced = !peer.token.empty();
     if (message->kind == WebMessageCodec::PageMessage::Kind::Hello && !introduced) {
         hello(socket, peer, message->token);
+    } else if (message->kind == WebMessageCodec::PageMessage::Kind::Number && introduced && usesRoll()) {
+        number(socket, peer, message->number);
     } else if (message->kind == WebMessageCodec::PageMessage::Kind::Vote && introduced) {
         vote(socket, peer, message->answers);
     } else {
@@ -251,14 +248,14 @@ void WebVoteServer::readText(QWebSocket* socket, const QString& text)
 void WebVoteServer::drop(Peer& peer)
 {
     ++dropped_;
-    if (peer.reportedDrop)
-        return;
-    peer.reportedDrop = true;
-    emit dropped();
+    if (++peer.dropped == 1)
+        emit dropped();
 }
 
 void WebVoteServer::hello(QWebSocket* socket, Peer& peer, const std::string& token)
 {
+    if (peer.gate)
+        peer.gate->introduced();
     if (token.empty()) {
         join(socket, peer);
         return;
@@ -274,6 +271,10 @@ void WebVoteServer::join(QWebSocket* socket, Peer& peer)
 {
     const auto connection = session_.connect();
     std::optional<std::string> token;
+    // Every token given can come back; those of voters the session let go who never voted
+    // make room for new ones.
+    if (connection && tokens_.size() >= WebVoterTokens::MaxTokens)
+        tokens_.forgetReleased();
     if (connection) {
         token = tokens_.add(*connection, randomBytes());
         if (!token)
@@ -288,7 +289,7 @@ void WebVoteServer::join(QWebSocket* socket, Peer& peer)
     }
     reportedFull_ = false;
     bind(socket, peer, *token);
-    send(socket, WebMessageCodec::welcome(*token, hostTexts::ProtocolVersion));
+    send(socket, welcome(*token));
     emit joined(*connection);
 }
 
@@ -304,7 +305,7 @@ void WebVoteServer::resume(QWebSocket* socket, Peer& peer, const std::string& to
         }
         tokens_.rejoin(token, *connection);
         bind(socket, peer, token);
-        send(socket, WebMessageCodec::welcome(token, hostTexts::ProtocolVersion));
+        send(socket, welcome(token));
         emit joined(*connection);
         return;
     }
@@ -313,6 +314,7 @@ void WebVoteServer::resume(QWebSocket* socket, Peer& peer, const std::string& to
     if (const auto grace = graces_.find(token); grace != graces_.end()) {
         delete grace->second;
         graces_.erase(grace);
+        std::erase(graceOrder_, token);
     }
     // The same browser in a second tab, or a page whose old connection has not timed out:
     // the newest page is the voter's.
@@ -324,7 +326,7 @@ void WebVoteServer::resume(QWebSocket* socket, Peer& peer, const std::string& to
         close(previous, {});
     }
     bind(socket, peer, token);
-    send(socket, WebMessageCodec::welcome(token, hostTexts::ProtocolVersion));
+    send(socket, welcome(token));
     for (const WebVoterTokens::Resume step : WebVoterTokens::resume(*voter)) {
         switch (step) {
         case WebVoterTokens::Resume::Content:
@@ -349,6 +351,46 @@ void WebVoteServer::bind(QWebSocket* socket, Peer& peer, const std::string& toke
     pages_[token] = socket;
 }
 
+std::string WebVoteServer::welcome(const std::string& token)
+{
+    const WebVoterTokens::Voter* voter = tokens_.find(token);
+    return WebMessageCodec::welcome(token, hostTexts::ProtocolVersion, usesRoll(), voter && !voter->number.empty());
+}
+
+void WebVoteServer::useRoll(const StudentRoll& roll)
+{
+    roll_ = roll;
+}
+
+bool WebVoteServer::allowAgain(const QString& number)
+{
+    if (!roll_.release(number.toStdString()))
+        return false;
+    emit rollChanged();
+    return true;
+}
+
+void WebVoteServer::number(QWebSocket* socket, Peer& peer, const std::string& typed)
+{
+    WebVoterTokens::Voter* voter = tokens_.find(peer.token);
+    if (voter->voted) {
+        send(socket, WebMessageCodec::signal("already"));
+        return;
+    }
+    switch (roll_.check(typed)) {
+    case StudentRoll::Check::Open:
+        voter->number = StudentRoll::normalized(typed);
+        send(socket, WebMessageCodec::signal("numberOk"));
+        return;
+    case StudentRoll::Check::NotListed:
+        send(socket, WebMessageCodec::numberRefused(StudentRoll::NotListedText));
+        return;
+    case StudentRoll::Check::Used:
+        send(socket, WebMessageCodec::numberRefused(StudentRoll::UsedText));
+        return;
+    }
+}
+
 void WebVoteServer::vote(QWebSocket* socket, Peer& peer, const std::vector<int>& answers)
 {
     WebVoterTokens::Voter* voter = tokens_.find(peer.token);
@@ -357,12 +399,26 @@ void WebVoteServer::vote(QWebSocket* socket, Peer& peer, const std::vector<int>&
             send(socket, WebMessageCodec::signal("already"));
         return;
     }
+    // The number is checked again: another page may have voted with it meanwhile.
+    if (usesRoll() && !voter->voted && session_.stage() == VoteSession::Stage::Voting &&
+        (voter->number.empty() || roll_.check(voter->number) != StudentRoll::Check::Open)) {
+        const bool used = !voter->number.empty();
+        voter->number.clear();
+        send(socket, WebMessageCodec::numberRefused(used ? StudentRoll::UsedText : ""));
+        return;
+    }
     const std::string text = WebMessageCodec::voteText(answers, session_.votes().count);
     const VoteSession::Receipt receipt = session_.receive(*voter->connection, text);
     using Kind = VoteSession::Receipt::Kind;
     switch (receipt.kind) {
     case Kind::Counted:
         voter->voted = true;
+        if (usesRoll()) {
+            // Only that the number voted is kept, never with which vote.
+            roll_.use(voter->number);
+            voter->number.clear();
+            emit rollChanged();
+        }
         send(socket, WebMessageCodec::signal("thanks"));
         break;
     case Kind::Refused:
@@ -371,7 +427,9 @@ void WebVoteServer::vote(QWebSocket* socket, Peer& peer, const std::vector<int>&
     case Kind::Ignored:
         if (voter->voted)
             send(socket, WebMessageCodec::signal("already"));
-        break;
+        // Not a line in the log each: a page may send many.
+        drop(peer);
+        return;
     case Kind::Pending:
         break;
     case Kind::Flooded: {
@@ -391,6 +449,8 @@ void WebVoteServer::closed(QWebSocket* socket)
     if (found == peers_.end())
         return;
     const std::string token = found->second.token;
+    if (found->second.dropped > 1)
+        emit droppedInAll(found->second.dropped);
     peers_.erase(found);
     socket->disconnect(this);
     socket->deleteLater();
@@ -401,12 +461,26 @@ void WebVoteServer::closed(QWebSocket* socket)
     const WebVoterTokens::Voter* voter = tokens_.find(token);
     if (!voter || !voter->connection)
         return;
-    // A reload, a lost network or a locked screen: the voter keeps its place a while.
+    // Before the content there is nothing to come back to: the place goes at once.
+    if (!voter->contentSent) {
+        release(token);
+        return;
+    }
+    keepInGrace(token);
+}
+
+// A reload, a lost network or a locked screen: the voter keeps its place a while, but only
+// so many at once, or pages that come and go would hold the class's places.
+void WebVoteServer::keepInGrace(const std::string& token)
+{
+    while (!graceOrder_.empty() && static_cast<int>(graceOrder_.size()) >= limits_.maxInGrace)
+        release(graceOrder_.front());
     auto* grace = new QTimer(this);
     grace->setSingleShot(true);
-    grace->setInterval(graceMs_);
+    grace->setInterval(limits_.graceMs);
     connect(grace, &QTimer::timeout, this, [this, token] { release(token); });
     graces_[token] = grace;
+    graceOrder_.push_back(token);
     grace->start();
 }
 
@@ -415,6 +489,7 @@ void WebVoteServer::release(const std::string& token)
     if (const auto grace = graces_.find(token); grace != graces_.end()) {
         grace->second->deleteLater();
         graces_.erase(grace);
+        std::erase(graceOrder_, token);
     }
     WebVoterTokens::Voter* voter = tokens_.find(token);
     if (!voter || !voter->connection)
@@ -436,6 +511,12 @@ void WebVoteServer::close(QWebSocket* socket, const std::string& message)
 void WebVoteServer::send(QWebSocket* socket, const std::string& message)
 {
     socket->sendTextMessage(QString::fromStdString(message));
+    // A page that does not read is not sent more and more; cut after the caller is done
+    // with it.
+    if (socket->bytesToWrite() > limits_.maxOutputBytes)
+        socket->flush();
+    if (socket->bytesToWrite() > limits_.maxOutputBytes)
+        QMetaObject::invokeMethod(socket, &QWebSocket::abort, Qt::QueuedConnection);
 }
 
 void WebVoteServer::sendTo(ConnectionId id, const std::string& message, bool WebVoterTokens::Voter::*mark)

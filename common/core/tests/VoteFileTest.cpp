@@ -165,21 +165,19 @@ TEST(VoteFile, ReadersDifferInWhatTheyCheck)
     struct Case {
         VoteFile::Reader reader;
         std::vector<std::string> messages;
-        bool readsStudents;
     };
     const Case cases[] = {
         {VoteFile::Reader::Editor,
-         {messages::NewerBlock, messages::NewerBlock, messages::UnreadContent, messages::UnreadContent},
-         true},
-        {VoteFile::Reader::Runner, {messages::UnreadContent, messages::UnreadContent}, true},
-        {VoteFile::Reader::Host, {messages::UnreadContent, messages::UnreadContent}, false},
+         {messages::NewerBlock, messages::NewerBlock, messages::UnreadContent, messages::UnreadContent}},
+        {VoteFile::Reader::Runner, {messages::UnreadContent, messages::UnreadContent}},
+        {VoteFile::Reader::Host, {messages::UnreadContent, messages::UnreadContent}},
     };
     for (const auto& c : cases) {
         VoteDocument document;
         const auto result = VoteFile::read(bytes, document, c.reader);
         EXPECT_EQ(result.messages, c.messages);
         EXPECT_EQ(document.votes.items[0].question, "질문");
-        EXPECT_EQ(document.students.cell(1, StudentList::Name), c.readsStudents ? "가" : "");
+        EXPECT_EQ(document.students.cell(1, StudentList::Name), "가");
         EXPECT_TRUE(result.has("@studentlist@"));
     }
 }

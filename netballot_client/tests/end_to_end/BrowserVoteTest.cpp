@@ -5,6 +5,7 @@
 #include "netballot_host/JoinScreen.h"
 #include "netballot_host/tests/support/HostTestSupport.h"
 #include "netballot_host/web/WebJoinPanel.h"
+#include "netballot_host/web/WebVoteServer.h"
 
 #include "core/VoteResultFile.h"
 
@@ -20,6 +21,8 @@ namespace {
 const std::vector<std::vector<int>> BrowserVotes = {{0, 1}, {2, 0}, {2, 1}};
 // The PC client's vote, 1-based as its window counts.
 const std::vector<int> ClientVote = {2, 2};
+// The browsers' student numbers, one tab each; the vote holds to one vote per number.
+const QStringList BrowserNumbers = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
 
 QString decodeQrCode(const QString& pngPath)
 {
@@ -43,7 +46,8 @@ public:
                          [this] { output += QString::fromUtf8(process.readAllStandardOutput()); });
         process.start(QStringLiteral("/usr/bin/python3"),
                       {QStringLiteral(KELVORA_BROWSER_SCRIPT), QStringLiteral("--url"), url, QStringLiteral("--votes"),
-                       votes.join(QLatin1Char(';'))});
+                       votes.join(QLatin1Char(';')), QStringLiteral("--numbers"),
+                       BrowserNumbers.join(QLatin1Char(';'))});
     }
     int count(const QString& prefix) const
     {
@@ -72,8 +76,11 @@ void BrowserVoteTest::browsersAndAPcRunTheWholeVote()
 {
     HostFixture host;
     host.child<QLineEdit>("addressBox")->setText(QStringLiteral("127.0.0.1"));
-    HostPresentation* presentation = host.start(4);
+    HostPresentation* presentation = host.start(4, picnicVote(), smallClass());
     QVERIFY(presentation);
+    QVERIFY(presentation->webServer()->usesRoll());
+    // The private window leaves after it is refused; its place need not be kept long.
+    presentation->webServer()->setReconnectGraceMs(3000);
 
     // The join screen's code is the page's address, large enough for the back row.
     const QString expectedUrl = QStringLiteral("http://127.0.0.1:%1/").arg(presentation->webPort());
@@ -104,6 +111,13 @@ void BrowserVoteTest::browsersAndAPcRunTheWholeVote()
     QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
     QCOMPARE(presentation->session().receivedVotes(), 4);
     QVERIFY2(browsers.waitFor(QStringLiteral("resumed 1 already"), 1), qPrintable(browsers.output));
+    QCOMPARE(presentation->session().receivedVotes(), 4);
+
+    // A private window is a new voter, but a used number gets it nowhere.
+    QVERIFY2(browsers.waitFor(QStringLiteral("private refused"), 1), qPrintable(browsers.output));
+    QVERIFY2(browsers.output.contains(QStringLiteral("private refused 이미 투표한 번호입니다. 선생님께 말씀하세요.")),
+             qPrintable(browsers.output));
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
     QCOMPARE(presentation->session().receivedVotes(), 4);
 
     host.next()->click();

@@ -6,6 +6,10 @@ vote and waits for the end. Prints one line per step for the test that runs the 
 "ready <tab> <ms from opening the address to the waiting screen>", "voted <tab>",
 "resumed <tab> <screen>" and "ended <tab>". Exits 0 when every tab has seen the end.
 
+With --numbers (one student number per tab), each tab gives its number when the vote
+starts, and after the votes a private window (a browser without the tabs' storage) tries
+the first tab's number: "private refused <reason shown>" once it has closed again.
+
 With --shots, waits for the vote, picks the second answer, saves the page at phone and
 laptop sizes into that folder and exits.
 """
@@ -22,8 +26,10 @@ from selenium.webdriver.common.by import By
 STEP_SECONDS = 180
 
 
-def browser():
+def browser(private=False):
     options = webdriver.ChromeOptions()
+    if private:
+        options.add_argument("--incognito")
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -67,6 +73,33 @@ def vote(driver, answers):
         driver.find_element(By.ID, "next").click()
 
 
+def give_number(driver, number):
+    box = driver.find_element(By.ID, "numberBox")
+    box.click()
+    box.send_keys(number)
+    driver.find_element(By.ID, "numberButton").click()
+
+
+def try_private_window(url, number):
+    """A private window with a used number: returns the reason it was shown."""
+    driver, profile = browser(private=True)
+    try:
+        driver.get(url)
+        wait_for(driver, [driver.current_window_handle], "number")
+        give_number(driver, number)
+        deadline = time.monotonic() + STEP_SECONDS
+        while not shown(driver, "numberRefusedText"):
+            if time.monotonic() > deadline:
+                raise TimeoutError("no refusal shown")
+            time.sleep(0.1)
+        if shown(driver, "voting"):
+            raise RuntimeError("the private window reached the vote")
+        return driver.find_element(By.ID, "numberRefusedText").text
+    finally:
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
 def take_shots(driver, url, folder):
     driver.get(url)
     wait_for(driver, [driver.current_window_handle], "voting")
@@ -81,6 +114,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--url", required=True)
     parser.add_argument("--votes", default="0,0;1,1;2,0", help="per tab the 0-based answers, items split by ','")
+    parser.add_argument("--numbers", help="per tab the student number, split by ';'")
     parser.add_argument("--shots")
     args = parser.parse_args()
 
@@ -101,6 +135,12 @@ def main():
             ms = driver.execute_script("return Math.round(performance.now());")
             say("ready %d %d" % (index, ms))
 
+        numbers = args.numbers.split(";") if args.numbers else []
+        if numbers:
+            wait_for(driver, tabs, "number")
+            for index, tab in enumerate(tabs):
+                driver.switch_to.window(tab)
+                give_number(driver, numbers[index])
         # The first tab reloads while it waits for the vote: the same voter comes back.
         wait_for(driver, tabs, "voting")
         driver.switch_to.window(tabs[0])
@@ -119,6 +159,9 @@ def main():
         driver.refresh()
         wait_for(driver, [tabs[1]], "already")
         say("resumed 1 already")
+
+        if numbers:
+            say("private refused %s" % try_private_window(args.url, numbers[0]))
 
         wait_for(driver, tabs, "ended")
         for index in range(len(tabs)):

@@ -29,6 +29,24 @@ TEST(WebMessageCodec, ReadsTheTwoMessagesAPageSends)
     ASSERT_TRUE(vote);
     EXPECT_EQ(vote->kind, Kind::Vote);
     EXPECT_EQ(vote->answers, (std::vector<int> {2, 0, 9}));
+
+    const auto number = WebMessageCodec::read(R"({"type":"number","number":" 07"})");
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->kind, Kind::Number);
+    EXPECT_EQ(number->number, " 07");
+}
+
+TEST(WebMessageCodec, TellsThePageAboutTheRoll)
+{
+    const auto plain = nlohmann::json::parse(WebMessageCodec::welcome(Token, "v"));
+    EXPECT_EQ(plain["roll"], false);
+    EXPECT_EQ(plain["numbered"], false);
+    const auto numbered = nlohmann::json::parse(WebMessageCodec::welcome(Token, "v", true, true));
+    EXPECT_EQ(numbered["roll"], true);
+    EXPECT_EQ(numbered["numbered"], true);
+    const auto refused = nlohmann::json::parse(WebMessageCodec::numberRefused("명단에 없는 번호입니다."));
+    EXPECT_EQ(refused["type"], "numberRefused");
+    EXPECT_EQ(refused["reason"], "명단에 없는 번호입니다.");
 }
 
 // Everything but the exact form of a known message is dropped, whatever its content.
@@ -55,6 +73,10 @@ TEST(WebMessageCodec, DropsWhatIsNoMessageOfOurs)
         R"({"type":"vote","answers":[0.5]})",
         R"({"type":"vote","answers":[0,1,2,3,4,5,6,7,8,9,0]})",
         R"({"type":"vote","answers":[0],"again":true})",
+        R"({"type":"number"})",
+        R"({"type":"number","number":7})",
+        R"({"type":"number","number":"12345678901234567"})",
+        R"({"type":"number","number":"1","name":"x"})",
         "{\"type\":\"hello\"}\xff",
     };
     for (const std::string& text : refused)

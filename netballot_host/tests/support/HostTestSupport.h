@@ -73,15 +73,32 @@ inline VoteList picnicVote()
     return votes;
 }
 
+// A class of four for a vote of one student, one vote.
+inline StudentList smallClass()
+{
+    const std::vector<std::pair<std::string, std::string>> students = {
+        {"1", "김가나"}, {"2", "이다라"}, {"3", "박마바"}, {"4", "최사아"}};
+    StudentList list(static_cast<int>(students.size()) + 1, StudentList::Columns);
+    const auto head = StudentList::header();
+    for (int column = 0; column < StudentList::Columns; ++column)
+        list.setCell(0, column, head[static_cast<std::size_t>(column)]);
+    for (std::size_t i = 0; i < students.size(); ++i) {
+        list.setCell(static_cast<int>(i) + 1, StudentList::Number, students[i].first);
+        list.setCell(static_cast<int>(i) + 1, StudentList::Name, students[i].second);
+    }
+    return list;
+}
+
 // The host's start window with scripted dialogs and recording stand-ins.
 class HostFixture {
 public:
     // quietMsBeforeEarlyEnd: how long the vote waits for a new vote before the teacher may
-    // end it.
-    explicit HostFixture(int quietMsBeforeEarlyEnd = VoteSession::QuietMsBeforeEarlyEnd)
+    // end it; webLimits: what one browser connection may take.
+    explicit HostFixture(int quietMsBeforeEarlyEnd = VoteSession::QuietMsBeforeEarlyEnd,
+                         const WebLimits& webLimits = {})
         : dates(CivilDate {2026, 12, 15})
         , window({dialogs, dates, starter, pages, RecordingPlayer::factory(soundLog, 1000),
-                  VoteRevealTiming().dividedBy(10), quietMsBeforeEarlyEnd},
+                  VoteRevealTiming().dividedBy(10), quietMsBeforeEarlyEnd, webLimits},
                  {dir.path(), dir.path(), QUrl(QStringLiteral("http://site.invalid/kelvora2/help"))})
     {
         window.show();
@@ -95,10 +112,13 @@ public:
         return found;
     }
 
-    QString writeVote(const VoteList& votes, const char* name = "vote.kve")
+    // students: the file's class list; the editor's blank one by default, which holds no roll.
+    QString writeVote(const VoteList& votes, const char* name = "vote.kve",
+                      const StudentList& students = StudentList::newDocument())
     {
         VoteDocument document;
         document.votes = votes;
+        document.students = students;
         document.description = "소풍 투표";
         const QString path = dir.filePath(QString::fromLatin1(name));
         const SaveResult saved = VoteFile::save(QFile::encodeName(path).toStdString(), document,
@@ -115,9 +135,10 @@ public:
     }
 
     // Opens the vote, sets the students and a free port and presses "시작하기".
-    HostPresentation* start(int students, const VoteList& votes = picnicVote())
+    HostPresentation* start(int students, const VoteList& votes = picnicVote(),
+                            const StudentList& classList = StudentList::newDocument())
     {
-        open(writeVote(votes));
+        open(writeVote(votes, "vote.kve", classList));
         child<QSpinBox>("studentsBox")->setValue(students);
         child<QLineEdit>("portBox")->setText(QString::number(freePort()));
         child<QLineEdit>("webPortBox")->setText(QString::number(freePort()));

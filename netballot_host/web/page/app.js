@@ -4,7 +4,7 @@
 (function () {
   var TOKEN_KEY = "kelvoraVoteToken";
   var MARKS = ["①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "◎"];
-  var SCREENS = ["connecting", "waiting", "voting", "sending", "thanks", "already", "ended", "full", "unknown"];
+  var SCREENS = ["connecting", "waiting", "number", "voting", "sending", "thanks", "already", "ended", "full", "unknown"];
   // Screens after which the page no longer tries to reach the host.
   var FINAL = { ended: true, full: true, unknown: true };
 
@@ -17,6 +17,9 @@
   var pendingVote = null;
   var attempts = 0;
   var retryTimer = null;
+  // One student, one vote: the host asks for the student's number before the vote.
+  var roll = false;
+  var numbered = false;
 
   function $(id) { return document.getElementById(id); }
 
@@ -77,6 +80,8 @@
         $("banner").hidden = true;
         if (typeof message.token === "string") storeToken(message.token);
         if (typeof message.version === "string") $("version").textContent = "Kelvora " + message.version;
+        roll = message.roll === true;
+        numbered = message.numbered === true;
         if (screen === "connecting") show("waiting");
         break;
       case "content":
@@ -89,7 +94,16 @@
         break;
       case "start":
         if (screen === "sending" && pendingVote) send({ type: "vote", answers: pendingVote });
-        else if (screen !== "voting") startVoting(false);
+        else if (screen !== "voting" && screen !== "number") startVoting(false);
+        break;
+      case "numberOk":
+        numbered = true;
+        startVoting(false);
+        break;
+      case "numberRefused":
+        numbered = false;
+        pendingVote = null;
+        askNumber(typeof message.reason === "string" ? message.reason : "");
         break;
       case "thanks":
         pendingVote = null;
@@ -116,8 +130,24 @@
     }
   }
 
+  function askNumber(reason) {
+    $("numberRefusedText").textContent = reason;
+    $("numberRefusedText").hidden = !reason;
+    $("numberBox").value = "";
+    show("number");
+  }
+
+  function sendNumber() {
+    var number = $("numberBox").value.trim();
+    if (number) send({ type: "number", number: number });
+  }
+
   function startVoting(refused) {
     if (items.length === 0) return;
+    if (roll && !numbered) {
+      askNumber("");
+      return;
+    }
     choices = [];
     current = 0;
     $("refusedText").hidden = !refused;
@@ -174,6 +204,10 @@
   }
 
   $("next").addEventListener("click", next);
+  $("numberButton").addEventListener("click", sendNumber);
+  $("numberBox").addEventListener("keydown", function (event) {
+    if (event.key === "Enter") sendNumber();
+  });
   $("rejoin").addEventListener("click", function () {
     show("connecting");
     if (socket) socket.close();
