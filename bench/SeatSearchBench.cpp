@@ -50,22 +50,22 @@ double microsecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-struct PlainFigures {
+struct Figures {
     SeatSearchResult result;
     double microseconds = 0;
 };
 
-PlainFigures timePlain(const SeatSearchProblem& problem, long long stepLimit)
+// Runs in batches, the clock read once per batch: reading it costs more than a plain search
+// of a small class.
+template <class Search> Figures timeRuns(Search search)
 {
-    // Runs in batches, the clock read once per batch: reading it costs more than a plain
-    // search of a small class.
-    PlainFigures figures;
+    Figures figures;
     long long runs = 0;
     long long batch = 1;
     const auto start = Clock::now();
     do {
         for (long long i = 0; i < batch; ++i) {
-            figures.result = plainSeatSearch(problem, stepLimit);
+            figures.result = search();
             benchmark::DoNotOptimize(figures.result);
         }
         runs += batch;
@@ -75,36 +75,18 @@ PlainFigures timePlain(const SeatSearchProblem& problem, long long stepLimit)
     return figures;
 }
 
-// Each of the two exact searches alone, on the same problem: the depth-first search with the
-// share it had before the solver came (80 million units), and the solver from the start of
-// every group (the depth-first search gets no share).
-constexpr long long DepthFirstAlone = 80'000'000;
-
-struct SearchFigures {
-    SeatSearchResult result;
-    double microseconds = 0;
-};
-
-SearchFigures timeSearch(const SeatSearchProblem& problem, long long depthFirstWork)
-{
-    SearchFigures figures;
-    long long runs = 0;
-    const auto start = Clock::now();
-    do {
-        figures.result = SeatSearch(problem, depthFirstWork).run();
-        benchmark::DoNotOptimize(figures.result);
-        ++runs;
-    } while (Clock::now() - start < PlainTimeToMeasure);
-    figures.microseconds = microsecondsSince(start) / static_cast<double>(runs);
-    return figures;
-}
+// Each of the two exact searches alone, on the same problem: the depth-first search with
+// about the bound it had before the solver came (the engine scales the share with the
+// group's size: 81 million units for a full room), then giving up (own_undecided = 1), and
+// the solver deciding every group from its start.
+constexpr long long DepthFirstAlone = 1'000'000;
 
 void compare(benchmark::State& state, const SeatInstance& instance, long long plainStepLimit = PlainStepLimit)
 {
     const auto problem = drawProblem(instance);
-    const auto plain = timePlain(problem, plainStepLimit);
-    const auto own = timeSearch(problem, DepthFirstAlone);
-    const auto solver = timeSearch(problem, 0);
+    const auto plain = timeRuns([&] { return plainSeatSearch(problem, plainStepLimit); });
+    const auto own = timeRuns([&] { return SeatSearch(problem, DepthFirstAlone, 0).run(); });
+    const auto solver = timeRuns([&] { return SeatSearch(problem, 0).run(); });
     SeatSearchResult result;
     long long runs = 0;
     const auto start = Clock::now();
