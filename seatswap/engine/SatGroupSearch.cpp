@@ -180,7 +180,7 @@ private:
     // they need and no two of them near: the proof then counts cells, not orders.
     void addClusterClauses(bool around)
     {
-        for (const auto& cluster : clusters(around)) {
+        for (const auto& cluster : problem_.mutualClusters(students_, around)) {
             std::vector<int> taken;
             for (int cell = 0; cell < SeatGrid::CellCount; ++cell) {
                 std::vector<int> sitters;
@@ -215,58 +215,6 @@ private:
             }
             atLeast(used, cluster.size());
         }
-    }
-
-    // Groups of three or more members, each kept from every other of its group both ways:
-    // beside when `around` is false, around when it is true. Found greedily, most bound first.
-    std::vector<std::vector<std::size_t>> clusters(bool around) const
-    {
-        const std::size_t count = students_.size();
-        std::vector<std::vector<char>> linked(count, std::vector<char>(count, 0));
-        std::vector<int> degree(count, 0);
-        for (std::size_t a = 0; a < count; ++a) {
-            for (std::size_t b = a + 1; b < count; ++b) {
-                if (keptFrom(a, b, around) && keptFrom(b, a, around)) {
-                    linked[a][b] = linked[b][a] = 1;
-                    ++degree[a];
-                    ++degree[b];
-                }
-            }
-        }
-        std::vector<std::size_t> order(count);
-        for (std::size_t m = 0; m < count; ++m)
-            order[m] = m;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return degree[a] > degree[b]; });
-        constexpr std::size_t SmallestCluster = 3;
-        std::vector<char> placed(count, 0);
-        std::vector<std::vector<std::size_t>> found;
-        for (const std::size_t seed : order) {
-            if (placed[seed] != 0 || degree[seed] + 1 < static_cast<int>(SmallestCluster))
-                continue;
-            std::vector<std::size_t> cluster {seed};
-            for (const std::size_t next : order) {
-                if (placed[next] != 0 || next == seed)
-                    continue;
-                if (std::all_of(cluster.begin(), cluster.end(), [&](std::size_t m) { return linked[m][next] != 0; }))
-                    cluster.push_back(next);
-            }
-            if (cluster.size() < SmallestCluster)
-                continue;
-            for (const std::size_t m : cluster)
-                placed[m] = 1;
-            found.push_back(std::move(cluster));
-        }
-        return found;
-    }
-
-    bool keptFrom(std::size_t member, std::size_t other, bool around) const
-    {
-        for (const auto& conflict : problem_.conflictsOf(students_[member])) {
-            if (conflict.student == students_[other])
-                return conflict.around == around;
-        }
-        return false;
     }
 
     // At least `needed` of the literals: a sequential counter, linear in literals x needed.

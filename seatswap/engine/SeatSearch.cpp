@@ -3,6 +3,7 @@
 #include "seatswap/engine/SatGroupSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
 #include <cstring>
 #include <numeric>
@@ -74,6 +75,10 @@ public:
                     watchedCells_[k].push_back(cell);
             }
             watchedMates_[k] = mates;
+        }
+        for (const bool around : {true, false}) {
+            for (auto& members : problem_.mutualClusters(students_, around))
+                clusters_.push_back({std::move(members), around});
         }
     }
 
@@ -238,7 +243,160 @@ private:
             }
             return false;
         }
+        return clustersFit(k, cause);
+    }
+
+    // Students all kept apart from one another cannot share a 2x2 square of cells (a pair of
+    // cells side by side, when only beside): for every way of cutting the room into such
+    // tiles, the waiting ones of a cluster need tiles of their own, each with a seat still
+    // usable to it. The matching above never sees this; without it a search learns that a
+    // cluster no longer fits only when its last student finds no seat.
+    bool clustersFit(std::size_t k, SlotSet& cause)
+    {
+        for (const auto& cluster : clusters_) {
+            std::vector<std::size_t> waiting;
+            for (const std::size_t slot : cluster.slots) {
+                if (slot >= k)
+                    waiting.push_back(slot);
+            }
+            if (waiting.size() < 2)
+                continue;
+            for (int offset = -1; offset < (cluster.around ? 4 : 2); ++offset) {
+                if (offset < 0 ? fitsApart(waiting, cluster.around) : tilesFit(waiting, cluster.around, offset))
+                    continue;
+                for (const std::size_t slot : waiting) {
+                    for (const int cell : candidates_[slot]) {
+                        if (!usable(slot, cell))
+                            blame(slot, cell, cause);
+                    }
+                }
+                return false;
+            }
+        }
         return true;
+    }
+
+    // Whether the waiting students still find cells usable to them, none near another:
+    // counted exactly, column by column, where those cells span a few rows (front seats,
+    // say), and left to the tiles elsewhere. Boys and the others are counted apart, as they
+    // mostly take different seats.
+    bool fitsApart(const std::vector<std::size_t>& waiting, bool around)
+    {
+        constexpr int MaxRows = 4;
+        // Per column, the rows usable to a waiting boy and to another waiting student.
+        std::array<std::array<unsigned, SeatGrid::Columns>, 2> open {};
+        std::array<int, 2> needed {};
+        int top = SeatGrid::Rows;
+        int bottom = -1;
+        for (const std::size_t slot : waiting) {
+            const int kind = problem_.isBoy(students_[slot]) ? 0 : 1;
+            ++needed[static_cast<std::size_t>(kind)];
+            for (const int cell : candidates_[slot]) {
+                ++budget_.work;
+                if (!usable(slot, cell))
+                    continue;
+                top = std::min(top, SeatGrid::rowOf(cell));
+                bottom = std::max(bottom, SeatGrid::rowOf(cell));
+                if (bottom - top + 1 > MaxRows)
+                    return true;
+            }
+        }
+        for (const std::size_t slot : waiting) {
+            const auto kind = static_cast<std::size_t>(problem_.isBoy(students_[slot]) ? 0 : 1);
+            for (const int cell : candidates_[slot]) {
+                if (usable(slot, cell))
+                    open[kind][static_cast<std::size_t>(SeatGrid::columnOf(cell))] |= 1u
+                        << (SeatGrid::rowOf(cell) - top);
+            }
+        }
+        // best[mask][boys]: the most cells for the others so far, with `mask` the rows taken
+        // in the last column and `boys` the cells for boys (counted up to those needed).
+        constexpr unsigned Masks = 1u << MaxRows;
+        const auto boysNeeded = static_cast<std::size_t>(needed[0]);
+        std::vector<std::array<int, Masks>> best(boysNeeded + 1);
+        for (auto& row : best)
+            row.fill(-1);
+        best[0][0] = 0;
+        for (std::size_t column = 0; column < SeatGrid::Columns; ++column) {
+            const unsigned boyRows = open[0][column];
+            const unsigned otherRows = open[1][column];
+            const unsigned rows = boyRows | otherRows;
+            std::vector<std::array<int, Masks>> next(boysNeeded + 1);
+            for (auto& row : next)
+                row.fill(-1);
+            for (std::size_t boys = 0; boys <= boysNeeded; ++boys) {
+                for (unsigned before = 0; before < Masks; ++before) {
+                    const int others = best[boys][before];
+                    if (others < 0)
+                        continue;
+                    const unsigned nearBefore = around ? (before | before << 1 | before >> 1) : before;
+                    for (unsigned mask = rows;; mask = (mask - 1) & rows) {
+                        if ((mask & nearBefore) == 0 && (!around || (mask & (mask << 1)) == 0)) {
+                            // Each taken cell goes to a boy or to another who can use it.
+                            for (unsigned toBoys = mask & boyRows;; toBoys = (toBoys - 1) & mask & boyRows) {
+                                const unsigned toOthers = mask & ~toBoys;
+                                if ((toOthers & ~otherRows) == 0) {
+                                    const auto nowBoys = std::min(boysNeeded, boys + std::popcount(toBoys));
+                                    auto& slot = next[nowBoys][mask];
+                                    slot = std::max(slot, others + std::popcount(toOthers));
+                                }
+                                if (toBoys == 0)
+                                    break;
+                            }
+                        }
+                        if (mask == 0)
+                            break;
+                    }
+                }
+            }
+            best = std::move(next);
+        }
+        return *std::max_element(best[boysNeeded].begin(), best[boysNeeded].end()) >= needed[1];
+    }
+
+    static constexpr int TileColumns = SeatGrid::Columns / 2 + 1;
+    static constexpr int TileCount = (SeatGrid::Rows + 1) * TileColumns;
+
+    static int tileOf(int cell, bool around, int offset)
+    {
+        const int row = SeatGrid::rowOf(cell);
+        const int column = SeatGrid::columnOf(cell) + (offset & 1);
+        return (around ? (row + (offset >> 1)) / 2 : row) * TileColumns + column / 2;
+    }
+
+    bool tilesFit(const std::vector<std::size_t>& waiting, bool around, int offset)
+    {
+        std::vector<std::bitset<TileCount>> tiles(waiting.size());
+        for (std::size_t w = 0; w < waiting.size(); ++w) {
+            for (const int cell : candidates_[waiting[w]]) {
+                ++budget_.work;
+                if (usable(waiting[w], cell))
+                    tiles[w].set(static_cast<std::size_t>(tileOf(cell, around, offset)));
+            }
+        }
+        std::array<int, TileCount> owner;
+        owner.fill(-1);
+        for (std::size_t w = 0; w < waiting.size(); ++w) {
+            std::bitset<TileCount> seen;
+            if (!claimTile(w, tiles, owner, seen))
+                return false;
+        }
+        return true;
+    }
+
+    static bool claimTile(std::size_t w, const std::vector<std::bitset<TileCount>>& tiles,
+                          std::array<int, TileCount>& owner, std::bitset<TileCount>& seen)
+    {
+        for (std::size_t tile = 0; tile < TileCount; ++tile) {
+            if (!tiles[w].test(tile) || seen.test(tile))
+                continue;
+            seen.set(tile);
+            if (owner[tile] < 0 || claimTile(static_cast<std::size_t>(owner[tile]), tiles, owner, seen)) {
+                owner[tile] = static_cast<int>(w);
+                return true;
+            }
+        }
+        return false;
     }
 
     // What the rest of the search from slot k can see: the remaining students are fixed by
@@ -310,6 +468,11 @@ private:
     std::vector<std::size_t> reached_;
     std::vector<std::vector<int>> watchedCells_;
     std::vector<std::vector<int>> watchedMates_;
+    struct Cluster {
+        std::vector<std::size_t> slots;
+        bool around = false;
+    };
+    std::vector<Cluster> clusters_;
     std::unordered_map<std::string, std::vector<int>> failures_;
     std::size_t rememberedBytes_ = 0;
 };
@@ -525,10 +688,12 @@ GroupOutcome searchGroup(const SeatSearchProblem& problem, const std::vector<int
 
 } // namespace
 
-SeatSearch::SeatSearch(const SeatSearchProblem& problem, long long depthFirstWork, long long solverWork)
+SeatSearch::SeatSearch(const SeatSearchProblem& problem, long long depthFirstWork, long long solverWork,
+                       int attemptBacktracks)
     : problem_(problem)
     , depthFirstWork_(depthFirstWork)
     , solverWork_(solverWork)
+    , attemptBacktracks_(attemptBacktracks)
 {
 }
 
@@ -541,7 +706,7 @@ SeatSearchResult SeatSearch::run() const
         return result;
     Budget budget;
     // Without a share for the depth-first search the solver decides every group alone.
-    const auto attempt = depthFirstWork_ > 0 ? plainAttempt(problem_, result.seating, budget, AttemptBacktracks)
+    const auto attempt = depthFirstWork_ > 0 ? plainAttempt(problem_, result.seating, budget, attemptBacktracks_)
                                              : AttemptOutcome::GaveUp;
     if (attempt != AttemptOutcome::GaveUp) {
         result.found = attempt == AttemptOutcome::Found;

@@ -48,9 +48,11 @@ public:
     // plain search would run for ages loses little to the attempt.
     static constexpr int AttemptBacktracks = 64;
 
-    // A `depthFirstWork` of 0 leaves every group to the solver from its start.
+    // A `depthFirstWork` of 0 leaves every group to the solver from its start; an
+    // `attemptBacktracks` of 0 goes to the grouped search at the first backtrack.
     explicit SeatSearch(const SeatSearchProblem& problem, long long depthFirstWork = DefaultDepthFirstWork,
-                        long long solverWork = SatGroupSearch::DefaultWorkBound);
+                        long long solverWork = SatGroupSearch::DefaultWorkBound,
+                        int attemptBacktracks = AttemptBacktracks);
 
     SeatSearchResult run() const;
 
@@ -58,6 +60,7 @@ private:
     const SeatSearchProblem& problem_;
     long long depthFirstWork_;
     long long solverWork_;
+    int attemptBacktracks_;
 };
 
 } // namespace kelvora

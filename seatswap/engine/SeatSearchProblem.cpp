@@ -233,6 +233,56 @@ bool SeatSearchProblem::blocks(int student, int cell, int other, int otherCell) 
     return false;
 }
 
+std::vector<std::vector<std::size_t>> SeatSearchProblem::mutualClusters(const std::vector<int>& students,
+                                                                        bool around) const
+{
+    const auto keptFrom = [&](int student, int other) {
+        for (const auto& conflict : conflictsOf(student)) {
+            if (conflict.student == other)
+                return conflict.around == around;
+        }
+        return false;
+    };
+    const std::size_t count = students.size();
+    std::vector<std::vector<char>> linked(count, std::vector<char>(count, 0));
+    std::vector<int> degree(count, 0);
+    for (std::size_t a = 0; a < count; ++a) {
+        if (conflictsOf(students[a]).size() < 2)
+            continue;
+        for (std::size_t b = a + 1; b < count; ++b) {
+            if (keptFrom(students[a], students[b]) && keptFrom(students[b], students[a])) {
+                linked[a][b] = linked[b][a] = 1;
+                ++degree[a];
+                ++degree[b];
+            }
+        }
+    }
+    std::vector<std::size_t> order(count);
+    for (std::size_t m = 0; m < count; ++m)
+        order[m] = m;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return degree[a] > degree[b]; });
+    constexpr std::size_t SmallestCluster = 3;
+    std::vector<char> taken(count, 0);
+    std::vector<std::vector<std::size_t>> found;
+    for (const std::size_t seed : order) {
+        if (taken[seed] != 0 || degree[seed] + 1 < static_cast<int>(SmallestCluster))
+            continue;
+        std::vector<std::size_t> cluster {seed};
+        for (const std::size_t next : order) {
+            if (taken[next] == 0 && next != seed &&
+                std::all_of(cluster.begin(), cluster.end(), [&](std::size_t m) { return linked[m][next] != 0; }))
+                cluster.push_back(next);
+        }
+        if (cluster.size() < SmallestCluster)
+            continue;
+        for (const std::size_t m : cluster)
+            taken[m] = 1;
+        std::sort(cluster.begin(), cluster.end());
+        found.push_back(std::move(cluster));
+    }
+    return found;
+}
+
 bool SeatSearchProblem::fixedStudentsBreakARule() const
 {
     for (int cell = 0; cell < SeatGrid::CellCount; ++cell) {
@@ -258,6 +308,11 @@ std::span<const SeatSearchProblem::Conflict> SeatSearchProblem::conflictsOf(int 
     if (student < 1 || student > studentCount_)
         return {};
     return conflicts_[static_cast<std::size_t>(student)];
+}
+
+bool SeatSearchProblem::isBoy(int student) const
+{
+    return student >= 1 && student <= studentCount_ && genders_[static_cast<std::size_t>(student)] == Gender::Boy;
 }
 
 bool SeatSearchProblem::isFront(int student) const

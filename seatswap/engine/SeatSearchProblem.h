@@ -57,10 +57,17 @@ public:
     std::span<const Conflict> conflictsOf(int student) const;
     // Whether some student must be kept out of the eight cells around another.
     bool anyAroundRule() const { return anyAround_; }
+    // Whether the student is a boy ("남자"); false outside 1..N.
+    bool isBoy(int student) const;
     // Whether the student must sit at the front.
     bool isFront(int student) const;
     // Whether a cell is one front students may take (any cell when nobody must).
     bool frontCell(int cell) const { return frontCells_.empty() || frontCells_[static_cast<std::size_t>(cell)] != 0; }
+    // Clusters of three or more of `students`, each kept from every other of its cluster both
+    // ways, beside when `around` is false, around when it is true; as indices into
+    // `students`, found greedily, the most bound first. They can only sit far apart, which
+    // pair by pair rules do not show a search until it is too late.
+    std::vector<std::vector<std::size_t>> mutualClusters(const std::vector<int>& students, bool around) const;
     // Whether the students on fixed seats already break a kept-apart pair or the front
     // rule, which no placement can mend. Fixed previous deskmates may stay side by side.
     bool fixedStudentsBreakARule() const;

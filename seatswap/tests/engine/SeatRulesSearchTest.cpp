@@ -245,6 +245,52 @@ TEST(SeatRulesSearch, NamesTheRuleThatLeavesNoSeating)
     }
 }
 
+// Students kept mutually apart (three or four, beside or around) are counted as a group by
+// the search; on random small rooms it must still give the rule-checked search's seating.
+TEST(SeatRulesSearch, AgreesWithTheRuleCheckedPlainSearchWhenSeveralAreKeptMutuallyApart)
+{
+    std::mt19937 generator(2026);
+    int compared = 0;
+    int found = 0;
+    for (int round = 0; round < 1500; ++round) {
+        auto instance = seat_instances::randomSmallWithRules(generator);
+        const int n = instance.studentCount;
+        if (n < 3)
+            continue;
+        std::vector<int> kept;
+        const auto size = static_cast<std::size_t>(std::min(n, 3 + static_cast<int>(generator() % 2)));
+        while (kept.size() < size) {
+            const int student = 1 + static_cast<int>(generator() % static_cast<unsigned>(n));
+            if (std::find(kept.begin(), kept.end(), student) == kept.end())
+                kept.push_back(student);
+        }
+        const auto distance = generator() % 2 == 0 ? Distance::Around : Distance::Beside;
+        for (std::size_t a = 0; a < kept.size(); ++a) {
+            for (std::size_t b = a + 1; b < kept.size(); ++b)
+                instance.rules.keptApart.push_back({kept[a], kept[b], distance});
+        }
+        RunnerRandom random(static_cast<std::uint32_t>(round * 7727 + 3));
+        const auto problem = SeatSearchProblem::draw(instance.grid, instance.students, instance.studentCount,
+                                                     instance.rules, random);
+        const auto reference = ruleCheckedSeatSearch(problem, instance, 2'000'000);
+        if (reference.boundReached)
+            continue;
+        // Past the plain attempt at once, so the grouped search decides; and the solver alone.
+        for (const long long depthFirstWork : {SeatSearch::DefaultDepthFirstWork, 0LL}) {
+            const auto engine = SeatSearch(problem, depthFirstWork, SatGroupSearch::DefaultWorkBound, 0).run();
+            ASSERT_FALSE(engine.boundReached) << round;
+            ASSERT_EQ(engine.found, reference.found) << round;
+            if (reference.found)
+                ASSERT_EQ(engine.seating, reference.seating) << round;
+        }
+        found += reference.found ? 1 : 0;
+        ++compared;
+    }
+    EXPECT_GT(compared, 800);
+    EXPECT_GT(found, 150);
+    EXPECT_GT(compared - found, 150);
+}
+
 // Every rule whose removal alone gives a seating is named; where only removing two together
 // does, those two are.
 TEST(SeatRulesSearch, NamesEveryRuleAloneOrTheTwoThatBlockTogether)

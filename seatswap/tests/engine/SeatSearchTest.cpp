@@ -119,6 +119,7 @@ TEST(SeatSearch, FindsASeatingInTightRoomsForEveryDraw)
     for (int kept = 5; kept <= 9; ++kept)
         cases.push_back({seat_instances::keptApartClass(kept), 60});
     cases.push_back({seat_instances::keptApartPair(), 100});
+    cases.push_back({seat_instances::keptApartFront(), 10});
     cases.push_back({seat_instances::fourBoysSeats(), 30});
     cases.push_back({seat_instances::onlyOneSeating(15), 3});
     for (const auto& c : cases) {
