@@ -7,16 +7,6 @@
 namespace kelvora {
 namespace {
 
-SeatRules engineRules(const SeatingSettings& settings, const SeatingRules& rules)
-{
-    SeatRules out {settings.noGenderSeparation, settings.notNextToPreviousDeskmate, settings.notOnSameSeatAgain};
-    out.keptApart = rules.keptApart;
-    out.frontStudents = rules.frontStudents;
-    out.frontRows = rules.frontRows;
-    out.rememberedDeskmates = rules.rememberedDeskmates();
-    return out;
-}
-
 using Rule = SeatAssignmentEngine::BlockingRule;
 
 const char* ruleName(Rule rule)
@@ -101,7 +91,7 @@ SeatEngine::SearchOutcome SeatEngine::computeSeating(const SeatGrid& grid, const
                                                      int studentCount, const SeatingSettings& settings,
                                                      const SeatingRules& rules, RunnerRandom& random)
 {
-    const SeatRules engine = engineRules(settings, rules);
+    const SeatRules engine = SeatRules::of(settings, rules);
     const RunnerRandom before = random;
     const SeatSearchResult result = SeatAssignmentEngine::computeSeating(grid, students, studentCount, engine, random);
     SearchOutcome outcome {result.found, result.boundReached, result.seating, {}};
@@ -141,7 +131,7 @@ std::pair<int, int> SeatEngine::shuffleStep(SeatGrid& grid, RunnerRandom& random
 {
     if (rules.keptApart.empty() && rules.frontStudents.empty())
         return SeatAssignmentEngine::shuffleStep(grid, random);
-    return SeatAssignmentEngine::shuffleStep(grid, random, engineRules(SeatingSettings(), rules));
+    return SeatAssignmentEngine::shuffleStep(grid, random, SeatRules::of(SeatingSettings(), rules));
 }
 
 } // namespace kelvora

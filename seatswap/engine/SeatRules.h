@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SeatingRules.h"
+#include "core/SeatingSettings.h"
 
 #include <utility>
 #include <vector>
@@ -25,6 +26,10 @@ struct SeatRules {
     int frontRows = SeatingRules::MinFrontRows;
     // Deskmates of past seat changes, kept apart under noRepeatedDeskmate.
     std::vector<std::pair<int, int>> rememberedDeskmates {};
+
+    // A file's three rule settings with the seating rules a run applies (the runner's and
+    // kvfile's draws alike).
+    static SeatRules of(const SeatingSettings& settings, const SeatingRules& rules);
 };
 
 } // namespace kelvora

@@ -3,6 +3,7 @@
 #include "core/DutyDrawFile.h"
 #include "core/FileIo.h"
 #include "core/SeatChangeFile.h"
+#include "core/SeatingRulesCheck.h"
 #include "dutydraw/engine/DutyAssignmentEngine.h"
 #include "dutydraw/engine/OneByOneDutyDraw.h"
 #include "kvfile/DocumentJson.h"
@@ -204,19 +205,20 @@ int runDrawSeats(const Arguments& arguments, std::ostream& out, std::ostream& er
     SeatChangeDocument document = emptySeatChange();
     const auto read = SeatChangeFile::read(*bytes, document, SeatChangeFile::Reader::Runner);
 
-    const SeatingSettings& file = document.settings;
+    SeatingSettings file = document.settings;
     std::uint32_t seed = 0;
-    SeatDrawSettings settings {file.placementMethod,
-                               file.placementOrder,
-                               {file.noGenderSeparation, file.notNextToPreviousDeskmate, file.notOnSameSeatAgain}};
+    SeatDrawSettings settings {file.placementMethod, file.placementOrder, {}};
     const bool valid = options->read("--seed", 0, MaxSeed, seed, err) &&
         options->read("--method", 0, SeatingSettings::AutoShuffle, settings.method, err) &&
         options->read("--order", 0, SeatingSettings::OrderCount - 1, settings.order, err) &&
-        options->read("--no-gender", 0, 1, settings.rules.noGender, err) &&
-        options->read("--no-deskmate", 0, 1, settings.rules.noRepeatedDeskmate, err) &&
-        options->read("--no-same-seat", 0, 1, settings.rules.noSameSeat, err);
+        options->read("--no-gender", 0, 1, file.noGenderSeparation, err) &&
+        options->read("--no-deskmate", 0, 1, file.notNextToPreviousDeskmate, err) &&
+        options->read("--no-same-seat", 0, 1, file.notOnSameSeatAgain, err);
     if (!valid)
         return ExitFailure;
+    // The file's seating rules as the runner applies them with none switched off.
+    settings.rules = SeatRules::of(file,
+                                   SeatingRulesCheck::applied(document.rules, {}, file.notNextToPreviousDeskmate));
 
     RunnerRandom random(seed);
     Json json = drawSeats(document, settings, random);

@@ -585,6 +585,31 @@ TEST_F(KvfileTool, DrawSeatsSeatsEveryStudentOnceUnderTheFileRules)
     }
 }
 
+// The file's seating rules bind a draw as they bind the runner's: without them a fair share
+// of these seeds seats a kept-apart pair together.
+TEST_F(KvfileTool, DrawSeatsKeepsTheFilesSeatingRules)
+{
+    Json file = dump({"dump", Data + "draw.kvc"});
+    file["rules"] = Json::parse(R"json({"frontRows": 1, "memoryLength": 0, "front": [], "memory": [],
+        "keptApart": [[2, 4, "주변 금지"], [3, 5, "짝 금지"]]})json");
+    const ToolRun built = run({"build", write("ruled.json", file.dump()), path("ruled.kvc")});
+    ASSERT_EQ(built.status, 0) << built.err;
+    const auto near = [](int a, int b, bool around) {
+        const int rows = std::abs(a / 18 - b / 18);
+        return a != b && std::abs(a % 18 - b % 18) <= 1 && (rows == 0 || (around && rows == 1));
+    };
+    for (int seed = 1; seed <= 20; ++seed) {
+        const Json drawn = dump({"draw-seats", path("ruled.kvc"), "--seed", std::to_string(seed)});
+        ASSERT_EQ(drawn.at("result").get<std::string>(), "ok") << seed;
+        const auto seating = numbersOf(drawn.at("seating"));
+        const auto cellOf = [&](int student) {
+            return static_cast<int>(std::find(seating.begin(), seating.end(), student) - seating.begin());
+        };
+        EXPECT_FALSE(near(cellOf(2), cellOf(4), true)) << seed;
+        EXPECT_FALSE(near(cellOf(3), cellOf(5), false)) << seed;
+    }
+}
+
 TEST_F(KvfileTool, DrawSeatsDependsOnlyOnTheSeed)
 {
     const std::vector<std::string> arguments {"draw-seats", Data + "draw.kvc", "--seed", "99"};
