@@ -33,14 +33,16 @@ struct SeatSearchResult {
 // - a branch ends at once when the same remaining students already failed with the same
 //   seats around them taken;
 // - a failed branch goes straight back to the latest student whose seat caused the failure,
-//   since moving the students placed after it cannot help.
+//   since moving the students placed after it cannot help;
+// - a branch ends at once when students all kept apart from one another no longer find
+//   enough usable cells, none near another.
 // A group the depth-first search cannot settle within its share of work goes to the solver
 // of SatGroupSearch, which decides it exactly and finds the same seating.
 class SeatSearch {
 public:
-    // The depth-first search's share per group: a few milliseconds. Every room it settles
-    // in testing takes far less; where it would take more, students kept apart in a tight
-    // room, it may explore for seconds, while the solver decides such a group at once.
+    // The depth-first search's share of work for a group of 32 students or fewer, a few
+    // milliseconds; a larger group's share grows with the square of its size. Every room
+    // met in testing is settled well within it; a group that is not goes to the solver.
     static constexpr long long DefaultDepthFirstWork = 400'000;
 
     // How many backtracks the plain search may make before the pruned search takes over:
