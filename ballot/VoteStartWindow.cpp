@@ -17,11 +17,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QVBoxLayout>
 
 namespace kelvora {
 namespace {
@@ -29,13 +32,6 @@ namespace {
 std::string localPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
-}
-
-QLabel* label(const QString& caption, QWidget* parent, const QRect& geometry)
-{
-    auto* shown = new QLabel(caption, parent);
-    shown->setGeometry(geometry);
-    return shown;
 }
 
 } // namespace
@@ -48,12 +44,30 @@ VoteStartWindow::VoteStartWindow(VoteRunnerServices& services, QWidget* parent)
     setWindowTitle(gui::fromUtf8(voteRunnerTexts::StartWindowTitle));
     setFixedSize(Width, Height);
     contents_ = new QWidget(this);
-    contents_->setGeometry(rect());
-    createTopRow();
-    createFileGroup();
-    createMusicGroup();
-    createSummaryGroup();
-    createPanels();
+    QLayout* topRow = createTopRow();
+    QGroupBox* fileGroup = createFileGroup();
+    QGroupBox* musicGroup = createMusicGroup();
+    QLayout* footer = createFooter();
+    QGroupBox* summaryGroup = createSummaryGroup();
+    // The file over its music on the left, the summary beside them, both ending on one line;
+    // under them the version lines and the start button.
+    auto* layout = new QGridLayout(contents_);
+    layout->setContentsMargins(10, 6, 10, 8);
+    layout->setSpacing(8);
+    layout->addLayout(topRow, 0, 0, 1, 2);
+    layout->addWidget(fileGroup, 1, 0);
+    layout->addWidget(musicGroup, 2, 0);
+    layout->addLayout(footer, 3, 0, Qt::AlignBottom);
+    layout->addWidget(summaryGroup, 1, 1, 2, 1);
+    layout->addWidget(start_, 3, 1);
+    layout->setColumnMinimumWidth(0, 450);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(2, 1);
+    // The settings and loading panels show centred over the contents, in the same cell.
+    auto* whole = new QGridLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(contents_, 0, 0);
+    createPanels(*whole);
 
     loadingTimer_.setSingleShot(true);
     connect(&loadingTimer_, &QTimer::timeout, this, &VoteStartWindow::preparePresentation);
@@ -62,108 +76,150 @@ VoteStartWindow::VoteStartWindow(VoteRunnerServices& services, QWidget* parent)
 
 VoteStartWindow::~VoteStartWindow() = default;
 
-void VoteStartWindow::createTopRow()
+QLayout* VoteStartWindow::createTopRow()
 {
     auto* settings = new QPushButton(QStringLiteral("설정"), contents_);
-    settings->setGeometry(10, 10, 80, 28);
+    settings->setMinimumSize(80, 28);
     auto* quit = new QPushButton(QStringLiteral("종료"), contents_);
-    quit->setGeometry(Width - 90, 10, 80, 28);
-    auto* logo = label(QStringLiteral("Kelvora 2  투표하기"), contents_, QRect(100, 6, Width - 200, 40));
+    quit->setMinimumSize(80, 28);
+    auto* logo = gui::plainLabel(QStringLiteral("Kelvora 2  투표하기"), contents_);
     logo->setAlignment(Qt::AlignCenter);
     QFont logoFont = logo->font();
     logoFont.setPixelSize(26);
     logoFont.setBold(true);
     logo->setFont(logoFont);
-    auto* version = label(QStringLiteral("Kelvora 2 투표하기 모듈 v ") + gui::fromUtf8(voteRunnerTexts::Version),
-                          contents_, QRect(12, Height - 52, 400, 20));
-    version->setObjectName(QStringLiteral("versionLabel"));
-    label(QStringLiteral("이 프로그램은 Kelvora2 프로그램 패키지의 일부입니다."), contents_,
-          QRect(12, Height - 28, 400, 20));
     connect(settings, &QPushButton::clicked, this, [this] {
         settings_->show();
         settings_->raise();
     });
     connect(quit, &QPushButton::clicked, this, &VoteStartWindow::quitRequested);
+    auto* row = new QHBoxLayout;
+    row->addWidget(settings, 0, Qt::AlignTop);
+    row->addWidget(logo, 1);
+    row->addWidget(quit, 0, Qt::AlignTop);
+    return row;
 }
 
-void VoteStartWindow::createFileGroup()
+QLayout* VoteStartWindow::createFooter()
+{
+    auto* version = gui::plainLabel(
+        QStringLiteral("Kelvora 2 투표하기 모듈 v ") + gui::fromUtf8(voteRunnerTexts::Version), contents_);
+    version->setObjectName(QStringLiteral("versionLabel"));
+    auto* footer = new QVBoxLayout;
+    footer->setContentsMargins(2, 0, 0, 0);
+    footer->setSpacing(6);
+    footer->addWidget(version);
+    footer->addWidget(
+        gui::plainLabel(QStringLiteral("이 프로그램은 Kelvora2 프로그램 패키지의 일부입니다."), contents_));
+    return footer;
+}
+
+QGroupBox* VoteStartWindow::createFileGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Kelvora 투표하기 파일 열기"), contents_);
-    group->setGeometry(10, 54, 450, 124);
     fileBox_ = new QLineEdit(QString::fromUtf8(MediaChoice::NoPath), group);
     fileBox_->setObjectName(QStringLiteral("fileBox"));
     fileBox_->setReadOnly(true);
-    fileBox_->setGeometry(10, 26, 336, 26);
+    fileBox_->setMinimumHeight(26);
     auto* browse = new QPushButton(QStringLiteral("찾아보기"), group);
     browse->setObjectName(QStringLiteral("openFile"));
-    browse->setGeometry(352, 26, 88, 26);
-    label(QStringLiteral("투표하기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"), group, QRect(10, 60, 430, 20));
+    browse->setMinimumSize(88, 26);
+    auto* question = gui::plainLabel(QStringLiteral("투표하기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"),
+                                     group);
     auto* editor = new QPushButton(QStringLiteral("투표 편집기 실행"), group);
-    editor->setGeometry(290, 86, 150, 28);
+    editor->setMinimumSize(150, 28);
     connect(browse, &QPushButton::clicked, this, &VoteStartWindow::openFile);
     connect(editor, &QPushButton::clicked, this, &VoteStartWindow::startEditor);
+    auto* layout = new QGridLayout(group);
+    layout->addWidget(fileBox_, 0, 0);
+    layout->addWidget(browse, 0, 1);
+    layout->addWidget(question, 1, 0, 1, 2);
+    layout->addWidget(editor, 2, 0, 1, 2, Qt::AlignRight);
+    return group;
 }
 
-void VoteStartWindow::createMusicGroup()
+QGroupBox* VoteStartWindow::createMusicGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("파일 상세 설정"), contents_);
-    group->setGeometry(10, 186, 450, 150);
-    label(QStringLiteral("배경 음악"), group, QRect(10, 28, 80, 24));
+    auto* caption = gui::plainLabel(QStringLiteral("배경 음악"), group);
+    caption->setMinimumWidth(72);
     music_ = new MediaChoiceGroup(MediaChoice::Kind::Music, services_.dialogs, group);
     music_->setObjectName(QStringLiteral("musicChoice"));
     music_->setMessageCaption(gui::fromUtf8(voteRunnerTexts::Caption));
-    music_->setGeometry(90, 24, 350, 110);
+    auto* layout = new QGridLayout(group);
+    layout->addWidget(caption, 0, 0, Qt::AlignTop);
+    layout->addWidget(music_, 0, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 1);
+    return group;
 }
 
-void VoteStartWindow::createSummaryGroup()
+QGroupBox* VoteStartWindow::createSummaryGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("파일 요약 정보"), contents_);
-    group->setGeometry(470, 54, 292, 282);
-    label(QStringLiteral("최종 수정 날짜"), group, QRect(10, 28, 90, 22));
-    date_ = label(QStringLiteral("2008-01-01"), group, QRect(104, 28, 178, 22));
+    auto* grid = new QGridLayout(group);
+    grid->setVerticalSpacing(8);
+    grid->setColumnMinimumWidth(0, 90);
+    grid->setColumnStretch(1, 1);
+    const auto add = [grid](QWidget* shown, int row, int column, int columns = 1) {
+        grid->addWidget(shown, row, column, 1, columns);
+        return shown;
+    };
+    add(gui::plainLabel(QStringLiteral("최종 수정 날짜"), group), 0, 0);
+    date_ = gui::plainLabel(QStringLiteral("2008-01-01"), group);
     date_->setObjectName(QStringLiteral("dateLabel"));
-    date_->setTextFormat(Qt::PlainText);
-    label(QStringLiteral("설명"), group, QRect(10, 60, 90, 22));
+    add(date_, 0, 1);
+    add(gui::plainLabel(QStringLiteral("설명"), group), 1, 0);
     description_ = new QLineEdit(QString::fromUtf8(VoteDocument::DefaultDescription), group);
     description_->setObjectName(QStringLiteral("descriptionBox"));
     description_->setReadOnly(true);
-    description_->setGeometry(104, 58, 178, 26);
-    label(QStringLiteral("학생수"), group, QRect(10, 98, 90, 22));
-    voterCount_ = label(QStringLiteral("전체 0명"), group, QRect(104, 98, 178, 22));
+    description_->setMinimumHeight(26);
+    add(description_, 1, 1);
+    add(gui::plainLabel(QStringLiteral("학생수"), group), 2, 0);
+    voterCount_ = gui::plainLabel(QStringLiteral("전체 0명"), group);
     voterCount_->setObjectName(QStringLiteral("voterCount"));
-    genderCounts_ = label(QStringLiteral("(남자 0명, 여자 0명)"), group, QRect(104, 122, 178, 22));
+    add(voterCount_, 2, 1);
+    genderCounts_ = gui::plainLabel(QStringLiteral("(남자 0명, 여자 0명)"), group);
     genderCounts_->setObjectName(QStringLiteral("genderCounts"));
-    leftOut_ = label(QString(), group, QRect(10, 146, 272, 40));
+    add(genderCounts_, 3, 1);
+    // Room for two lines, so the counts below stay put when it speaks.
+    leftOut_ = gui::plainLabel(QString(), group);
     leftOut_->setObjectName(QStringLiteral("leftOutLabel"));
     leftOut_->setWordWrap(true);
-    label(QStringLiteral("투표 개수"), group, QRect(10, 196, 90, 22));
-    itemCount_ = label(QStringLiteral("전체 0개"), group, QRect(104, 196, 178, 22));
+    leftOut_->setMinimumHeight(2 * leftOut_->fontMetrics().lineSpacing());
+    add(leftOut_, 4, 0, 2);
+    add(gui::plainLabel(QStringLiteral("투표 개수"), group), 5, 0);
+    itemCount_ = gui::plainLabel(QStringLiteral("전체 0개"), group);
     itemCount_->setObjectName(QStringLiteral("itemCount"));
+    add(itemCount_, 5, 1);
+    grid->setRowStretch(6, 1);
 
     start_ = new QPushButton(QStringLiteral("투표 시작!"), contents_);
     start_->setObjectName(QStringLiteral("startVote"));
-    start_->setGeometry(470, 346, 292, 60);
+    start_->setFixedHeight(60);
     QFont startFont = start_->font();
     startFont.setPixelSize(20);
     startFont.setBold(true);
     start_->setFont(startFont);
     start_->setEnabled(false);
     connect(start_, &QPushButton::clicked, this, &VoteStartWindow::startVote);
+    return group;
 }
 
-void VoteStartWindow::createPanels()
+void VoteStartWindow::createPanels(QGridLayout& whole)
 {
     settings_ = new RunnerSettingsPanel(QStringLiteral("Kelvora 투표하기 설정"), this);
     settings_->setObjectName(QStringLiteral("settingsPanel"));
     const QString settingsFile = SettingsLocation::filePath(services_.startFolder, RunnerSettings::VoteFileName);
     settings_->setSettingsFile(settingsFile);
     settings_->load(RunnerSettings::load(localPath(settingsFile)));
-    settings_->move((Width - settings_->width()) / 2, (Height - settings_->height()) / 2);
     settings_->hide();
+    whole.addWidget(settings_, 0, 0, Qt::AlignCenter);
 
     loading_ = new LoadingPanel(QStringLiteral("투표를 시작하기 위해 파일을 로드중입니다..!"), services_.startFolder,
                                 this);
-    loading_->setGeometry((Width - 400) / 2, (Height - 110) / 2, 400, 110);
+    loading_->setFixedSize(400, 110);
+    whole.addWidget(loading_, 0, 0, Qt::AlignCenter);
 }
 
 void VoteStartWindow::openFile()

@@ -11,7 +11,10 @@
 
 #include <memory>
 
+class QGridLayout;
+class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -53,11 +56,14 @@ signals:
     void quitRequested();
 
 private:
-    void createTopRow();
-    void createFileGroup();
-    void createMusicGroup();
-    void createSummaryGroup();
-    void createPanels();
+    QLayout* createTopRow();
+    QLayout* createFooter();
+    QGroupBox* createFileGroup();
+    QGroupBox* createMusicGroup();
+    // The summary, and the start button that goes under it.
+    QGroupBox* createSummaryGroup();
+    // The settings and loading panels, in the window's one cell over the contents.
+    void createPanels(QGridLayout& whole);
     void showSummary();
     void preparePresentation();
     void showMessage(const QString& caption, const QString& text, Dialogs::Icon icon);

@@ -3,17 +3,17 @@
 #include "core/ByteReader.h"
 #include "ui/LineTextValidator.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace kelvora {
 namespace {
 
-QLabel* label(const QString& text, QWidget* parent, const QRect& geometry, const char* name = nullptr)
+QLabel* label(const QString& text, QWidget* parent, const char* name = nullptr)
 {
     auto* created = new QLabel(text, parent);
     created->setTextFormat(Qt::PlainText);
-    created->setGeometry(geometry);
     if (name)
         created->setObjectName(QString::fromLatin1(name));
     return created;
@@ -23,25 +23,36 @@ QLabel* label(const QString& text, QWidget* parent, const QRect& geometry, const
 
 FileSummaryGroup::FileSummaryGroup(QWidget* parent) : QGroupBox(QStringLiteral("파일 요약 정보"), parent)
 {
-    label(QStringLiteral("최종 수정 날짜"), this, QRect(10, 22, 90, 20));
-    date_ = label(QStringLiteral("2008-01-01"), this, QRect(104, 22, 120, 20), "SummaryDate");
-    label(QStringLiteral("설명"), this, QRect(10, 46, 90, 20));
+    // Captions in the first column; the values, or a total and its boys and girls, beside them.
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(4);
+    grid->setColumnMinimumWidth(0, 90);
+    grid->setColumnMinimumWidth(1, 68);
+    grid->setColumnStretch(2, 1);
+    grid->addWidget(label(QStringLiteral("최종 수정 날짜"), this), 0, 0);
+    date_ = label(QStringLiteral("2008-01-01"), this, "SummaryDate");
+    grid->addWidget(date_, 0, 1, 1, 2);
+    grid->addWidget(label(QStringLiteral("설명"), this), 1, 0);
     description_ = new QLineEdit(QStringLiteral("(설명)"), this);
     description_->setObjectName(QStringLiteral("SummaryDescription"));
-    description_->setGeometry(104, 44, 200, 22);
+    grid->addWidget(description_, 1, 1, 1, 2);
     // The description is a whole line of the file: what a line read takes, less CR LF.
     validator_ = new LineTextValidator(ByteReader::MaxLineBytes - 2, this);
     description_->setValidator(validator_);
     connect(validator_, &LineTextValidator::refused, this, &FileSummaryGroup::descriptionRefused);
-    label(QStringLiteral("학생수"), this, QRect(10, 72, 90, 20));
-    studentsTotal_ = label(QStringLiteral("전체 0명"), this, QRect(104, 72, 70, 20), "StudentsTotal");
-    studentsLine_ = label(QStringLiteral("(남자 0명, 여자 0명)"), this, QRect(176, 72, 140, 20), "StudentsLine");
-    label(QStringLiteral("자리 개수"), this, QRect(10, 94, 90, 20));
-    seatsTotal_ = label(QStringLiteral("전체 0개"), this, QRect(104, 94, 70, 20), "SeatsTotal");
-    seatsLine_ = label(QStringLiteral("(남자 0개, 여자 0개)"), this, QRect(176, 94, 140, 20), "SeatsLine");
-    label(QStringLiteral("배치된 학생"), this, QRect(10, 116, 90, 20));
-    placedTotal_ = label(QStringLiteral("전체 0명"), this, QRect(104, 116, 70, 20), "PlacedTotal");
-    placedLine_ = label(QStringLiteral("(남자 0명, 여자 0명)"), this, QRect(176, 116, 140, 20), "PlacedLine");
+    const auto add = [grid](QLabel* shown, int row, int column) {
+        grid->addWidget(shown, row, column);
+        return shown;
+    };
+    add(label(QStringLiteral("학생수"), this), 2, 0);
+    studentsTotal_ = add(label(QStringLiteral("전체 0명"), this, "StudentsTotal"), 2, 1);
+    studentsLine_ = add(label(QStringLiteral("(남자 0명, 여자 0명)"), this, "StudentsLine"), 2, 2);
+    add(label(QStringLiteral("자리 개수"), this), 3, 0);
+    seatsTotal_ = add(label(QStringLiteral("전체 0개"), this, "SeatsTotal"), 3, 1);
+    seatsLine_ = add(label(QStringLiteral("(남자 0개, 여자 0개)"), this, "SeatsLine"), 3, 2);
+    add(label(QStringLiteral("배치된 학생"), this), 4, 0);
+    placedTotal_ = add(label(QStringLiteral("전체 0명"), this, "PlacedTotal"), 4, 1);
+    placedLine_ = add(label(QStringLiteral("(남자 0명, 여자 0명)"), this, "PlacedLine"), 4, 2);
 }
 
 void FileSummaryGroup::showDate(const QString& date)

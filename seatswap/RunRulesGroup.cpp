@@ -1,20 +1,26 @@
 #include "seatswap/RunRulesGroup.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 
 namespace kelvora {
 
 RunRulesGroup::RunRulesGroup(QWidget* parent) : QGroupBox(QStringLiteral("자리 규칙"), parent)
 {
-    const auto box = [this](const QString& name, int left, int top, int width) {
+    // The pairs kept apart on a line of their own, the front seats and the memory in two halves below.
+    auto* grid = new QGridLayout(this);
+    grid->setVerticalSpacing(0);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    const auto box = [this, grid](const QString& name, int row, int column, int columns) {
         auto* check = new QCheckBox(this);
         check->setObjectName(name);
-        check->setGeometry(left, top, width, 20);
+        grid->addWidget(check, row, column, 1, columns);
         return check;
     };
-    keptApart_ = box(QStringLiteral("KeptApartRule"), 10, 20, 362);
-    front_ = box(QStringLiteral("FrontRule"), 10, 40, 170);
-    memory_ = box(QStringLiteral("MemoryRule"), 186, 40, 186);
+    keptApart_ = box(QStringLiteral("KeptApartRule"), 0, 0, 2);
+    front_ = box(QStringLiteral("FrontRule"), 1, 0, 1);
+    memory_ = box(QStringLiteral("MemoryRule"), 1, 1, 1);
     connect(memory_, &QCheckBox::clicked, this, [this](bool checked) { memoryWanted_ = checked; });
     showRules(SeatingRules());
 }

@@ -18,21 +18,83 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace kelvora {
 namespace {
 
 const QString MessageCaption = QStringLiteral("자리바꾸기");
 
-QLabel* textLabel(const QString& text, QWidget* parent, const QRect& geometry)
+// The banner across the top with "설정" and "종료" standing on its right end.
+QGridLayout* bannerRow(QLabel* banner, QPushButton* settings, QPushButton* quit)
 {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    return label;
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 16, 0);
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    buttons->addWidget(settings);
+    buttons->addWidget(quit);
+    auto* row = new QGridLayout;
+    row->addWidget(banner, 0, 0);
+    row->addLayout(buttons, 0, 0);
+    return row;
+}
+
+// Under the version line two columns: the file, its summary and the start on the left with
+// the footer at its foot, level with the foot of the rules; the run's settings over its rules
+// on the right.
+QGridLayout* columns(QLabel* version, const QWidgetList& left, const QWidgetList& footer, QWidget* settings,
+                     QWidget* rules)
+{
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->setSpacing(6);
+    for (QWidget* widget : left)
+        leftColumn->addWidget(widget);
+    leftColumn->addStretch(1);
+    for (QWidget* widget : footer)
+        leftColumn->addWidget(widget);
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->setSpacing(6);
+    rightColumn->addWidget(settings, 1);
+    rightColumn->addWidget(rules);
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(10, 4, 10, 10);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(version, 0, 1, Qt::AlignHCenter);
+    grid->addLayout(leftColumn, 1, 0);
+    grid->addLayout(rightColumn, 1, 1);
+    grid->setColumnMinimumWidth(0, 360);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(1, 1);
+    return grid;
+}
+
+// "자리바꾸기를 시작하기 위해 파일을 로드중입니다..!" beside the built-in loading animation.
+QFrame* createLoadingPanel(const QString& programFolder, QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("LoadingPanel"));
+    panel->setStyleSheet(QStringLiteral("#LoadingPanel { background: white; border: 2px solid #506090; }"));
+    auto* picture = new QLabel(panel);
+    picture->setFixedSize(64, 64);
+    auto* movie = new QMovie(BuiltInMedia::locate(programFolder, QStringLiteral("image/loading.gif")), QByteArray(),
+                             picture);
+    picture->setMovie(movie);
+    movie->start();
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(16, 0, 16, 0);
+    row->setSpacing(16);
+    row->addWidget(picture);
+    row->addWidget(new QLabel(QStringLiteral("자리바꾸기를 시작하기 위해 파일을 로드중입니다..!"), panel), 1);
+    return panel;
 }
 
 SeatingSettingsGroup::Options runSettingsOptions()
@@ -61,58 +123,54 @@ StartWindow::StartWindow(Dialogs& dialogs, const DateSource& dates, ModuleStarte
 
     mainPanel_ = new QWidget(this);
     mainPanel_->setObjectName(QStringLiteral("MainPanel"));
-    mainPanel_->setGeometry(0, 0, 772, 487);
     auto* banner = new QLabel(QStringLiteral("Kelvora 자리바꾸기"), mainPanel_);
-    banner->setGeometry(0, 0, 772, 56);
+    banner->setFixedHeight(56);
     banner->setStyleSheet(QStringLiteral("background: #3050a0; color: white; font-size: 24px; font-weight: bold;"
                                          " padding-left: 16px;"));
-    auto* version = textLabel(QStringLiteral("Kelvora 2 자리바꾸기 모듈 v 2.08"), mainPanel_, QRect(480, 60, 200, 20));
+    auto* version = new QLabel(QStringLiteral("Kelvora 2 자리바꾸기 모듈 v 2.08"), mainPanel_);
     version->setObjectName(QStringLiteral("VersionLabel"));
     auto* settingsButton = new QPushButton(QStringLiteral("설정"), mainPanel_);
-    settingsButton->setGeometry(608, 14, 70, 28);
     auto* quit = new QPushButton(QStringLiteral("종료"), mainPanel_);
-    quit->setGeometry(686, 14, 70, 28);
+    settingsButton->setMinimumSize(70, 28);
+    quit->setMinimumSize(70, 28);
 
-    buildOpenGroup()->setGeometry(10, 82, 360, 110);
+    QWidget* openGroup = buildOpenGroup();
     runSettings_ = new SeatingSettingsGroup(dialogs_, runSettingsOptions(), mainPanel_);
-    runSettings_->setGeometry(380, 82, 382, 318);
     summary_ = new FileSummaryGroup(mainPanel_);
-    summary_->setGeometry(10, 198, 360, 146);
-    // Why a character typed into the description was refused, in the gap under the start button.
-    auto* descriptionHint = new HintLabel(1, mainPanel_);
+    // Why a character typed into the description was refused, under the start button.
+    auto* descriptionHint = new HintLabel(2, mainPanel_);
     descriptionHint->setObjectName(QStringLiteral("DescriptionHint"));
-    descriptionHint->setGeometry(10, 401, 500, 18);
     connect(summary_, &FileSummaryGroup::descriptionRefused, descriptionHint, &HintLabel::showHint);
     startButton_ = new QPushButton(QStringLiteral("자리바꾸기 시작!"), mainPanel_);
     startButton_->setObjectName(QStringLiteral("StartButton"));
-    startButton_->setGeometry(10, 352, 360, 48);
+    startButton_->setFixedHeight(48);
     QFont large = startButton_->font();
     large.setPixelSize(20);
     large.setBold(true);
     startButton_->setFont(large);
     startButton_->setEnabled(false);
-    textLabel(QStringLiteral("이 프로그램은 Kelvora2 프로그램 패키지의 일부입니다."), mainPanel_,
-              QRect(10, 420, 360, 20));
-    textLabel(QStringLiteral("만든 이: Kelvora 개발팀"), mainPanel_, QRect(10, 442, 360, 20));
+    auto* footer = new QLabel(QStringLiteral("이 프로그램은 Kelvora2 프로그램 패키지의 일부입니다."), mainPanel_);
+    auto* credit = new QLabel(QStringLiteral("만든 이: Kelvora 개발팀"), mainPanel_);
     runRules_ = new RunRulesGroup(mainPanel_);
-    runRules_->setGeometry(380, 404, 382, 68);
     runRules_->setDeskmateRule(runSettings_->deskmateBox()->isChecked());
     connect(runSettings_->deskmateBox(), &QCheckBox::toggled, runRules_, &RunRulesGroup::setDeskmateRule);
+
+    auto* panel = new QVBoxLayout(mainPanel_);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->setSpacing(0);
+    panel->addLayout(bannerRow(banner, settingsButton, quit));
+    panel->addLayout(columns(version, {openGroup, summary_, startButton_, descriptionHint}, {footer, credit},
+                             runSettings_, runRules_),
+                     1);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(mainPanel_);
 
     check_ = new CheckPanel(this);
     check_->move(136, 152);
     check_->hide();
-    loading_ = new QFrame(this);
-    loading_->setObjectName(QStringLiteral("LoadingPanel"));
+    loading_ = createLoadingPanel(programFolder_, this);
     loading_->setGeometry(131, 170, 510, 120);
-    loading_->setStyleSheet(QStringLiteral("#LoadingPanel { background: white; border: 2px solid #506090; }"));
-    auto* loadingPicture = new QLabel(loading_);
-    loadingPicture->setGeometry(16, 28, 64, 64);
-    auto* loadingMovie = new QMovie(BuiltInMedia::locate(programFolder_, QStringLiteral("image/loading.gif")),
-                                    QByteArray(), loadingPicture);
-    loadingPicture->setMovie(loadingMovie);
-    loadingMovie->start();
-    textLabel(QStringLiteral("자리바꾸기를 시작하기 위해 파일을 로드중입니다..!"), loading_, QRect(96, 46, 400, 28));
     loading_->hide();
     settingsPanel_ = new SeatSettingsPanel(SeatSettingsPanel::Mode::Runner, dialogs_, this);
     settingsPanel_->move(88, 144);
@@ -155,13 +213,17 @@ QWidget* StartWindow::buildOpenGroup()
     path_ = new QLineEdit(QStringLiteral("(열어주세요)"), group);
     path_->setObjectName(QStringLiteral("PathBox"));
     path_->setReadOnly(true);
-    path_->setGeometry(10, 24, 262, 24);
     auto* browseButton = new QPushButton(QStringLiteral("찾아보기"), group);
-    browseButton->setGeometry(278, 22, 72, 28);
-    textLabel(QStringLiteral("자리바꾸기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"), group,
-              QRect(10, 54, 340, 20));
+    browseButton->setMinimumHeight(28);
+    auto* question = new QLabel(QStringLiteral("자리바꾸기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"), group);
     auto* editor = new QPushButton(QStringLiteral("자리바꾸기 편집기 실행"), group);
-    editor->setGeometry(170, 76, 180, 28);
+    editor->setMinimumSize(180, 28);
+    auto* layout = new QGridLayout(group);
+    layout->setVerticalSpacing(4);
+    layout->addWidget(path_, 0, 0);
+    layout->addWidget(browseButton, 0, 1);
+    layout->addWidget(question, 1, 0, 1, 2);
+    layout->addWidget(editor, 2, 0, 1, 2, Qt::AlignRight);
     connect(browseButton, &QPushButton::clicked, this, &StartWindow::browse);
     connect(editor, &QPushButton::clicked, this, &StartWindow::startEditor);
     return group;
