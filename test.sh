@@ -10,5 +10,7 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
 # The Debian package: built, checked with the platform's tools, installed programs run.
 ./scripts/check-package.sh "$build"
+# The Qt-free core for Windows, under Wine, in a build folder of its own.
+./scripts/check-windows-core.sh "$build"
 # Hostile input: every reader's fuzz target runs briefly, in a build folder of its own.
 ./scripts/run-fuzzers.sh

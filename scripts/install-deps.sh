@@ -26,6 +26,8 @@ packages=(
   # entry and MIME tools (gio answers xdg-mime as on a GNOME desktop), and strace, which
   # shows the installed programs opening their files.
   dpkg-dev file lintian desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin strace
+  # The Qt-free core built for Windows with mingw-w64 and tested under Wine.
+  g++-mingw-w64-x86-64-posix wine wine64
 )
 
 # "./scripts/install-deps.sh assets" also brings the tools that remake the built-in media;

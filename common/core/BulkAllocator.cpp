@@ -1,7 +1,11 @@
 #include "core/BulkAllocator.h"
 
 #include <cstdint>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/mman.h>
+#endif
 
 namespace kelvora::bulk {
 namespace {
@@ -23,8 +27,16 @@ void* allocate(std::size_t bytes)
         return ::operator new(bytes);
     if (bytes > static_cast<std::size_t>(PTRDIFF_MAX) - 2 * HugePage)
         throw std::bad_alloc();
-    // Mapped one huge page longer, then cut to start on a huge page boundary.
     const std::size_t length = roundedUp(bytes);
+#ifdef _WIN32
+    // Windows hands out large pages only to a process holding the lock-pages privilege,
+    // which a teacher's account lacks: ordinary committed pages, 64 KiB aligned.
+    void* block = ::VirtualAlloc(nullptr, length, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    if (!block)
+        throw std::bad_alloc();
+    return block;
+#else
+    // Mapped one huge page longer, then cut to start on a huge page boundary.
     void* mapped = ::mmap(nullptr, length + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
@@ -39,6 +51,7 @@ void* allocate(std::size_t bytes)
     ::madvise(block, length, MADV_HUGEPAGE);
 #endif
     return block;
+#endif
 }
 
 void deallocate(void* block, std::size_t bytes) noexcept
@@ -47,7 +60,11 @@ void deallocate(void* block, std::size_t bytes) noexcept
         ::operator delete(block);
         return;
     }
+#ifdef _WIN32
+    ::VirtualFree(block, 0, MEM_RELEASE);
+#else
     ::munmap(block, roundedUp(bytes));
+#endif
 }
 
 } // namespace kelvora::bulk

@@ -3,9 +3,97 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
 namespace kelvora::cp949 {
+
+#ifdef _WIN32
+
+// Windows has no iconv; its own code page 949 is the same unified Hangul code. One
+// character at a time, so a conversion stops at the first one that has no form on the
+// other side, as iconv does.
+class Converter {
+public:
+    Converter(const char* to, const char*) : toCp949_(std::strcmp(to, "CP949") == 0) { }
+
+    bool valid() const { return true; }
+
+    bool convert(std::string_view& in, std::string& out)
+    {
+        while (!in.empty()) {
+            if (static_cast<unsigned char>(in.front()) < 0x80) {
+                out += in.front();
+                in.remove_prefix(1);
+                continue;
+            }
+            // The one unassigned pair iconv takes whole while refusing it: a file read on
+            // Linux shows it as one replacement character, and so it does here.
+            if (!toCp949_ && in.substr(0, 2) == "\xA2\xE8") {
+                in.remove_prefix(2);
+                return false;
+            }
+            const std::size_t taken = toCp949_ ? encodeOne(in, out) : decodeOne(in, out);
+            if (taken == 0)
+                return false;
+            in.remove_prefix(taken);
+        }
+        return true;
+    }
+
+private:
+    static constexpr UINT CodePage = 949;
+
+    // Windows gives the two rows KS X 1001 leaves to users (lead bytes C9 and FE) characters
+    // of the private use area; iconv, which wrote the teachers' files so far, refuses them.
+    static bool isUserDefinedRow(unsigned char lead) { return lead == 0xC9 || lead == 0xFE; }
+    static bool isPrivateUse(wchar_t unit) { return unit >= 0xE000 && unit <= 0xF8FF; }
+
+    static std::size_t decodeOne(std::string_view in, std::string& out)
+    {
+        if (in.size() < 2 || isUserDefinedRow(static_cast<unsigned char>(in.front())))
+            return 0;
+        wchar_t wide[2];
+        const int units = ::MultiByteToWideChar(CodePage, MB_ERR_INVALID_CHARS, in.data(), 2, wide, 2);
+        if (units != 1)
+            return 0;
+        char utf8[4];
+        const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide, 1, utf8, sizeof utf8, nullptr, nullptr);
+        if (length <= 0)
+            return 0;
+        out.append(utf8, static_cast<std::size_t>(length));
+        return 2;
+    }
+
+    static std::size_t encodeOne(std::string_view in, std::string& out)
+    {
+        const auto lead = static_cast<unsigned char>(in.front());
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (length == 1 || in.size() < length)
+            return 0;
+        wchar_t wide[2];
+        const int units =
+            ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, in.data(), static_cast<int>(length), wide, 2);
+        if (units <= 0 || isPrivateUse(wide[0]))
+            return 0;
+        char bytes[4];
+        BOOL usedDefault = FALSE;
+        const int written =
+            ::WideCharToMultiByte(CodePage, WC_NO_BEST_FIT_CHARS, wide, units, bytes, sizeof bytes, nullptr, &usedDefault);
+        if (written <= 0 || usedDefault)
+            return 0;
+        out.append(bytes, static_cast<std::size_t>(written));
+        return length;
+    }
+
+    bool toCp949_;
+};
+
+#else
 
 class Converter {
 public:
@@ -45,6 +133,8 @@ public:
 private:
     iconv_t handle_;
 };
+
+#endif
 
 namespace {
 

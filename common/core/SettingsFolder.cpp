@@ -1,15 +1,24 @@
 #include "core/SettingsFolder.h"
 
 #include "core/FileIo.h"
+#include "core/NativePath.h"
 
 #include <cstdlib>
 #include <filesystem>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <knownfolders.h>
+#include <shlobj.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace kelvora {
 
 namespace {
 
+#ifndef _WIN32
 std::optional<std::string_view> environment(const char* name)
 {
     const char* value = std::getenv(name);
@@ -17,6 +26,7 @@ std::optional<std::string_view> environment(const char* name)
         return std::nullopt;
     return std::string_view(value);
 }
+#endif
 
 std::string join(const std::string& folder, std::string_view name)
 {
@@ -44,11 +54,11 @@ std::string SettingsFolder::filePath(const std::string& baseFolder, bool baseWri
     if (baseWritable || !userFolder)
         return inBase;
     std::error_code error;
-    std::filesystem::create_directories(*userFolder, error);
-    if (!std::filesystem::is_directory(*userFolder, error))
+    std::filesystem::create_directories(nativePath(*userFolder), error);
+    if (!std::filesystem::is_directory(nativePath(*userFolder), error))
         return inBase;
     const std::string own = join(*userFolder, fileName);
-    if (!std::filesystem::exists(own, error)) {
+    if (!std::filesystem::exists(nativePath(own), error)) {
         // A failed copy leaves no file: the program then starts from its defaults.
         if (const auto seed = readFileBytes(inBase, MaxSeedBytes))
             saveFileAtomically(own, *seed);
@@ -58,13 +68,44 @@ std::string SettingsFolder::filePath(const std::string& baseFolder, bool baseWri
 
 std::string SettingsFolder::filePath(const std::string& baseFolder, const std::string& fileName)
 {
-    return filePath(baseFolder, isWritable(baseFolder), fileName,
-                    userFolder(environment("XDG_CONFIG_HOME"), environment("HOME")));
+    return filePath(baseFolder, isWritable(baseFolder), fileName, userFolder());
+}
+
+#ifdef _WIN32
+
+std::optional<std::string> SettingsFolder::userFolder()
+{
+    PWSTR appData = nullptr;
+    std::optional<std::string> folder;
+    if (::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &appData) == S_OK)
+        folder = utf8Path(std::filesystem::path(appData) / L"Kelvora");
+    ::CoTaskMemFree(appData);
+    return folder;
+}
+
+bool SettingsFolder::isWritable(const std::string& folder)
+{
+    const std::wstring probe = (nativePath(folder) / L"kelvora-write-probe.tmp").wstring();
+    const HANDLE file = ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return ::GetLastError() == ERROR_FILE_EXISTS;
+    ::CloseHandle(file);
+    return true;
+}
+
+#else
+
+std::optional<std::string> SettingsFolder::userFolder()
+{
+    return userFolder(environment("XDG_CONFIG_HOME"), environment("HOME"));
 }
 
 bool SettingsFolder::isWritable(const std::string& folder)
 {
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
+
+#endif
 
 } // namespace kelvora

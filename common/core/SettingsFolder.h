@@ -21,6 +21,10 @@ public:
     static std::optional<std::string> userFolder(std::optional<std::string_view> configHome,
                                                  std::optional<std::string_view> home);
 
+    // This user's folder on this system: the one above from this process's environment, and
+    // on Windows "Kelvora" in the user's application data folder (%APPDATA%).
+    static std::optional<std::string> userFolder();
+
     // The path of `fileName` for a program whose base folder is `baseFolder`. Not
     // writable: the per-user folder is created and seeded with the base folder's copy of
     // the file when it has none yet. Without a per-user folder that can be made the base
@@ -31,7 +35,8 @@ public:
     // The same, probing the folder and reading the environment of this process.
     static std::string filePath(const std::string& baseFolder, const std::string& fileName);
 
-    // Whether this process may create files in the folder.
+    // Whether this process may create files in the folder (on Windows found by creating
+    // one: its access lists are not read from a mode).
     static bool isWritable(const std::string& folder);
 };
 

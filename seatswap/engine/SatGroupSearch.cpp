@@ -1,11 +1,27 @@
 #include "seatswap/engine/SatGroupSearch.h"
 
+#ifndef KELVORA_NO_SAT_SOLVER
 #include <cadical.hpp>
+#endif
 
 #include <algorithm>
 #include <array>
 
 namespace kelvora {
+
+SatGroupSearch::SatGroupSearch(const SeatSearchProblem& problem, const std::vector<int>& students,
+                               const std::vector<std::vector<int>>& candidates, SeatGrid::Cells& seating,
+                               long long workBound)
+    : problem_(problem)
+    , students_(students)
+    , candidates_(candidates)
+    , seating_(seating)
+    , workBound_(workBound)
+{
+}
+
+#ifndef KELVORA_NO_SAT_SOLVER
+
 namespace {
 
 // Counts the solver's conflicts, one learned clause each: a measure of work that, unlike the
@@ -287,17 +303,6 @@ constexpr int Unsatisfiable = 20;
 
 } // namespace
 
-SatGroupSearch::SatGroupSearch(const SeatSearchProblem& problem, const std::vector<int>& students,
-                               const std::vector<std::vector<int>>& candidates, SeatGrid::Cells& seating,
-                               long long workBound)
-    : problem_(problem)
-    , students_(students)
-    , candidates_(candidates)
-    , seating_(seating)
-    , workBound_(workBound)
-{
-}
-
 SatGroupSearch::Outcome SatGroupSearch::run()
 {
     CaDiCaL::Solver solver;
@@ -352,5 +357,15 @@ SatGroupSearch::Outcome SatGroupSearch::run()
     }
     return Outcome::Found;
 }
+
+#else
+
+// Built without the solver: a group the depth-first search could not settle stays undecided.
+SatGroupSearch::Outcome SatGroupSearch::run()
+{
+    return Outcome::Undecided;
+}
+
+#endif
 
 } // namespace kelvora

@@ -16,6 +16,14 @@ class SatGroupSearch {
 public:
     enum class Outcome { Found, Failed, Undecided };
 
+#ifdef KELVORA_NO_SAT_SOLVER
+    // Built without the solver (for Windows, where this machine has no CaDiCaL): every group
+    // it would decide is undecided.
+    static constexpr bool Available = false;
+#else
+    static constexpr bool Available = true;
+#endif
+
     // Solver conflicts before a group counts as undecided: no room met in testing came near
     // it; a pathological file stops within seconds.
     static constexpr long long DefaultWorkBound = 20'000;

@@ -174,12 +174,14 @@ TEST(FileIo, AtomicSaveKeepsTheOldFileWhenItFails)
     EXPECT_EQ(readFileBytes(path, 2), "ne");
 
     // A folder that cannot be written to: the save fails and nothing is left behind.
+#ifndef _WIN32
     std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (::geteuid() != 0) {
         EXPECT_FALSE(saveFileAtomically(path, "lost"));
         EXPECT_EQ(readFileBytes(path), "new");
     }
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+#endif
     EXPECT_FALSE(saveFileAtomically((dir / "missing" / "x.kve").string(), "x"));
     EXPECT_FALSE(saveFileAtomically(dir.string(), "x"));
     EXPECT_FALSE(readFileBytes((dir / "nothing").string()));

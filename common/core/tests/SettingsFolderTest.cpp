@@ -6,16 +6,20 @@
 
 #include <cstdlib>
 #include <filesystem>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace kelvora;
 namespace fs = std::filesystem;
 
 namespace {
 
+#ifndef _WIN32
 // The account an unprivileged program runs as when the tests run as root.
 constexpr uid_t Nobody = 65534;
+#endif
 
 class SettingsFolderTest : public ::testing::Test {
 protected:
@@ -109,6 +113,7 @@ TEST_F(SettingsFolderTest, AnAbsentBaseFolderCountsAsUnwritable)
     EXPECT_TRUE(SettingsFolder::isWritable(base()));
 }
 
+#ifndef _WIN32
 // The installed case end to end: a program folder that only root may write, a teacher's
 // own account, the real probe and the real environment.
 TEST_F(SettingsFolderTest, ATeacherWritesAndReadsBackSettingsBesideAReadOnlyProgramFolder)
@@ -145,5 +150,7 @@ TEST_F(SettingsFolderTest, ATeacherWritesAndReadsBackSettingsBesideAReadOnlyProg
     EXPECT_EQ(readFileBytes(base() + "/setup.vtd"), "1100");
     EXPECT_EQ(readFileBytes(user() + "/setup.vtd"), "0011");
 }
+
+#endif
 
 } // namespace

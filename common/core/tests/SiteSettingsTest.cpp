@@ -9,6 +9,23 @@
 
 using namespace kelvora;
 
+namespace {
+
+// Sets or, with nullptr, removes a variable of this process's environment.
+void setVariable(const char* name, const char* value)
+{
+#ifdef _WIN32
+    ::_putenv_s(name, value ? value : "");
+#else
+    if (value)
+        ::setenv(name, value, 1);
+    else
+        ::unsetenv(name);
+#endif
+}
+
+} // namespace
+
 TEST(SiteSettings, AcceptsPlainWebAddressesOnly)
 {
     const struct {
@@ -68,11 +85,11 @@ TEST(SiteSettings, LoadsTheFileBesideTheProgram)
         ("kelvora_site_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "kelvora.ini", std::ios::binary) << "site=http://ini.example\r\n";
-    ::unsetenv("KELVORA_SITE");
+    setVariable("KELVORA_SITE", nullptr);
     EXPECT_EQ(SiteSettings::load(folder.string()).site(), "http://ini.example");
-    ::setenv("KELVORA_SITE", "http://env.example:9", 1);
+    setVariable("KELVORA_SITE", "http://env.example:9");
     EXPECT_EQ(SiteSettings::load(folder.string()).site(), "http://env.example:9");
-    ::unsetenv("KELVORA_SITE");
+    setVariable("KELVORA_SITE", nullptr);
     EXPECT_EQ(SiteSettings::load((folder / "missing").string()).site(), SiteSettings::DefaultSite);
     std::filesystem::remove_all(folder);
 }

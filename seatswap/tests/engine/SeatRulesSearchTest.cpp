@@ -168,6 +168,8 @@ TEST(SeatRulesSearch, HandKnownRoomsForEachRuleAloneAndCombined)
 // small rooms with random rules: the same first seating, or no seating for both.
 TEST(SeatRulesSearch, AgreesWithTheRuleCheckedPlainSearch)
 {
+    if (!SatGroupSearch::Available)
+        GTEST_SKIP() << "decided by the SAT solver, which this build goes without";
     std::mt19937 generator(27);
     int compared = 0;
     int found = 0;
@@ -249,6 +251,8 @@ TEST(SeatRulesSearch, NamesTheRuleThatLeavesNoSeating)
 // the search; on random small rooms it must still give the rule-checked search's seating.
 TEST(SeatRulesSearch, AgreesWithTheRuleCheckedPlainSearchWhenSeveralAreKeptMutuallyApart)
 {
+    if (!SatGroupSearch::Available)
+        GTEST_SKIP() << "decided by the SAT solver, which this build goes without";
     std::mt19937 generator(2026);
     int compared = 0;
     int found = 0;

@@ -24,6 +24,8 @@ SeatSearchProblem drawProblem(const SeatInstance& instance, std::uint32_t seed)
 // exactly when it fails.
 TEST(SeatSearch, FindsTheSameFirstSeatingAsThePlainSearch)
 {
+    if (!SatGroupSearch::Available)
+        GTEST_SKIP() << "decided by the SAT solver, which this build goes without";
     std::mt19937 generator(7);
     int compared = 0;
     int found = 0;
@@ -111,6 +113,8 @@ TEST(SeatSearch, SaysItCouldNotDecideWhenBothSearchesAreBounded)
 // draw, found without the bound and keeping every rule.
 TEST(SeatSearch, FindsASeatingInTightRoomsForEveryDraw)
 {
+    if (!SatGroupSearch::Available)
+        GTEST_SKIP() << "decided by the SAT solver, which this build goes without";
     struct Case {
         SeatInstance instance;
         int seeds;
