@@ -9,9 +9,9 @@
 namespace kelvora {
 namespace {
 
-QString formatLine(const StudentCsvReader::Result& result)
+QString formatLine(const StudentRosterReader::Result& result)
 {
-    using Encoding = StudentCsvReader::Encoding;
+    using Encoding = StudentRosterReader::Encoding;
     QString encoding = QStringLiteral("UTF-8");
     if (result.encoding == Encoding::Cp949)
         encoding = QStringLiteral("CP949");
@@ -44,12 +44,12 @@ QString studentLine(const StudentList& list, int row)
 }
 
 // The title and other rows above the header, which the import leaves out.
-QStringList skippedLines(const StudentCsvReader::Result& result)
+QStringList skippedLines(const StudentRosterReader::Result& result)
 {
     if (result.skippedRows.empty())
         return {};
     QStringList lines {QStringLiteral("머리글 위의 줄 %1개는 가져오지 않습니다:").arg(result.skippedRows.size())};
-    for (const StudentCsvReader::SkippedRow& row : result.skippedRows)
+    for (const StudentRosterReader::SkippedRow& row : result.skippedRows)
         lines << QStringLiteral("%1번째 줄: %2").arg(row.line).arg(QString::fromStdString(row.text));
     return lines;
 }
@@ -81,7 +81,7 @@ std::optional<StudentList> StudentCsvImport::run(QWidget* parent)
         dialogs_.message(parent, caption_, gui::fromUtf8(messages::OpenError), Dialogs::Icon::Error);
         return std::nullopt;
     }
-    StudentCsvReader::Result result = StudentCsvReader::read(*bytes);
+    StudentRosterReader::Result result = StudentCsvReader::read(*bytes);
     if (result.list.studentCount() == 0) {
         dialogs_.message(parent, caption_, nothingText(result), Dialogs::Icon::Warning);
         return std::nullopt;
@@ -92,7 +92,7 @@ std::optional<StudentList> StudentCsvImport::run(QWidget* parent)
     return std::move(result.list);
 }
 
-QString StudentCsvImport::previewText(const StudentCsvReader::Result& result)
+QString StudentCsvImport::previewText(const StudentRosterReader::Result& result)
 {
     const StudentList& list = result.list;
     const StudentList::Counts counts = list.counts();
@@ -104,7 +104,7 @@ QString StudentCsvImport::previewText(const StudentCsvReader::Result& result)
           << formatLine(result);
     if (result.schoolNumbers)
         lines << QStringLiteral("번호가 %1보다 커서 반 번호가 아닌 학번으로 보입니다. 학번 그대로 가져옵니다.")
-                     .arg(StudentCsvReader::MaxClassNumber);
+                     .arg(StudentRosterReader::MaxClassNumber);
     lines << skippedLines(result) << QString();
     for (int row = 1; row <= std::min(PreviewRows, counts.students); ++row)
         lines << studentLine(list, row);
@@ -118,7 +118,7 @@ QString StudentCsvImport::previewText(const StudentCsvReader::Result& result)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString StudentCsvImport::nothingText(const StudentCsvReader::Result& result)
+QString StudentCsvImport::nothingText(const StudentRosterReader::Result& result)
 {
     QString text = QStringLiteral("가져올 수 있는 학생이 없습니다.");
     if (!result.skippedRows.empty())
@@ -128,17 +128,17 @@ QString StudentCsvImport::nothingText(const StudentCsvReader::Result& result)
     return text;
 }
 
-QString StudentCsvImport::refusalLines(const StudentCsvReader::Result& result)
+QString StudentCsvImport::refusalLines(const StudentRosterReader::Result& result)
 {
     // A file refused whole has no lines to name.
     if (!result.refusals.empty() && result.refusals.front().line == 0)
-        return QString::fromStdString(StudentCsvReader::problemText(result.refusals.front().problem));
+        return QString::fromStdString(StudentRosterReader::problemText(result.refusals.front().problem));
     QStringList lines {QStringLiteral("가져올 수 없는 줄 %1개:").arg(result.refusedRows)};
     int shown = 0;
-    for (const StudentCsvReader::Refusal& refusal : result.refusals) {
+    for (const StudentRosterReader::Refusal& refusal : result.refusals) {
         if (shown++ == ShownRefusals)
             break;
-        const QString why = QString::fromStdString(StudentCsvReader::problemText(refusal.problem));
+        const QString why = QString::fromStdString(StudentRosterReader::problemText(refusal.problem));
         lines << (refusal.line > 0 ? QStringLiteral("%1번째 줄: %2").arg(refusal.line).arg(why) : why);
     }
     if (result.refusedRows > ShownRefusals)

@@ -30,12 +30,12 @@ public:
     std::optional<StudentList> run(QWidget* parent);
 
     // What the teacher reads before confirming: a list with students and what was refused.
-    static QString previewText(const StudentCsvReader::Result& result);
+    static QString previewText(const StudentRosterReader::Result& result);
     // What the teacher reads when the file gives no student at all.
-    static QString nothingText(const StudentCsvReader::Result& result);
+    static QString nothingText(const StudentRosterReader::Result& result);
 
 private:
-    static QString refusalLines(const StudentCsvReader::Result& result);
+    static QString refusalLines(const StudentRosterReader::Result& result);
 
     Dialogs& dialogs_;
     QString caption_;
