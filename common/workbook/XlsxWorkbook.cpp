@@ -415,7 +415,8 @@ bool XlsxWorkbook::readSharedStrings(Problem& problem)
     if (sharedStrings_)
         return true;
     std::vector<std::string> strings;
-    if (!sharedStringsPart_.empty()) {
+    // A workbook without strings may still name their part.
+    if (!sharedStringsPart_.empty() && zip_name_locate(zip_, sharedStringsPart_.c_str(), ZIP_FL_NOCASE) >= 0) {
         const auto xml = part(sharedStringsPart_, problem);
         if (!xml)
             return false;
