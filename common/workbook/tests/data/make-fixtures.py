@@ -118,6 +118,12 @@ def inline_workbook(path):
         book.writestr("xl/worksheets/sheet1.xml", SHEET)
 
 
+def long_sheet_csv(path):
+    """A name at the top and a note 20,000 rows down: a sheet beyond the rows a roster may have."""
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("이름\n김민준\n" + "\n" * 19997 + "끝\n")
+
+
 def libreoffice(source, target, filter_name):
     with tempfile.TemporaryDirectory() as out, tempfile.TemporaryDirectory() as profile:
         subprocess.run(["soffice", f"-env:UserInstallation=file://{profile}", "--headless",
@@ -137,6 +143,10 @@ def main():
     libreoffice("openpyxl-title.xlsx", "libreoffice-title.xls", "xls:MS Excel 97")
     libreoffice("openpyxl-two-sheets.xlsx", "libreoffice-two-sheets.xls", "xls:MS Excel 97")
     libreoffice("openpyxl-two-line-header.xlsx", "libreoffice-two-line-header.xlsx", 'xlsx:Calc MS Excel 2007 XML')
+    with tempfile.TemporaryDirectory() as work:
+        long_csv = os.path.join(work, "long.csv")
+        long_sheet_csv(long_csv)
+        libreoffice(long_csv, "libreoffice-long-sheet.xls", "xls:MS Excel 97")
 
 
 if __name__ == "__main__":
