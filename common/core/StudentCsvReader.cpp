@@ -112,7 +112,6 @@ char separatorOf(std::string_view text, std::size_t fieldKeep)
 
 } // namespace
 
-
 StudentRosterReader::Result StudentCsvReader::read(std::string_view bytes)
 {
     StudentRosterReader::Result result;

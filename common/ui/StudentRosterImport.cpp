@@ -2,8 +2,8 @@
 
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
-#include "workbook/StudentRosterFile.h"
 #include "ui/GuiTools.h"
+#include "workbook/StudentRosterFile.h"
 
 #include <QStringList>
 
@@ -52,8 +52,8 @@ QString formatLine(const StudentRosterReader::Result& result)
     if (result.hasHeader)
         header = result.headerLine <= 1 ? QStringLiteral("첫 줄은 머리글")
                                         : QStringLiteral("%1이 머리글").arg(placeOf(result, result.headerLine));
-    const QString format =
-        result.format == StudentRosterReader::Format::Csv ? csvFormat(result) : workbookFormat(result);
+    const QString format = result.format == StudentRosterReader::Format::Csv ? csvFormat(result)
+                                                                             : workbookFormat(result);
     return QStringLiteral("파일: %1, %2").arg(format, header);
 }
 

@@ -15,6 +15,8 @@ using StudentRosterReader::Row;
 
 // Excel 97-2003 has at most 256 columns.
 constexpr unsigned short MaxXlsColumns = 256;
+// The cells all sheets together may claim: FreeXL sets aside room for each of them.
+constexpr unsigned long long MaxClaimedCells = 1ull * StudentRosterReader::MaxSheetRows * MaxXlsColumns;
 
 // A number as the teacher typed it: whole numbers without a fraction.
 std::string numberText(double number)
@@ -98,6 +100,7 @@ bool XlsWorkbook::checkSheets(const std::string& path)
     } else if (sheets == 0) {
         problem_ = Problem::NoSheet;
     }
+    unsigned long long claimed = 0;
     for (unsigned short sheet = 0; !problem_ && sheet < sheets; ++sheet) {
         const char* name = nullptr;
         unsigned int rows = 0;
@@ -106,7 +109,8 @@ bool XlsWorkbook::checkSheets(const std::string& path)
             freexl_select_active_worksheet(info, sheet) != FREEXL_OK ||
             freexl_worksheet_dimensions(info, &rows, &columns) != FREEXL_OK)
             problem_ = Problem::NotWorkbook;
-        else if (rows > static_cast<unsigned int>(StudentRosterReader::MaxSheetRows) || columns > MaxXlsColumns)
+        else if (rows > static_cast<unsigned int>(StudentRosterReader::MaxSheetRows) || columns > MaxXlsColumns ||
+                 (claimed += 1ull * rows * columns) > MaxClaimedCells)
             problem_ = Problem::SheetTooLarge;
         else
             sheetNames_.emplace_back(name ? name : "");

@@ -13,8 +13,9 @@ namespace kelvora {
 // An Excel 97-2003 workbook (.xls), read with FreeXL. FreeXL opens files by path only, so
 // the bytes go into an anonymous memory file (memfd) that FreeXL opens through /proc:
 // what was read and checked is exactly what is parsed, and no file is left anywhere.
-// Every sheet's size is checked in an information-only pass before FreeXL loads any
-// cells, since it sets aside room for every cell a sheet claims.
+// Every sheet's size, and the cells all sheets claim together, are checked in an
+// information-only pass before FreeXL loads any cells, since it sets aside room for every
+// cell a sheet claims.
 class XlsWorkbook {
 public:
     explicit XlsWorkbook(std::string_view bytes);

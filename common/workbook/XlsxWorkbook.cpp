@@ -73,7 +73,8 @@ std::vector<Relationship> relationshipsIn(const std::string& xml)
         const QXmlStreamAttributes attributes = reader.attributes();
         if (attributes.value(QLatin1StringView("TargetMode")) == u"External")
             continue;
-        found.push_back({utf8(attributes.value(QLatin1StringView("Id"))), utf8(attributes.value(QLatin1StringView("Type"))),
+        found.push_back({utf8(attributes.value(QLatin1StringView("Id"))),
+                         utf8(attributes.value(QLatin1StringView("Type"))),
                          utf8(attributes.value(QLatin1StringView("Target")))});
     }
     return found;
@@ -426,8 +427,8 @@ bool XlsxWorkbook::readSharedStrings(Problem& problem)
             if (!reader.isStartElement() || reader.name() != u"si")
                 continue;
             // No sheet within the limits refers to more strings than it has cells.
-            if (strings.size() >= static_cast<std::size_t>(StudentRosterReader::MaxSheetRows) *
-                    StudentRosterReader::MaxColumns) {
+            if (strings.size() >=
+                static_cast<std::size_t>(StudentRosterReader::MaxSheetRows) * StudentRosterReader::MaxColumns) {
                 problem = Problem::SheetTooLarge;
                 return false;
             }

@@ -1,10 +1,10 @@
+#include "ui/StudentRosterImport.h"
 #include "core/FileIo.h"
 #include "core/StudentListBlock.h"
 #include "core/StudentRosterReader.h"
 #include "ui/GuiTools.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/StudentListPanel.h"
-#include "ui/StudentRosterImport.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -96,11 +96,13 @@ void StudentRosterImportTest::everyWorkbookIsSavedAsTheSheetShowsIt_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("sheets");
     QTest::addColumn<Rows>("students");
-    const Rows title {{"1", "30201", "김민준", "남자", "반장"},   {"2", "30202", "이서연", "여자", ""},
-                      {"3", "30203", "박지훈", "남자", "안경"},   {"4", "30204", "최수아", "여자", "급식 도우미"},
+    const Rows title {{"1", "30201", "김민준", "남자", "반장"},
+                      {"2", "30202", "이서연", "여자", ""},
+                      {"3", "30203", "박지훈", "남자", "안경"},
+                      {"4", "30204", "최수아", "여자", "급식 도우미"},
                       {"5", "30205", "정하늘", "여자", ""}};
-    const Rows secondClass {{"1", "1", "오지민", "여자", "전학생"}, {"2", "2", "서하준", "남자", ""},
-                            {"3", "3", "신예린", "여자", ""}};
+    const Rows secondClass {
+        {"1", "1", "오지민", "여자", "전학생"}, {"2", "2", "서하준", "남자", ""}, {"3", "3", "신예린", "여자", ""}};
     const Rows twoLineHeader {{"1", "1", "문채원", "여자", ""}, {"2", "2", "배준호", "남자", ""}};
     QTest::newRow("openpyxl title") << fixture("openpyxl-title.xlsx") << QStringList() << title;
     QTest::newRow("LibreOffice title xlsx") << fixture("libreoffice-title.xlsx") << QStringList() << title;
@@ -109,13 +111,14 @@ void StudentRosterImportTest::everyWorkbookIsSavedAsTheSheetShowsIt_data()
                                          << secondClass;
     QTest::newRow("LibreOffice two sheets xls")
         << fixture("libreoffice-two-sheets.xls") << QStringList {"1반", "2반", "숨김"} << secondClass;
-    QTest::newRow("openpyxl two-line header") << fixture("openpyxl-two-line-header.xlsx") << QStringList()
-                                              << twoLineHeader;
+    QTest::newRow("openpyxl two-line header")
+        << fixture("openpyxl-two-line-header.xlsx") << QStringList() << twoLineHeader;
     QTest::newRow("LibreOffice two-line header")
         << fixture("libreoffice-two-line-header.xlsx") << QStringList() << twoLineHeader;
-    QTest::newRow("inline strings")
-        << fixture("inline.xlsx") << QStringList()
-        << Rows {{"1", "1", "김민준", "남자", "TRUE"}, {"2", "2", "이&서연", "여자", "2.5"}, {"3", "3", "박지훈", "남자", "#N/A"}};
+    QTest::newRow("inline strings") << fixture("inline.xlsx") << QStringList()
+                                    << Rows {{"1", "1", "김민준", "남자", "TRUE"},
+                                             {"2", "2", "이&서연", "여자", "2.5"},
+                                             {"3", "3", "박지훈", "남자", "#N/A"}};
 }
 
 void StudentRosterImportTest::everyWorkbookIsSavedAsTheSheetShowsIt()
@@ -161,35 +164,37 @@ void StudentRosterImportTest::previewNamesTheSheetAndItsRows()
     dialogs->queueChoice(0);
     dialogs->queueAnswer(Dialogs::Answer::No);
     click(QStringLiteral("명단 가져오기"));
-    QCOMPARE(dialogs->messages(), QStringList {QStringLiteral("학생 4명(남자 2명, 여자 2명)을 가져옵니다.\n"
-                                                              "파일: Excel(.xlsx), 시트 \"1반\"(2개 중), 첫 줄은 머리글\n"
-                                                              "\n"
-                                                              "1. 강하은 (여자)\n"
-                                                              "2. 윤서준 (남자)\n"
-                                                              "3. 임도윤 (남자)\n"
-                                                              "4. 한지우 (여자)\n"
-                                                              "\n"
-                                                              "지금 학생 목록을 이 학생들로 바꾸시겠습니까?")});
+    QCOMPARE(dialogs->messages(),
+             QStringList {QStringLiteral("학생 4명(남자 2명, 여자 2명)을 가져옵니다.\n"
+                                         "파일: Excel(.xlsx), 시트 \"1반\"(2개 중), 첫 줄은 머리글\n"
+                                         "\n"
+                                         "1. 강하은 (여자)\n"
+                                         "2. 윤서준 (남자)\n"
+                                         "3. 임도윤 (남자)\n"
+                                         "4. 한지우 (여자)\n"
+                                         "\n"
+                                         "지금 학생 목록을 이 학생들로 바꾸시겠습니까?")});
     QCOMPARE(panel->list(), twoStudents());
 
     dialogs->clear();
     dialogs->queuePath(fixture("libreoffice-title.xls"));
     dialogs->queueAnswer(Dialogs::Answer::Yes);
     click(QStringLiteral("명단 가져오기"));
-    QCOMPARE(dialogs->messages(),
-             QStringList {QStringLiteral("학생 5명(남자 2명, 여자 3명)을 가져옵니다.\n"
-                                         "파일: Excel 97-2003(.xls), 시트 \"3학년 2반\", 3행이 머리글\n"
-                                         "번호가 999보다 커서 반 번호가 아닌 학번으로 보입니다. 학번 그대로 가져옵니다.\n"
-                                         "머리글 위의 줄 1개는 가져오지 않습니다:\n"
-                                         "1행: 3학년 2반 명렬표\n"
-                                         "\n"
-                                         "30201. 김민준 (남자) - 반장\n"
-                                         "30202. 이서연 (여자)\n"
-                                         "30203. 박지훈 (남자) - 안경\n"
-                                         "30204. 최수아 (여자) - 급식 도우미\n"
-                                         "30205. 정하늘 (여자)\n"
-                                         "\n"
-                                         "지금 학생 목록을 이 학생들로 바꾸시겠습니까?")});
+    QCOMPARE(
+        dialogs->messages(),
+        QStringList {QStringLiteral("학생 5명(남자 2명, 여자 3명)을 가져옵니다.\n"
+                                    "파일: Excel 97-2003(.xls), 시트 \"3학년 2반\", 3행이 머리글\n"
+                                    "번호가 999보다 커서 반 번호가 아닌 학번으로 보입니다. 학번 그대로 가져옵니다.\n"
+                                    "머리글 위의 줄 1개는 가져오지 않습니다:\n"
+                                    "1행: 3학년 2반 명렬표\n"
+                                    "\n"
+                                    "30201. 김민준 (남자) - 반장\n"
+                                    "30202. 이서연 (여자)\n"
+                                    "30203. 박지훈 (남자) - 안경\n"
+                                    "30204. 최수아 (여자) - 급식 도우미\n"
+                                    "30205. 정하늘 (여자)\n"
+                                    "\n"
+                                    "지금 학생 목록을 이 학생들로 바꾸시겠습니까?")});
     QCOMPARE(panel->list().studentCount(), 5);
 }
 

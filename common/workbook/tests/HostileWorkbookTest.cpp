@@ -48,7 +48,8 @@ TEST(HostileWorkbook, IsRefusedWithItsReason)
     };
     // A roster that unpacks to far more than it is packed: 5 MB of blanks.
     const std::string blanks(5u * 1024u * 1024u, ' ');
-    const std::string bomb = sheetXml(Header + "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>" + blanks + "a</t></is></c></row>");
+    const std::string bomb = sheetXml(Header + "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>" + blanks +
+                                      "a</t></is></c></row>");
     // Blanks with a letter now and then: packs well, but not suspiciously well.
     std::string scattered(XlsxWorkbook::MaxEntryBytes, ' ');
     std::uint32_t state = 1;
@@ -56,7 +57,8 @@ TEST(HostileWorkbook, IsRefusedWithItsReason)
         state = state * 22695477u + 1u;
         scattered[at] = static_cast<char>('a' + (state >> 16) % 26);
     }
-    const std::string huge = sheetXml(Header + "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>" + scattered + "</t></is></c></row>");
+    const std::string huge = sheetXml(Header + "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>" + scattered +
+                                      "</t></is></c></row>");
     std::string millionRows;
     millionRows.reserve(31'000'000);
     for (int row = 1; row <= 1'000'000; ++row)
@@ -72,27 +74,30 @@ TEST(HostileWorkbook, IsRefusedWithItsReason)
         {"zip bomb by ratio", zipBytes(workbookParts(bomb)), "a.xlsx", Problem::UnpacksTooLarge},
         {"entry over the limit", zipBytes(workbookParts(huge)), "a.xlsx", Problem::UnpacksTooLarge},
         {"a million rows", zipBytes(workbookParts(sheetXml(millionRows))), "a.xlsx", Problem::SheetTooLarge},
-        {"huge dimension", zipBytes(workbookParts(sheetXml(Header, {}, R"(<dimension ref="A1:XFD1048576"/>)"))), "a.xlsx",
-         Problem::SheetTooLarge},
-        {"cell far below", zipBytes(workbookParts(sheetXml(Header + R"(<row r="1048576"><c r="A1048576"><v>1</v></c></row>)"))),
+        {"huge dimension", zipBytes(workbookParts(sheetXml(Header, {}, R"(<dimension ref="A1:XFD1048576"/>)"))),
          "a.xlsx", Problem::SheetTooLarge},
+        {"cell far below",
+         zipBytes(workbookParts(sheetXml(Header + R"(<row r="1048576"><c r="A1048576"><v>1</v></c></row>)"))), "a.xlsx",
+         Problem::SheetTooLarge},
         {"broken XML", zipBytes(workbookParts(sheetXml(Header + "<row r=\"2\"><c r=\"A2\"><v>1</c></row>"))), "a.xlsx",
          Problem::NotWorkbook},
         {"broken shared strings", zipBytes(workbookParts(header, "<sst><si><t>이름</si></sst>")), "a.xlsx",
          Problem::NotWorkbook},
         {"no workbook part", withoutPart("xl/workbook.xml"), "a.xlsx", Problem::NotWorkbook},
         {"no sheet part", withoutPart("xl/worksheets/sheet1.xml"), "a.xlsx", Problem::NotWorkbook},
-        {"no sheet listed", zipBytes({{"xl/workbook.xml", "<workbook><sheets/></workbook>"},
-                                      {"xl/_rels/workbook.xml.rels", "<Relationships/>"}}),
+        {"no sheet listed",
+         zipBytes({{"xl/workbook.xml", "<workbook><sheets/></workbook>"},
+                   {"xl/_rels/workbook.xml.rels", "<Relationships/>"}}),
          "a.xlsx", Problem::NoSheet},
         {"a zip of something else", zipBytes({{"readme.txt", "hello"}}), "a.xlsx", Problem::NotWorkbook},
         {"cut short", zipBytes(workbookParts(header)).substr(0, 300), "a.xlsx", Problem::NotWorkbook},
         {"a PDF named xlsx", "%PDF-1.4\n1 0 obj\n", "a.xlsx", Problem::NotWorkbook},
         {"an empty file named xls", "", "a.xls", Problem::NotWorkbook},
-        {"a compound file without a workbook", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\0'),
-         "a.xls", Problem::NotWorkbook},
-        {"an xlsx with a password", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(100, '\0') +
-                                        std::string("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32),
+        {"a compound file without a workbook",
+         std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\0'), "a.xls", Problem::NotWorkbook},
+        {"an xlsx with a password",
+         std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(100, '\0') +
+             std::string("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32),
          "a.xlsx", Problem::Encrypted},
         {"a workbook over the size", "PK\x03\x04" + std::string(StudentRosterReader::MaxWorkbookBytes, 'x'), "a.csv",
          Problem::WorkbookTooLarge},
@@ -112,16 +117,16 @@ TEST(HostileWorkbook, IsRefusedWithItsReason)
 // row more and the sheet is refused.
 TEST(HostileWorkbook, SheetAtTheRowLimitIsRead)
 {
-    const auto result = readWorkbook(zipBytes(
-        workbookParts(sheetXml(Header + rowsOf(StudentRosterReader::MaxSheetRows - 1)))));
+    const auto result = readWorkbook(
+        zipBytes(workbookParts(sheetXml(Header + rowsOf(StudentRosterReader::MaxSheetRows - 1)))));
     // The line a list is saved in is full long before the sheet's end.
     EXPECT_GT(result.list.studentCount(), 700);
     ASSERT_EQ(result.refusals.size(), 1u);
     EXPECT_EQ(result.refusals[0].line, result.list.studentCount() + 2);
     EXPECT_EQ(result.refusals[0].problem, Problem::ListFull);
 
-    const auto over = readWorkbook(zipBytes(
-        workbookParts(sheetXml(Header + rowsOf(StudentRosterReader::MaxSheetRows)))));
+    const auto over = readWorkbook(
+        zipBytes(workbookParts(sheetXml(Header + rowsOf(StudentRosterReader::MaxSheetRows)))));
     ASSERT_EQ(over.refusals.size(), 1u);
     EXPECT_EQ(over.refusals[0].problem, Problem::SheetTooLarge);
 }
@@ -135,7 +140,8 @@ TEST(HostileWorkbook, LongSharedStringsAreNotMultiplied)
     for (int row = 2; row < 200; ++row) {
         rows += "<row r=\"" + std::to_string(row) + "\">";
         for (int column = 0; column < 26; ++column)
-            rows += std::string("<c r=\"") + static_cast<char>('A' + column) + std::to_string(row) + "\" t=\"s\"><v>1</v></c>";
+            rows += std::string("<c r=\"") + static_cast<char>('A' + column) + std::to_string(row) +
+                "\" t=\"s\"><v>1</v></c>";
         rows += "</row>";
     }
     const auto result = readWorkbook(

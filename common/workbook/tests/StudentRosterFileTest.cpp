@@ -1,5 +1,5 @@
-#include "core/FileIo.h"
 #include "workbook/StudentRosterFile.h"
+#include "core/FileIo.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,8 @@ std::vector<std::pair<int, Problem>> refusalsOf(const StudentRosterReader::Resul
 }
 
 const Rows TitleStudents {
-    {"1", "30201", "김민준", "남자", "반장"},   {"2", "30202", "이서연", "여자", ""},
-    {"3", "30203", "박지훈", "남자", "안경"},   {"4", "30204", "최수아", "여자", "급식 도우미"},
+    {"1", "30201", "김민준", "남자", "반장"}, {"2", "30202", "이서연", "여자", ""},
+    {"3", "30203", "박지훈", "남자", "안경"}, {"4", "30204", "최수아", "여자", "급식 도우미"},
     {"5", "30205", "정하늘", "여자", ""},
 };
 const Rows SecondClass {
@@ -77,22 +77,46 @@ TEST(StudentRosterFile, ReadsWorkbooksOfBothTools)
         // The hidden sheet is not offered in .xlsx; FreeXL does not tell hidden sheets apart.
         {"openpyxl-two-sheets.xlsx", Format::Xlsx, {"1반", "2반"}, 1, "2반", 1, {}, false, SecondClass},
         {"libreoffice-two-sheets.xls", Format::Xls, {"1반", "2반", "숨김"}, 1, "2반", 1, {}, false, SecondClass},
-        {"openpyxl-two-line-header.xlsx", Format::Xlsx, {}, 0, "명단", 2, {{1, "2026학년도 1학년 3반"}}, false,
+        {"openpyxl-two-line-header.xlsx",
+         Format::Xlsx,
+         {},
+         0,
+         "명단",
+         2,
+         {{1, "2026학년도 1학년 3반"}},
+         false,
          TwoLineHeaderStudents},
-        {"libreoffice-two-line-header.xlsx", Format::Xlsx, {}, 0, "명단", 2, {{1, "2026학년도 1학년 3반"}}, false,
+        {"libreoffice-two-line-header.xlsx",
+         Format::Xlsx,
+         {},
+         0,
+         "명단",
+         2,
+         {{1, "2026학년도 1학년 3반"}},
+         false,
          TwoLineHeaderStudents},
         // Inline strings, rich text with a phonetic run, numbers as doubles, a boolean, an
         // error value, cells without references and a header cell with blanks.
-        {"inline.xlsx", Format::Xlsx, {}, 0, "학생", 1, {}, false,
-         {{"1", "1", "김민준", "남자", "TRUE"}, {"2", "2", "이&서연", "여자", "2.5"}, {"3", "3", "박지훈", "남자", "#N/A"}}},
+        {"inline.xlsx",
+         Format::Xlsx,
+         {},
+         0,
+         "학생",
+         1,
+         {},
+         false,
+         {{"1", "1", "김민준", "남자", "TRUE"},
+          {"2", "2", "이&서연", "여자", "2.5"},
+          {"3", "3", "박지훈", "남자", "#N/A"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         std::vector<std::string> offered;
-        const auto result = StudentRosterFile::read(fixture(c.file), c.file, [&](const std::vector<std::string>& names) {
-            offered = names;
-            return std::optional(c.chosen);
-        });
+        const auto result = StudentRosterFile::read(fixture(c.file), c.file,
+                                                    [&](const std::vector<std::string>& names) {
+                                                        offered = names;
+                                                        return std::optional(c.chosen);
+                                                    });
         ASSERT_TRUE(result);
         EXPECT_EQ(result->format, c.format);
         EXPECT_EQ(offered, c.sheets);
