@@ -10,18 +10,21 @@
 
 namespace kelvora {
 
-// An Excel 97-2003 workbook (.xls), read with FreeXL. FreeXL opens files by path only, so
-// the bytes go into an anonymous memory file (memfd) that FreeXL opens through /proc:
-// what was read and checked is exactly what is parsed, and no file is left anywhere.
-// Every sheet's size, and the cells all sheets claim together, are checked in an
-// information-only pass before FreeXL loads any cells, since it sets aside room for every
-// cell a sheet claims.
+// An Excel 97-2003 workbook (.xls), read with FreeXL. FreeXL is not safe against every
+// damaged file (fuzzing finds memory errors inside it), so it runs in a child process
+// that sends the sheets back as rows: a crash or a hang there costs the import of that
+// file, never the program. FreeXL opens files by path only, so the child hands it the
+// bytes through an anonymous memory file (memfd): no file is left anywhere. Every sheet's
+// size, and the cells all sheets claim together, are checked in an information-only pass
+// before FreeXL loads any cells, since it sets aside room for every cell a sheet claims.
 class XlsWorkbook {
 public:
+    // All the text the child may send back, cells and names.
+    static constexpr std::size_t MaxTextBytes = 32u * 1024u * 1024u;
+    // How long the child may take before it is stopped.
+    static constexpr int MaxSeconds = 8;
+
     explicit XlsWorkbook(std::string_view bytes);
-    ~XlsWorkbook();
-    XlsWorkbook(const XlsWorkbook&) = delete;
-    XlsWorkbook& operator=(const XlsWorkbook&) = delete;
 
     // Why the workbook cannot be read at all; nullopt when its sheets are listed.
     std::optional<StudentRosterReader::Problem> problem() const { return problem_; }
@@ -31,13 +34,9 @@ public:
                                                                    StudentRosterReader::Problem& problem);
 
 private:
-    // The sheets' names and sizes from the information-only pass.
-    bool checkSheets(const std::string& path);
-
-    int memoryFile_ = -1;
-    const void* handle_ = nullptr;
     std::optional<StudentRosterReader::Problem> problem_;
     std::vector<std::string> sheetNames_;
+    std::vector<std::vector<StudentRosterReader::Row>> sheets_;
 };
 
 } // namespace kelvora

@@ -1,3 +1,4 @@
+#include "core/FileIo.h"
 #include "workbook/StudentRosterFile.h"
 #include "workbook/XlsxWorkbook.h"
 #include "workbook/tests/ZipBytes.h"
@@ -149,4 +150,16 @@ TEST(HostileWorkbook, LongSharedStringsAreNotMultiplied)
     EXPECT_EQ(result.list.studentCount(), 0);
     EXPECT_EQ(result.refusedRows, 198);
     EXPECT_EQ(result.refusals.front().problem, Problem::TooLong);
+}
+
+// A damaged .xls on which FreeXL itself reads outside a buffer (found by fuzzing): FreeXL
+// runs in a child process, so the file is refused and the program goes on.
+TEST(HostileWorkbook, FreeXlErrorsStayInTheirProcess)
+{
+    const auto bytes = readFileBytes(std::string(KELVORA_TEST_DATA) + "/tests/data/freexl-memory-error.xls");
+    ASSERT_TRUE(bytes);
+    const auto result = readWorkbook(*bytes, "roster.xls");
+    EXPECT_EQ(result.list.studentCount(), 0);
+    ASSERT_EQ(result.refusals.size(), 1u);
+    EXPECT_EQ(result.refusals[0].problem, Problem::NotWorkbook);
 }
