@@ -15,7 +15,6 @@ namespace kelvora {
 // appear.
 namespace StudentCsvReader {
 
-inline constexpr const char* Filter = "CSV 파일(*.csv;*.tsv;*.txt)|*.csv;*.tsv;*.txt";
 // No class roster comes near this; it bounds what a damaged or hostile file costs.
 inline constexpr std::size_t MaxBytes = 4u * 1024u * 1024u;
 
