@@ -16,6 +16,8 @@ packages=(
   nlohmann-json3-dev
   # The seat search decides the rooms its own search cannot settle quickly with CaDiCaL.
   libcadical-dev
+  # Class rosters from Excel workbooks: .xlsx through libzip, .xls through FreeXL.
+  libzip-dev libfreexl-dev
   # The fuzz step of test.sh: clang with libFuzzer and the sanitizer runtimes.
   clang libclang-rt-14-dev
   # Voting from web browsers: the host's HTTP and WebSocket servers and its join code;

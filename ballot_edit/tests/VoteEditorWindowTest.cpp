@@ -379,7 +379,7 @@ void VoteEditorWindowTest::modifiedFlagFollowsTheEditsThatCount()
              writeBytes(e.path("class.csv"), "이름,성별\n김민준,남\n");
              e.dialogs.queuePath(e.path("class.csv"));
              e.dialogs.queueAnswer(Dialogs::Answer::Yes);
-             e.clickButton("CSV 가져오기");
+             e.clickButton("명단 가져오기");
          }},
         {"music item chosen", true, [](Editor& e) { QTest::keyClick(e.child("itemList"), Qt::Key_Down); }},
         {"random checked", true, [](Editor& e) { QTest::mouseClick(e.child("randomBox"), Qt::LeftButton); }},

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QPrinter;
@@ -39,6 +40,9 @@ public:
     virtual std::optional<QFont> font(QWidget* parent, const QFont& initial) = 0;
     // The printer set-up dialog; false when cancelled.
     virtual bool printerSetup(QWidget* parent, QPrinter& printer) = 0;
+    // One of `items` picked from a list under `text`: its index, or nullopt when cancelled.
+    virtual std::optional<int> choice(QWidget* parent, const QString& caption, const QString& text,
+                                      const QStringList& items) = 0;
 
     // "설명(*.kve)|*.kve" as Qt writes filters: "설명(*.kve) (*.kve)".
     static QString qtFilter(const QString& filter);

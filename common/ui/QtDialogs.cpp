@@ -12,6 +12,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QSpacerItem>
@@ -158,6 +159,22 @@ bool QtDialogs::printerSetup(QWidget* parent, QPrinter& printer)
 {
     QPrintDialog dialog(&printer, dialogParent(parent));
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<int> QtDialogs::choice(QWidget* parent, const QString& caption, const QString& text,
+                                     const QStringList& items)
+{
+    QInputDialog dialog(dialogParent(parent));
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(text);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    // A list shows every choice at once; names are data, and a list item shows them as text.
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const int index = static_cast<int>(items.indexOf(dialog.textValue()));
+    return index >= 0 ? std::optional(index) : std::nullopt;
 }
 
 } // namespace kelvora

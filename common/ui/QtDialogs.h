@@ -16,6 +16,8 @@ public:
     std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
     std::optional<QFont> font(QWidget* parent, const QFont& initial) override;
     bool printerSetup(QWidget* parent, QPrinter& printer) override;
+    std::optional<int> choice(QWidget* parent, const QString& caption, const QString& text,
+                              const QStringList& items) override;
 
     // Widens a message box so that its caption shows whole in the title bar beside the
     // window manager's icon and buttons; a short text alone would leave it cut.

@@ -14,7 +14,7 @@ namespace kelvora {
 // queued answer, and with none queued it is cancelled (and counted in unanswered()).
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { Message, OpenFile, SaveFile, Color, Font, Printer };
+    enum class Kind { Message, OpenFile, SaveFile, Color, Font, Printer, Choice };
 
     struct Shown {
         Kind kind;
@@ -23,6 +23,8 @@ public:
         Icon icon = Icon::None;
         Buttons buttons = Buttons::Ok;
         FileRequest file;
+        // The items of a choice.
+        QStringList items;
     };
 
     void queueAnswer(Answer answer) { answers_.emplace_back(answer); }
@@ -30,6 +32,8 @@ public:
     void queueColor(const QColor& color) { answers_.emplace_back(color); }
     void queueFont(const QFont& font) { answers_.emplace_back(font); }
     void queuePrinterAccepted(bool accepted) { answers_.emplace_back(accepted); }
+    // The index of the item the next choice picks.
+    void queueChoice(int index) { answers_.emplace_back(index); }
     // Cancels whatever dialog comes next.
     void queueCancel() { answers_.emplace_back(std::monostate()); }
 
@@ -47,9 +51,11 @@ public:
     std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
     std::optional<QFont> font(QWidget* parent, const QFont& initial) override;
     bool printerSetup(QWidget* parent, QPrinter& printer) override;
+    std::optional<int> choice(QWidget* parent, const QString& caption, const QString& text,
+                              const QStringList& items) override;
 
 private:
-    using Queued = std::variant<std::monostate, Answer, QString, QColor, QFont, bool>;
+    using Queued = std::variant<std::monostate, Answer, QString, QColor, QFont, bool, int>;
 
     // The next answer if it has type T; nullopt (and the answer is used up) otherwise.
     template <typename T> std::optional<T> take();

@@ -12,7 +12,7 @@
 #include "core/StudentListBlock.h"
 #include "ui/StorableTextValidator.h"
 #include "ui/StudentCsvExport.h"
-#include "ui/StudentCsvImport.h"
+#include "ui/StudentRosterImport.h"
 #include "ui/StudentTableModel.h"
 
 #include <QComboBox>
@@ -257,14 +257,14 @@ QWidget* StudentListPanel::createCounterRow()
 QWidget* StudentListPanel::createCsvRow()
 {
     auto* row = new QWidget(this);
-    auto* importButton = new QPushButton(QStringLiteral("CSV 가져오기"), row);
+    auto* importButton = new QPushButton(QStringLiteral("명단 가져오기"), row);
     auto* exportButton = new QPushButton(QStringLiteral("CSV 내보내기"), row);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch();
     layout->addWidget(importButton);
     layout->addWidget(exportButton);
-    connect(importButton, &QPushButton::clicked, this, &StudentListPanel::importCsv);
+    connect(importButton, &QPushButton::clicked, this, &StudentListPanel::importRoster);
     connect(exportButton, &QPushButton::clicked, this, &StudentListPanel::exportCsv);
     return row;
 }
@@ -367,9 +367,9 @@ bool StudentListPanel::saveFile()
     return true;
 }
 
-void StudentListPanel::importCsv()
+void StudentListPanel::importRoster()
 {
-    auto imported = StudentCsvImport(dialogs_, settings_.caption, settings_.loadQuestion).run(this);
+    auto imported = StudentRosterImport(dialogs_, settings_.caption, settings_.loadQuestion).run(this);
     if (!imported)
         return;
     showList(std::move(*imported), 1);

@@ -78,9 +78,9 @@ public slots:
     void loadFile();
     // "저장하기": the save dialog, then the list is written; false when nothing was written.
     bool saveFile();
-    // "CSV 가져오기": the optional question, the file and what it gives; a confirmed import
-    // replaces the list and counts as an edit.
-    void importCsv();
+    // "명단 가져오기": the optional question, the file (CSV or an Excel workbook), its sheet
+    // and what it gives; a confirmed import replaces the list and counts as an edit.
+    void importRoster();
     // "CSV 내보내기": the list as a CSV file for spreadsheets; false when nothing was written.
     bool exportCsv();
 

@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto result = kelvora::StudentCsvReader::read(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (result.list.studentCount() > kelvora::StudentCsvReader::MaxStudents ||
-        result.refusals.size() > kelvora::StudentCsvReader::MaxListedRefusals)
+    if (result.list.studentCount() > kelvora::StudentRosterReader::MaxStudents ||
+        result.refusals.size() > kelvora::StudentRosterReader::MaxListedRefusals)
         __builtin_trap();
     const auto again = kelvora::StudentCsvReader::read(kelvora::StudentCsvWriter::write(result.list));
     if (!(again.list == result.list) || again.refusedRows != 0)

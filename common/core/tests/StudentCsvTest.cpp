@@ -13,7 +13,7 @@ using namespace kelvora;
 using kelvora::test::cp;
 using kelvora::test::fixture;
 using kelvora::test::repeat;
-using Problem = StudentCsvReader::Problem;
+using Problem = StudentRosterReader::Problem;
 
 namespace {
 
@@ -44,7 +44,7 @@ std::vector<Student> studentsOf(const StudentList& list)
 
 using Refusals = std::vector<std::pair<int, Problem>>;
 
-Refusals refusalsOf(const StudentCsvReader::Result& result)
+Refusals refusalsOf(const StudentRosterReader::Result& result)
 {
     Refusals refusals;
     for (const auto& refusal : result.refusals)
@@ -71,7 +71,7 @@ StudentList listOf(const std::vector<Student>& students)
 
 TEST(StudentCsvReader, ReadsSpreadsheetExports)
 {
-    using Encoding = StudentCsvReader::Encoding;
+    using Encoding = StudentRosterReader::Encoding;
     struct Case {
         const char* file;
         Encoding encoding;
@@ -138,7 +138,7 @@ TEST(StudentCsvReader, ReadsSpreadsheetExports)
 
 TEST(StudentCsvReader, ReadsRostersAsSchoolsHaveThem)
 {
-    using Encoding = StudentCsvReader::Encoding;
+    using Encoding = StudentRosterReader::Encoding;
     using Skipped = std::vector<std::pair<int, std::string>>;
     struct Case {
         const char* file;
@@ -211,12 +211,12 @@ TEST(StudentCsvReader, LooksForTheHeaderOnlyAmongTheFirstRows)
 {
     // A header further down is no header: every row is a student, as without one.
     std::string late;
-    for (std::size_t row = 1; row <= StudentCsvReader::HeaderSearchRows; ++row)
+    for (std::size_t row = 1; row <= StudentRosterReader::HeaderSearchRows; ++row)
         late += std::to_string(row) + ",학생" + std::to_string(row) + ",남\n";
     const auto result = StudentCsvReader::read(late + "번호,이름,성별\n");
     EXPECT_FALSE(result.hasHeader);
     EXPECT_TRUE(result.skippedRows.empty());
-    EXPECT_EQ(result.list.studentCount(), static_cast<int>(StudentCsvReader::HeaderSearchRows) + 1);
+    EXPECT_EQ(result.list.studentCount(), static_cast<int>(StudentRosterReader::HeaderSearchRows) + 1);
 
     // A title row with no separator does not hide the tab-separated header below it.
     const auto titled = StudentCsvReader::read("명렬표\n이름\t성별\n가\t여\n");
@@ -234,7 +234,7 @@ TEST(StudentCsvReader, DamagedUtf16IsRefusedRowByRow)
                     6) +
         std::string("C\0\n\0", 4) + "D";
     const auto result = StudentCsvReader::read(le);
-    EXPECT_EQ(result.encoding, StudentCsvReader::Encoding::Utf16Le);
+    EXPECT_EQ(result.encoding, StudentRosterReader::Encoding::Utf16Le);
     EXPECT_EQ(refusalsOf(result), (Refusals {{3, Problem::Unencodable}, {5, Problem::Unencodable}}));
     EXPECT_EQ(studentsOf(result.list), (std::vector<Student> {{"1", "A", "", ""}, {"2", "C", "", ""}}));
 }
@@ -276,13 +276,13 @@ TEST(StudentCsvReader, NormalizesTheUsualGenderWritings)
         {"FEMALE", "여자"}, {"여학생", "여학생"}, {"X", "X"},       {"", ""},      {"mf", "mf"},
     };
     for (const auto& [written, stored] : cases)
-        EXPECT_EQ(StudentCsvReader::normalizedGender(written), stored) << written;
+        EXPECT_EQ(StudentRosterReader::normalizedGender(written), stored) << written;
 }
 
 TEST(StudentCsvReader, RefusesRowsTheListCannotStore)
 {
-    const std::string longest(StudentCsvReader::MaxCellBytes, 'a');
-    const std::string hangulLongest = repeat("가", StudentCsvReader::MaxCellBytes / 2);
+    const std::string longest(StudentRosterReader::MaxCellBytes, 'a');
+    const std::string hangulLongest = repeat("가", StudentRosterReader::MaxCellBytes / 2);
     struct Case {
         std::string row;
         std::optional<Problem> problem;
@@ -318,7 +318,7 @@ TEST(StudentCsvReader, ABytePairCp949CannotDecodeRefusesItsRow)
     // 0xFF never stands in CP949: the file is still CP949 by its other rows.
     const std::string bytes = cp("이름,성별\n김민준,남\n") + "\xB1\xE8\xFF,\xBF\xA9\n" + cp("이서연,여\n");
     const auto result = StudentCsvReader::read(bytes);
-    EXPECT_EQ(result.encoding, StudentCsvReader::Encoding::Cp949);
+    EXPECT_EQ(result.encoding, StudentRosterReader::Encoding::Cp949);
     EXPECT_EQ(refusalsOf(result), (Refusals {{3, Problem::Unencodable}}));
     EXPECT_EQ(studentsOf(result.list),
               (std::vector<Student> {{"1", "김민준", "남자", ""}, {"2", "이서연", "여자", ""}}));
@@ -331,9 +331,9 @@ TEST(StudentCsvReader, EveryReadIsBounded)
     EXPECT_EQ(tooLarge.list.studentCount(), 0);
 
     // Reading stops at the list's limit, and says where.
-    const auto crowded = StudentCsvReader::read(repeat("1,a\n", StudentCsvReader::MaxStudents + 50));
-    EXPECT_EQ(crowded.list.studentCount(), StudentCsvReader::MaxStudents);
-    EXPECT_EQ(refusalsOf(crowded), (Refusals {{StudentCsvReader::MaxStudents + 1, Problem::TooManyStudents}}));
+    const auto crowded = StudentCsvReader::read(repeat("1,a\n", StudentRosterReader::MaxStudents + 50));
+    EXPECT_EQ(crowded.list.studentCount(), StudentRosterReader::MaxStudents);
+    EXPECT_EQ(refusalsOf(crowded), (Refusals {{StudentRosterReader::MaxStudents + 1, Problem::TooManyStudents}}));
 
     // The list's block must fit one line of the file it is saved in: the import stops
     // before the row that would not.
@@ -354,8 +354,8 @@ TEST(StudentCsvReader, EveryReadIsBounded)
     // Every refused row is counted; only the first ones are listed.
     const auto refused = StudentCsvReader::read(repeat("1,,남\n", 500) + "2,나,여\n");
     EXPECT_EQ(refused.refusedRows, 500);
-    ASSERT_EQ(refused.refusals.size(), StudentCsvReader::MaxListedRefusals);
-    EXPECT_EQ(refused.refusals.back().line, static_cast<int>(StudentCsvReader::MaxListedRefusals));
+    ASSERT_EQ(refused.refusals.size(), StudentRosterReader::MaxListedRefusals);
+    EXPECT_EQ(refused.refusals.back().line, static_cast<int>(StudentRosterReader::MaxListedRefusals));
     EXPECT_EQ(refused.list.studentCount(), 1);
 
     // Every line opens a quote that the next line's quote closes badly: each is refused on

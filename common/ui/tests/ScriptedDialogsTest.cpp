@@ -18,6 +18,7 @@ private slots:
     void saveAddsTheDefaultExtension_data();
     void saveAddsTheDefaultExtension();
     void colourFontAndPrinter();
+    void choicesTakeTheirIndex();
     void clearForgetsEverything();
     void filtersInQtForm_data();
     void filtersInQtForm();
@@ -162,6 +163,31 @@ void ScriptedDialogsTest::colourFontAndPrinter()
     QCOMPARE(dialogs.shown()[0].kind, ScriptedDialogs::Kind::Color);
     QCOMPARE(dialogs.shown()[1].kind, ScriptedDialogs::Kind::Font);
     QCOMPARE(dialogs.shown()[2].kind, ScriptedDialogs::Kind::Printer);
+    QCOMPARE(dialogs.messages(), QStringList());
+}
+
+void ScriptedDialogsTest::choicesTakeTheirIndex()
+{
+    ScriptedDialogs dialogs;
+    const QStringList items {QStringLiteral("1반"), QStringLiteral("2반")};
+    dialogs.queueChoice(1);
+    dialogs.queueChoice(2);
+    dialogs.queueCancel();
+    dialogs.queueAnswer(Dialogs::Answer::Yes);
+
+    QCOMPARE(dialogs.choice(nullptr, QStringLiteral("자리 편집하기"), QStringLiteral("고르십시오."), items),
+             std::optional<int>(1));
+    // An index the list does not have, a cancel, an answer of another kind: no choice.
+    QCOMPARE(dialogs.choice(nullptr, {}, {}, items), std::optional<int>());
+    QCOMPARE(dialogs.choice(nullptr, {}, {}, items), std::optional<int>());
+    QCOMPARE(dialogs.choice(nullptr, {}, {}, items), std::optional<int>());
+    QCOMPARE(dialogs.choice(nullptr, {}, {}, items), std::optional<int>());
+    QCOMPARE(dialogs.unanswered(), 1);
+    QCOMPARE(dialogs.shown().size(), 5);
+    QCOMPARE(dialogs.shown()[0].kind, ScriptedDialogs::Kind::Choice);
+    QCOMPARE(dialogs.shown()[0].caption, QStringLiteral("자리 편집하기"));
+    QCOMPARE(dialogs.shown()[0].text, QStringLiteral("고르십시오."));
+    QCOMPARE(dialogs.shown()[0].items, items);
     QCOMPARE(dialogs.messages(), QStringList());
 }
 

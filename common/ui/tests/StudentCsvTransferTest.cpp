@@ -5,8 +5,9 @@
 #include "core/StudentCsvWriter.h"
 #include "ui/GuiTools.h"
 #include "ui/ScriptedDialogs.h"
-#include "ui/StudentCsvImport.h"
+#include "ui/StudentRosterImport.h"
 #include "ui/StudentListPanel.h"
+#include "workbook/StudentRosterFile.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -143,12 +144,12 @@ void StudentCsvTransferTest::importShowsWhatItGivesBeforeAnythingChanges()
     dialogs->queuePath(writeFile(QStringLiteral("반 명렬표.csv"), RecordSystemExport));
     dialogs->queueAnswer(confirmed ? Dialogs::Answer::Yes : Dialogs::Answer::No);
 
-    click(QStringLiteral("CSV 가져오기"));
+    click(QStringLiteral("명단 가져오기"));
 
     QCOMPARE(dialogs->shown().size(), 2);
     const ScriptedDialogs::Shown& open = dialogs->shown()[0];
     QCOMPARE(open.kind, ScriptedDialogs::Kind::OpenFile);
-    QCOMPARE(open.file.filter, QString::fromUtf8(StudentCsvReader::Filter));
+    QCOMPARE(open.file.filter, QString::fromUtf8(StudentRosterFile::Filter));
     const ScriptedDialogs::Shown& preview = dialogs->shown()[1];
     QCOMPARE(preview.caption, QStringLiteral("투표 편집하기"));
     QCOMPARE(preview.icon, Dialogs::Icon::Question);
@@ -195,7 +196,7 @@ void StudentCsvTransferTest::importNamesTitleRowsAndSchoolNumbers()
     dialogs->queuePath(writeFile(QStringLiteral("명렬표.txt"), bytes));
     dialogs->queueAnswer(Dialogs::Answer::Yes);
 
-    click(QStringLiteral("CSV 가져오기"));
+    click(QStringLiteral("명단 가져오기"));
 
     QCOMPARE(
         dialogs->messages(),
@@ -221,7 +222,7 @@ void StudentCsvTransferTest::importListsTheRowsItRefuses()
     dialogs->queuePath(writeFile(QStringLiteral("roster.csv"), SpreadsheetExport));
     dialogs->queueAnswer(Dialogs::Answer::Yes);
 
-    click(QStringLiteral("CSV 가져오기"));
+    click(QStringLiteral("명단 가져오기"));
 
     QCOMPARE(dialogs->messages(),
              QStringList {QStringLiteral("학생 2명(남자 2명, 여자 0명)을 가져옵니다.\n"
@@ -261,7 +262,7 @@ void StudentCsvTransferTest::importWithoutStudentsWarnsAndKeepsTheList()
     QSignalSpy edited(panel.get(), &StudentListPanel::edited);
     dialogs->queuePath(writeFile(QStringLiteral("empty.csv"), bytes.toStdString()));
 
-    click(QStringLiteral("CSV 가져오기"));
+    click(QStringLiteral("명단 가져오기"));
 
     QCOMPARE(dialogs->messages(), QStringList {message});
     QCOMPARE(dialogs->shown().last().icon, Dialogs::Icon::Warning);
@@ -273,7 +274,7 @@ void StudentCsvTransferTest::importWithoutStudentsWarnsAndKeepsTheList()
 void StudentCsvTransferTest::importOfAnUnreadableFileKeepsTheList()
 {
     dialogs->queuePath(dir->filePath(QStringLiteral("gone.csv")));
-    click(QStringLiteral("CSV 가져오기"));
+    click(QStringLiteral("명단 가져오기"));
     QCOMPARE(dialogs->messages(), QStringList {QString::fromUtf8(messages::OpenError)});
     QCOMPARE(dialogs->shown().last().icon, Dialogs::Icon::Error);
     QCOMPARE(panel->list(), twoStudents());
@@ -285,7 +286,7 @@ void StudentCsvTransferTest::importAsksTheLoadQuestionFirst()
     make(StudentListPanel::Settings::dutyDrawEditor());
     const QString path = writeFile(QStringLiteral("roster.csv"), RecordSystemExport);
     dialogs->queueAnswer(Dialogs::Answer::No);
-    click(QStringLiteral("CSV 가져오기"));
+    click(QStringLiteral("명단 가져오기"));
     QCOMPARE(dialogs->shown().size(), 1);
     QCOMPARE(dialogs->shown()[0].text, StudentListPanel::Settings::dutyDrawEditor().loadQuestion);
     QCOMPARE(panel->list(), twoStudents());
@@ -294,7 +295,7 @@ void StudentCsvTransferTest::importAsksTheLoadQuestionFirst()
     dialogs->queueAnswer(Dialogs::Answer::Yes);
     dialogs->queuePath(path);
     dialogs->queueAnswer(Dialogs::Answer::Yes);
-    click(QStringLiteral("CSV 가져오기"));
+    click(QStringLiteral("명단 가져오기"));
     QCOMPARE(dialogs->shown().size(), 3);
     QCOMPARE(dialogs->shown()[2].caption, QStringLiteral("당번 편집하기"));
     QCOMPARE(panel->list().studentCount(), 7);
@@ -323,7 +324,7 @@ void StudentCsvTransferTest::exportWritesWhatImportReadsBack()
     dialogs->clear();
     dialogs->queuePath(path);
     dialogs->queueAnswer(Dialogs::Answer::Yes);
-    click(QStringLiteral("CSV 가져오기"));
+    click(QStringLiteral("명단 가져오기"));
     QCOMPARE(panel->list(), twoStudents());
 }
 

@@ -1,17 +1,18 @@
-#include "ui/StudentCsvImport.h"
+#include "ui/StudentRosterImport.h"
 
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
 #include "ui/GuiTools.h"
+#include "workbook/StudentRosterFile.h"
 
 #include <QStringList>
 
 namespace kelvora {
 namespace {
 
-QString formatLine(const StudentCsvReader::Result& result)
+QString csvFormat(const StudentRosterReader::Result& result)
 {
-    using Encoding = StudentCsvReader::Encoding;
+    using Encoding = StudentRosterReader::Encoding;
     QString encoding = QStringLiteral("UTF-8");
     if (result.encoding == Encoding::Cp949)
         encoding = QStringLiteral("CP949");
@@ -25,11 +26,35 @@ QString formatLine(const StudentCsvReader::Result& result)
         separator = QStringLiteral("세미콜론으로");
     else if (result.separator == '\t')
         separator = QStringLiteral("탭으로");
+    return QStringLiteral("%1, %2 구분").arg(encoding, separator);
+}
+
+QString workbookFormat(const StudentRosterReader::Result& result)
+{
+    const QString kind = result.format == StudentRosterReader::Format::Xls ? QStringLiteral("Excel 97-2003(.xls)")
+                                                                           : QStringLiteral("Excel(.xlsx)");
+    QString sheet = QStringLiteral("시트 \"%1\"").arg(QString::fromStdString(result.sheet));
+    if (result.sheetCount > 1)
+        sheet += QStringLiteral("(%1개 중)").arg(result.sheetCount);
+    return kind + QStringLiteral(", ") + sheet;
+}
+
+// Where a row stands: a line of a CSV file, a row of a sheet as the spreadsheet numbers it.
+QString placeOf(const StudentRosterReader::Result& result, int line)
+{
+    return result.format == StudentRosterReader::Format::Csv ? QStringLiteral("%1번째 줄").arg(line)
+                                                             : QStringLiteral("%1행").arg(line);
+}
+
+QString formatLine(const StudentRosterReader::Result& result)
+{
     QString header = QStringLiteral("머리글 없음(번호, 이름, 성별, 비고 순서)");
     if (result.hasHeader)
         header = result.headerLine <= 1 ? QStringLiteral("첫 줄은 머리글")
-                                        : QStringLiteral("%1번째 줄이 머리글").arg(result.headerLine);
-    return QStringLiteral("파일: %1, %2 구분, %3").arg(encoding, separator, header);
+                                        : QStringLiteral("%1이 머리글").arg(placeOf(result, result.headerLine));
+    const QString format = result.format == StudentRosterReader::Format::Csv ? csvFormat(result)
+                                                                             : workbookFormat(result);
+    return QStringLiteral("파일: %1, %2").arg(format, header);
 }
 
 QString studentLine(const StudentList& list, int row)
@@ -44,44 +69,54 @@ QString studentLine(const StudentList& list, int row)
 }
 
 // The title and other rows above the header, which the import leaves out.
-QStringList skippedLines(const StudentCsvReader::Result& result)
+QStringList skippedLines(const StudentRosterReader::Result& result)
 {
     if (result.skippedRows.empty())
         return {};
     QStringList lines {QStringLiteral("머리글 위의 줄 %1개는 가져오지 않습니다:").arg(result.skippedRows.size())};
-    for (const StudentCsvReader::SkippedRow& row : result.skippedRows)
-        lines << QStringLiteral("%1번째 줄: %2").arg(row.line).arg(QString::fromStdString(row.text));
+    for (const StudentRosterReader::SkippedRow& row : result.skippedRows)
+        lines << QStringLiteral("%1: %2").arg(placeOf(result, row.line), QString::fromStdString(row.text));
     return lines;
 }
 
 } // namespace
 
-StudentCsvImport::StudentCsvImport(Dialogs& dialogs, QString caption, QString question)
+StudentRosterImport::StudentRosterImport(Dialogs& dialogs, QString caption, QString question)
     : dialogs_(dialogs)
     , caption_(std::move(caption))
     , question_(std::move(question))
 {
 }
 
-std::optional<StudentList> StudentCsvImport::run(QWidget* parent)
+std::optional<StudentList> StudentRosterImport::run(QWidget* parent)
 {
     if (!question_.isEmpty() &&
         dialogs_.message(parent, caption_, question_, Dialogs::Icon::Question, Dialogs::Buttons::YesNo) !=
             Dialogs::Answer::Yes)
         return std::nullopt;
     Dialogs::FileRequest request;
-    request.filter = gui::fromUtf8(StudentCsvReader::Filter);
+    request.filter = gui::fromUtf8(StudentRosterFile::Filter);
     request.promptOverwrite = false;
     const QString path = dialogs_.openFile(parent, request);
     if (path.isEmpty())
         return std::nullopt;
     // One byte beyond the limit is enough for the reader to refuse a file that is too big.
-    const auto bytes = readFileBytes(gui::localPath(path), StudentCsvReader::MaxBytes + 1);
+    const auto bytes = readFileBytes(gui::localPath(path), StudentRosterFile::MaxBytes + 1);
     if (!bytes) {
         dialogs_.message(parent, caption_, gui::fromUtf8(messages::OpenError), Dialogs::Icon::Error);
         return std::nullopt;
     }
-    StudentCsvReader::Result result = StudentCsvReader::read(*bytes);
+    const auto chooseSheet = [this, parent](const std::vector<std::string>& names) -> std::optional<std::size_t> {
+        QStringList items;
+        for (const std::string& name : names)
+            items << QString::fromStdString(name);
+        const auto chosen = dialogs_.choice(parent, caption_, sheetQuestion(), items);
+        return chosen ? std::optional(static_cast<std::size_t>(*chosen)) : std::nullopt;
+    };
+    auto read = StudentRosterFile::read(*bytes, gui::localPath(path), chooseSheet);
+    if (!read)
+        return std::nullopt;
+    StudentRosterReader::Result& result = *read;
     if (result.list.studentCount() == 0) {
         dialogs_.message(parent, caption_, nothingText(result), Dialogs::Icon::Warning);
         return std::nullopt;
@@ -92,7 +127,7 @@ std::optional<StudentList> StudentCsvImport::run(QWidget* parent)
     return std::move(result.list);
 }
 
-QString StudentCsvImport::previewText(const StudentCsvReader::Result& result)
+QString StudentRosterImport::previewText(const StudentRosterReader::Result& result)
 {
     const StudentList& list = result.list;
     const StudentList::Counts counts = list.counts();
@@ -104,7 +139,7 @@ QString StudentCsvImport::previewText(const StudentCsvReader::Result& result)
           << formatLine(result);
     if (result.schoolNumbers)
         lines << QStringLiteral("번호가 %1보다 커서 반 번호가 아닌 학번으로 보입니다. 학번 그대로 가져옵니다.")
-                     .arg(StudentCsvReader::MaxClassNumber);
+                     .arg(StudentRosterReader::MaxClassNumber);
     lines << skippedLines(result) << QString();
     for (int row = 1; row <= std::min(PreviewRows, counts.students); ++row)
         lines << studentLine(list, row);
@@ -118,7 +153,12 @@ QString StudentCsvImport::previewText(const StudentCsvReader::Result& result)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString StudentCsvImport::nothingText(const StudentCsvReader::Result& result)
+QString StudentRosterImport::sheetQuestion()
+{
+    return QStringLiteral("학생 명단이 있는 시트를 고르십시오.");
+}
+
+QString StudentRosterImport::nothingText(const StudentRosterReader::Result& result)
 {
     QString text = QStringLiteral("가져올 수 있는 학생이 없습니다.");
     if (!result.skippedRows.empty())
@@ -128,18 +168,18 @@ QString StudentCsvImport::nothingText(const StudentCsvReader::Result& result)
     return text;
 }
 
-QString StudentCsvImport::refusalLines(const StudentCsvReader::Result& result)
+QString StudentRosterImport::refusalLines(const StudentRosterReader::Result& result)
 {
     // A file refused whole has no lines to name.
     if (!result.refusals.empty() && result.refusals.front().line == 0)
-        return QString::fromStdString(StudentCsvReader::problemText(result.refusals.front().problem));
+        return QString::fromStdString(StudentRosterReader::problemText(result.refusals.front().problem));
     QStringList lines {QStringLiteral("가져올 수 없는 줄 %1개:").arg(result.refusedRows)};
     int shown = 0;
-    for (const StudentCsvReader::Refusal& refusal : result.refusals) {
+    for (const StudentRosterReader::Refusal& refusal : result.refusals) {
         if (shown++ == ShownRefusals)
             break;
-        const QString why = QString::fromStdString(StudentCsvReader::problemText(refusal.problem));
-        lines << (refusal.line > 0 ? QStringLiteral("%1번째 줄: %2").arg(refusal.line).arg(why) : why);
+        const QString why = QString::fromStdString(StudentRosterReader::problemText(refusal.problem));
+        lines << (refusal.line > 0 ? QStringLiteral("%1: %2").arg(placeOf(result, refusal.line), why) : why);
     }
     if (result.refusedRows > ShownRefusals)
         lines << QStringLiteral("… 외 %1줄").arg(result.refusedRows - ShownRefusals);
