@@ -56,8 +56,8 @@ public:
             result.proven = true;
             return result;
         }
-        lowerBound_ = std::max(lowerBound, internalCost_);
-        search(0, internalCost_);
+        lowerBound_ = lowerBound;
+        search(0, 0);
         result.nodes = nodes_;
         if (bestCost_ == INT_MAX) {
             result.status = aborted_ ? Status::Undecided : Status::None;
@@ -155,21 +155,18 @@ private:
                     return false;
             }
         }
+        // A repeated pair inside a block is joined by the together rule: no repeat.
         if (repeatsHard) {
-            for (const auto& [a, b] : problem_.repeated) {
-                if (!addConflict(a, b))
-                    return false;
-            }
+            for (const auto& [a, b] : problem_.repeated)
+                addConflict(a, b);
         }
         if (minimise_) {
             cost_.assign(static_cast<std::size_t>(blockCount) * static_cast<std::size_t>(blockCount), 0);
             for (const auto& [a, b] : problem_.repeated) {
                 const int x = blockOf_[static_cast<std::size_t>(a)];
                 const int y = blockOf_[static_cast<std::size_t>(b)];
-                if (x == y) {
-                    ++internalCost_;
+                if (x == y)
                     continue;
-                }
                 ++cost_[static_cast<std::size_t>(x) * static_cast<std::size_t>(blockCount) + static_cast<std::size_t>(y)];
                 ++cost_[static_cast<std::size_t>(y) * static_cast<std::size_t>(blockCount) + static_cast<std::size_t>(x)];
             }
@@ -459,7 +456,6 @@ private:
     std::vector<std::vector<int>> conflicts_;
     // Minimising: repeated pairs between two blocks, row by row.
     std::vector<int> cost_;
-    int internalCost_ = 0;
     int lowerBound_ = 0;
 
     std::vector<int> capacity_;
@@ -523,7 +519,13 @@ int GroupSearch::partnerLowerBound() const
             barred[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] = 1;
         }
     };
-    bar(problem_.repeated);
+    const auto root = problem_.togetherRoots();
+    std::vector<GroupingProblem::Pair> repeats;
+    for (const auto& [a, b] : problem_.repeated) {
+        if (root[static_cast<std::size_t>(a)] != root[static_cast<std::size_t>(b)])
+            repeats.emplace_back(a, b);
+    }
+    bar(repeats);
     if (problem_.rules.has(GroupRule::Apart))
         bar(problem_.apart);
     int deficit = 0;

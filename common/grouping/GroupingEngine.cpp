@@ -37,11 +37,23 @@ std::vector<int> GroupingEngine::drawOrder(int students, RunnerRandom& random)
     return order;
 }
 
+GroupSearch::Result GroupingEngine::decide(const GroupingProblem& problem, const std::vector<int>& order,
+                                           const GroupingBudgets& budgets)
+{
+    auto result = GroupSearch(problem, order).find(budgets.search);
+    if (result.status != GroupSearch::Status::Undecided)
+        return result;
+    const auto solved = SatGrouping::find(problem, order, budgets.solver);
+    result.status = solved.status;
+    result.groupOf = solved.groupOf;
+    return result;
+}
+
 GroupingOutcome GroupingEngine::compute(const GroupingProblem& problem, RunnerRandom& random, GroupingBudgets budgets)
 {
     GroupingOutcome outcome;
     const auto order = drawOrder(problem.studentCount(), random);
-    const auto found = GroupSearch(problem, order).find(budgets.search);
+    const auto found = decide(problem, order, budgets);
     outcome.status = found.status;
     if (found.status == GroupSearch::Status::Found) {
         outcome.groups = groupsOf(found.groupOf, problem.groupCount, order);
@@ -51,7 +63,7 @@ GroupingOutcome GroupingEngine::compute(const GroupingProblem& problem, RunnerRa
         return outcome;
 
     const auto feasible = [&](GroupRuleSet rules) {
-        return GroupSearch(withRules(problem, rules), order).find(budgets.search).status;
+        return decide(withRules(problem, rules), order, budgets).status;
     };
     std::vector<GroupRule> active;
     for (const GroupRule rule : GroupRuleDropOrder) {
@@ -82,7 +94,8 @@ GroupingOutcome GroupingEngine::compute(const GroupingProblem& problem, RunnerRa
     }
 
     if (outcome.toDrop == std::vector<GroupRule> {GroupRule::NoRepeats}) {
-        const long long budget = problem.studentCount() <= ExactRepeatsUpTo ? budgets.search : budgets.repeats;
+        const long long budget =
+            problem.studentCount() <= ExactRepeatsUpTo ? GroupSearch::DefaultNodeBudget : budgets.repeats;
         const auto fewest = GroupSearch(problem, order).fewestRepeats(budget);
         if (fewest.status == GroupSearch::Status::Found) {
             outcome.fewestRepeats = GroupingOutcome::Fallback {groupsOf(fewest.groupOf, problem.groupCount, order),

@@ -4,6 +4,7 @@
 #include "grouping/GroupRule.h"
 #include "grouping/GroupSearch.h"
 #include "grouping/GroupingProblem.h"
+#include "grouping/SatGrouping.h"
 
 #include <optional>
 #include <vector>
@@ -37,9 +38,15 @@ struct GroupingOutcome {
     std::optional<Fallback> fewestRepeats;
 };
 
-// The engine's work bounds, in blocks placed (GroupSearch).
+// The engine's work bounds.
 struct GroupingBudgets {
-    long long search = GroupSearch::DefaultNodeBudget;
+    // Blocks the depth-first search places before the SAT solver decides instead: it
+    // settles most classes in a few hundred, but a rare draw sends it down a long barren
+    // branch, which the solver leaves in milliseconds. 0 leaves every class to the solver.
+    long long search = 20'000;
+    long long solver = SatGrouping::DefaultConflictBound;
+    // Blocks the fewest-repeats search places for a class larger than ExactRepeatsUpTo;
+    // smaller classes get GroupSearch::DefaultNodeBudget, enough to finish.
     long long repeats = GroupSearch::DefaultRepeatsBudget;
 };
 
@@ -58,6 +65,10 @@ public:
     static std::vector<int> drawOrder(int students, RunnerRandom& random);
 
     static GroupingOutcome compute(const GroupingProblem& problem, RunnerRandom& random, GroupingBudgets budgets = {});
+    // Whether a grouping keeps every rule of the problem, and one that does: the
+    // depth-first search first, the solver where it does not settle within its budget.
+    static GroupSearch::Result decide(const GroupingProblem& problem, const std::vector<int>& order,
+                                      const GroupingBudgets& budgets);
     // The list's students 1..n with the file's rules and history; `enabled` leaves out the
     // rules the teacher switched off for this run.
     static GroupingOutcome compute(const StudentList& students, const GroupRules& rules, const GroupHistory& history,

@@ -5,6 +5,7 @@
 #include "core/StudentList.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace kelvora {
 namespace {
@@ -89,11 +90,36 @@ std::pair<int, int> GroupingProblem::levelRange(int total) const
     return {total / k, (total + k - 1) / k};
 }
 
+std::vector<int> GroupingProblem::togetherRoots() const
+{
+    std::vector<int> root(static_cast<std::size_t>(studentCount()));
+    std::iota(root.begin(), root.end(), 0);
+    if (!rules.has(GroupRule::Together))
+        return root;
+    const auto find = [&](int s) {
+        while (root[static_cast<std::size_t>(s)] != s)
+            s = root[static_cast<std::size_t>(s)];
+        return s;
+    };
+    for (const auto& [a, b] : together) {
+        const int x = find(a);
+        const int y = find(b);
+        root[static_cast<std::size_t>(std::max(x, y))] = std::min(x, y);
+    }
+    for (int s = 0; s < studentCount(); ++s)
+        root[static_cast<std::size_t>(s)] = find(s);
+    return root;
+}
+
 int GroupingProblem::repeatsOf(const std::vector<int>& groupOf) const
 {
+    const auto root = togetherRoots();
     int repeats = 0;
-    for (const auto& [a, b] : repeated)
-        repeats += groupOf[static_cast<std::size_t>(a)] == groupOf[static_cast<std::size_t>(b)] ? 1 : 0;
+    for (const auto& [a, b] : repeated) {
+        const auto i = static_cast<std::size_t>(a);
+        const auto j = static_cast<std::size_t>(b);
+        repeats += groupOf[i] == groupOf[j] && root[i] != root[j] ? 1 : 0;
+    }
     return repeats;
 }
 

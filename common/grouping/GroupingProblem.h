@@ -26,7 +26,8 @@ struct GroupingProblem {
     std::vector<char> leaders;
     std::vector<Pair> apart;
     std::vector<Pair> together;
-    // Pairs that shared a group in the newest M rounds.
+    // Pairs that shared a group in the newest M rounds. While the together rule is on, a
+    // pair it joins (directly or through a chain) shares every group anyway and is no repeat.
     std::vector<Pair> repeated;
     int groupCount = 0;
     GroupRuleSet rules = GroupRuleSet::all();
@@ -53,8 +54,11 @@ struct GroupingProblem {
     // on; `repeats` receives the number of repeated pairs sharing a group, which with
     // NoRepeats on must be 0.
     bool keeps(const std::vector<int>& groupOf, int* repeats = nullptr) const;
-    // The repeated pairs sharing a group.
+    // The repeated pairs sharing a group, pairs the together rule joins not counted.
     int repeatsOf(const std::vector<int>& groupOf) const;
+    // Per student, the lowest student of its chain of together pairs (itself when the rule
+    // is off or the student is in none).
+    std::vector<int> togetherRoots() const;
 };
 
 } // namespace kelvora

@@ -122,20 +122,23 @@ GroupingProblem plainClass(int boys, int girls, int groups)
 
 } // namespace
 
-// Every rule alone and together, on a few hundred small classes: the search finds a
+// Every rule alone and together, on a few hundred small classes: the engine finds a
 // grouping exactly when the reference over all partitions does, the grouping keeps every
-// rule, the fewest repeats are the true minimum, and the rules to drop are the reference's.
+// rule, the fewest repeats are the true minimum, and the rules to drop are the reference's;
+// with the depth-first search deciding, and with everything left to the SAT solver.
 TEST(GroupingEngine, AgreesWithEveryPartition)
 {
     std::mt19937 random(20261218);
     int found = 0, none = 0, fallbacks = 0;
+    GroupingBudgets solverOnly;
+    solverOnly.search = 0;
     for (int c = 0; c < 300; ++c) {
         const GroupingProblem problem = randomClass(random);
         const GroupingReference reference(problem);
         SCOPED_TRACE("case " + std::to_string(c));
-        for (const std::uint32_t seed : {1u, 77u}) {
+        for (const auto& [seed, budgets] : {std::pair {1u, GroupingBudgets {}}, std::pair {77u, solverOnly}}) {
             RunnerRandom draws(seed);
-            const auto outcome = GroupingEngine::compute(problem, draws);
+            const auto outcome = GroupingEngine::compute(problem, draws, budgets);
             ASSERT_NE(outcome.status, Status::Undecided);
             const bool exists = reference.exists();
             ASSERT_EQ(outcome.status == Status::Found, exists);
@@ -314,4 +317,54 @@ TEST(GroupingEngine, ProvesSmallContradictionsQuickly)
         EXPECT_EQ(result.status, Status::None);
         EXPECT_LE(result.nodes, 10);
     }
+}
+
+// Classes too large for the partition reference: the depth-first search and the SAT solver,
+// each exact, agree on every one, and each grouping found keeps every rule.
+TEST(GroupingEngine, SearchAndSolverAgreeOnLargerClasses)
+{
+    std::mt19937 random(31);
+    int compared = 0, found = 0;
+    for (int c = 0; c < 60; ++c) {
+        SCOPED_TRACE("case " + std::to_string(c));
+        GroupingProblem problem;
+        const int n = 16 + static_cast<int>(random() % 15);
+        problem.groupCount = 3 + static_cast<int>(random() % 4);
+        for (int s = 0; s < n; ++s) {
+            problem.genders.push_back(s % 2 ? Gender::Boy : Gender::Girl);
+            problem.levels.push_back(1 + static_cast<int>(random() % 3));
+            problem.leaders.push_back(random() % 3 == 0 ? 1 : 0);
+        }
+        std::set<std::pair<int, int>> pairs;
+        const int pairCount = n * (1 + static_cast<int>(random() % 4));
+        while (static_cast<int>(pairs.size()) < pairCount) {
+            const int a = static_cast<int>(random() % static_cast<unsigned>(n));
+            const int b = static_cast<int>(random() % static_cast<unsigned>(n));
+            if (a != b)
+                pairs.insert({std::min(a, b), std::max(a, b)});
+        }
+        problem.repeated.assign(pairs.begin(), pairs.end());
+        problem.apart = {{0, 1}, {2, 3}};
+        problem.together = {{4, 5}};
+        problem.rules = GroupRuleSet::all();
+        std::vector<int> order(static_cast<std::size_t>(n));
+        for (int s = 0; s < n; ++s)
+            order[static_cast<std::size_t>(s)] = s;
+        const auto searched = GroupSearch(problem, order).find(2'000'000);
+        const auto solved = SatGrouping::find(problem, order);
+        ASSERT_NE(solved.status, Status::Undecided);
+        if (solved.status == Status::Found)
+            EXPECT_TRUE(problem.keeps(solved.groupOf));
+        if (searched.status == Status::Undecided)
+            continue;
+        ++compared;
+        found += searched.status == Status::Found ? 1 : 0;
+        EXPECT_EQ(searched.status, solved.status);
+        if (searched.status == Status::Found)
+            EXPECT_TRUE(problem.keeps(searched.groupOf));
+    }
+    EXPECT_GT(compared, 50);
+    // Both answers, often enough to mean something.
+    EXPECT_GT(found, 10);
+    EXPECT_GT(compared - found, 10);
 }

@@ -111,9 +111,29 @@ bool GroupingReference::keepsAllButRepeats(const std::vector<int>& groupOf) cons
 
 int GroupingReference::repeats(const std::vector<int>& groupOf) const
 {
+    // Students joined by a chain of together pairs are no repeat while that rule is on:
+    // label each chain by spreading labels along the pairs until nothing changes.
+    const int n = problem_.studentCount();
+    std::vector<int> chain(static_cast<std::size_t>(n));
+    for (int s = 0; s < n; ++s)
+        chain[static_cast<std::size_t>(s)] = s;
+    for (bool changed = problem_.rules.has(GroupRule::Together); changed;) {
+        changed = false;
+        for (const auto& [a, b] : problem_.together) {
+            int& x = chain[static_cast<std::size_t>(a)];
+            int& y = chain[static_cast<std::size_t>(b)];
+            if (x != y) {
+                x = y = std::min(x, y);
+                changed = true;
+            }
+        }
+    }
     int found = 0;
-    for (const auto& [a, b] : problem_.repeated)
-        found += groupOf[static_cast<std::size_t>(a)] == groupOf[static_cast<std::size_t>(b)] ? 1 : 0;
+    for (const auto& [a, b] : problem_.repeated) {
+        const auto i = static_cast<std::size_t>(a);
+        const auto j = static_cast<std::size_t>(b);
+        found += groupOf[i] == groupOf[j] && chain[i] != chain[j] ? 1 : 0;
+    }
     return found;
 }
 
