@@ -27,12 +27,16 @@ struct Block {
 
 class Searcher {
 public:
-    Searcher(const GroupingProblem& problem, const std::vector<int>& order, bool minimise, long long budget)
+    Searcher(const GroupingProblem& problem, const std::vector<int>& order, bool minimise, long long budget,
+             const std::vector<int>& incumbent = {})
         : problem_(problem)
         , order_(order)
         , minimise_(minimise)
         , budget_(budget)
     {
+        // Only groupings with fewer repeats than the incumbent are searched for.
+        if (!incumbent.empty())
+            bestCost_ = problem.repeatsOf(incumbent);
     }
 
     GroupSearch::Result run(int lowerBound)
@@ -59,7 +63,7 @@ public:
         lowerBound_ = lowerBound;
         search(0, 0);
         result.nodes = nodes_;
-        if (bestCost_ == INT_MAX) {
+        if (bestGroupOf_.empty()) {
             result.status = aborted_ ? Status::Undecided : Status::None;
             result.proven = !aborted_;
             return result;
@@ -501,9 +505,21 @@ GroupSearch::Result GroupSearch::find(long long nodeBudget) const
     return Searcher(problem_, order_, false, nodeBudget).run(0);
 }
 
-GroupSearch::Result GroupSearch::fewestRepeats(long long nodeBudget) const
+GroupSearch::Result GroupSearch::fewestRepeats(long long nodeBudget, const std::vector<int>& incumbent) const
 {
-    return Searcher(problem_, order_, true, nodeBudget).run(partnerLowerBound());
+    const int lowerBound = partnerLowerBound();
+    auto result = Searcher(problem_, order_, true, nodeBudget, incumbent).run(lowerBound);
+    if (result.status == Status::Found || incumbent.empty())
+        return result;
+    // Nothing beat the incumbent: it is the fewest found, and the fewest there are when the
+    // search ended without reaching its bound.
+    const bool proven = result.status == Status::None;
+    result.status = Status::Found;
+    result.groupOf = incumbent;
+    result.repeats = problem_.repeatsOf(incumbent);
+    result.proven = proven || result.repeats <= lowerBound;
+    result.lowerBound = result.proven ? result.repeats : lowerBound;
+    return result;
 }
 
 int GroupSearch::partnerLowerBound() const

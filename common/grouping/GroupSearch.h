@@ -40,7 +40,8 @@ public:
     // The fewest-repeats search ends with the best grouping found once it has placed this
     // many blocks: about a second for a class of 30 on a classroom PC.
     static constexpr long long DefaultRepeatsBudget = 1'500'000;
-    // At most this many groups: a group is a bit of a 64-bit word.
+    // At most this many groups: a group is a bit of a 64-bit word. More groups (a large
+    // class in pairs) are "could not decide" here and go to the solver.
     static constexpr int MaxGroups = 64;
 
     // `order` is the drawn student order, a permutation of 0..n-1.
@@ -49,8 +50,10 @@ public:
     // A grouping that keeps every rule of the problem.
     Result find(long long nodeBudget = DefaultNodeBudget) const;
     // The grouping with the fewest repeated pairs that keeps every other rule of the
-    // problem (NoRepeats is taken as on or off alike).
-    Result fewestRepeats(long long nodeBudget = DefaultRepeatsBudget) const;
+    // problem (NoRepeats is taken as on or off alike). `incumbent`, a grouping known to
+    // keep those rules, is the one to beat: branches that cannot are not searched, and it
+    // is the answer when nothing better is found.
+    Result fewestRepeats(long long nodeBudget = DefaultRepeatsBudget, const std::vector<int>& incumbent = {}) const;
 
     // No grouping can have fewer repeated pairs: each student needs partners enough for the
     // smallest group, and those not remembered with it (nor kept apart from it) may be too

@@ -62,8 +62,13 @@ GroupingOutcome GroupingEngine::compute(const GroupingProblem& problem, RunnerRa
     if (found.status == GroupSearch::Status::Undecided)
         return outcome;
 
+    // The grouping found without "no repeats", the fallback's first incumbent.
+    std::vector<int> withoutRepeats;
     const auto feasible = [&](GroupRuleSet rules) {
-        return decide(withRules(problem, rules), order, budgets).status;
+        auto result = decide(withRules(problem, rules), order, budgets);
+        if (result.status == GroupSearch::Status::Found && rules == problem.rules.without(GroupRule::NoRepeats))
+            withoutRepeats = std::move(result.groupOf);
+        return result.status;
     };
     std::vector<GroupRule> active;
     for (const GroupRule rule : GroupRuleDropOrder) {
@@ -96,7 +101,7 @@ GroupingOutcome GroupingEngine::compute(const GroupingProblem& problem, RunnerRa
     if (outcome.toDrop == std::vector<GroupRule> {GroupRule::NoRepeats}) {
         const long long budget =
             problem.studentCount() <= ExactRepeatsUpTo ? GroupSearch::DefaultNodeBudget : budgets.repeats;
-        const auto fewest = GroupSearch(problem, order).fewestRepeats(budget);
+        const auto fewest = GroupSearch(problem, order).fewestRepeats(budget, withoutRepeats);
         if (fewest.status == GroupSearch::Status::Found) {
             outcome.fewestRepeats = GroupingOutcome::Fallback {groupsOf(fewest.groupOf, problem.groupCount, order),
                                                                fewest.repeats, fewest.lowerBound, fewest.proven};

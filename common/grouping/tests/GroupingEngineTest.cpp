@@ -190,6 +190,18 @@ TEST(GroupingEngine, FewestRepeatsIsTheMinimum)
         EXPECT_TRUE(result.proven);
         EXPECT_LE(GroupSearch(problem, order).partnerLowerBound(), fewest);
         EXPECT_TRUE(reference.keepsAllButRepeats(result.groupOf));
+
+        // Started from a grouping that keeps the other rules, the search ends at the same
+        // minimum.
+        GroupingProblem others = problem;
+        others.rules = problem.rules.without(GroupRule::NoRepeats);
+        const auto incumbent = GroupSearch(others, order).find();
+        ASSERT_EQ(incumbent.status, Status::Found);
+        const auto fromIncumbent = GroupSearch(problem, order).fewestRepeats(GroupSearch::DefaultNodeBudget,
+                                                                            incumbent.groupOf);
+        EXPECT_EQ(fromIncumbent.repeats, fewest);
+        EXPECT_TRUE(fromIncumbent.proven);
+        EXPECT_TRUE(reference.keepsAllButRepeats(fromIncumbent.groupOf));
     }
 }
 
