@@ -47,6 +47,8 @@ const std::vector<Case>& cases()
         {"Class30Memory7", [] { return problemOf(grouping_instances::classWithHistory(30, 6, 6, 2, 7, 1), 6); }},
         // 60 into 12 groups with every rule and three remembered rounds.
         {"Class60Groups12", [] { return problemOf(grouping_instances::classWithHistory(60, 12, 12, 4, 3, 1), 12); }},
+        // The same class with seven remembered rounds: the fallback on a large class.
+        {"Class60Memory7", [] { return problemOf(grouping_instances::classWithHistory(60, 12, 12, 4, 7, 1), 12); }},
         // One remembered round, no pairs: a draw on which the depth-first search alone
         // wanders for millions of blocks.
         {"Class30Memory1LongBranch",
