@@ -113,13 +113,16 @@ int main(int argc, char** argv)
     for (const auto& c : cases()) {
         const auto problem = std::make_shared<GroupingProblem>(c.make());
         const std::string name = c.name;
-        benchmark::RegisterBenchmark((name + "/search").c_str(), [problem](benchmark::State& s) { searchOnly(s, *problem); })
+        benchmark::RegisterBenchmark((name + "/search").c_str(),
+                                     [problem](benchmark::State& s) { searchOnly(s, *problem); })
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime();
-        benchmark::RegisterBenchmark((name + "/solver").c_str(), [problem](benchmark::State& s) { solverOnly(s, *problem); })
+        benchmark::RegisterBenchmark((name + "/solver").c_str(),
+                                     [problem](benchmark::State& s) { solverOnly(s, *problem); })
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime();
-        benchmark::RegisterBenchmark((name + "/engine").c_str(), [problem](benchmark::State& s) { engine(s, *problem); })
+        benchmark::RegisterBenchmark((name + "/engine").c_str(),
+                                     [problem](benchmark::State& s) { engine(s, *problem); })
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime();
     }

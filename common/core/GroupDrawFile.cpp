@@ -20,12 +20,12 @@ SectionReadResult GroupDrawFile::read(std::string_view bytes, GroupDrawDocument&
         const auto block = StudentListBlock::read(in.readTextLine(), studentBlockVersion, document.students);
         context.messages.insert(context.messages.end(), block.messages.begin(), block.messages.end());
     });
-    file.on("@setup@", [&](ByteReader& in, Context&) {
-        document.settings = GroupSettings::fromLine(in.readTextLine(), repairs);
-    });
+    file.on("@setup@",
+            [&](ByteReader& in, Context&) { document.settings = GroupSettings::fromLine(in.readTextLine(), repairs); });
     file.on("@sound@", [&](ByteReader& in, Context&) { document.music = MediaChoice::read(in); });
     file.on("@image@", [&](ByteReader& in, Context&) { document.picture = MediaChoice::read(in); });
-    file.on("@rules@", [&](ByteReader& in, Context&) { document.rules = GroupRules::fromLine(in.readTextLine(), repairs); });
+    file.on("@rules@",
+            [&](ByteReader& in, Context&) { document.rules = GroupRules::fromLine(in.readTextLine(), repairs); });
     file.on("@history@",
             [&](ByteReader& in, Context&) { document.history = GroupHistory::fromLine(in.readTextLine(), repairs); });
     file.onFileInformation(document.lastModified, document.description);
@@ -80,7 +80,8 @@ int GroupDrawFile::fitHistoryToLine(GroupDrawDocument& document)
     return dropped;
 }
 
-SaveResult GroupDrawFile::save(const std::string& path, const GroupDrawDocument& document, const CivilDate& lastModified)
+SaveResult GroupDrawFile::save(const std::string& path, const GroupDrawDocument& document,
+                               const CivilDate& lastModified)
 {
     return SectionLineCheck::save(path, write(document, lastModified));
 }

@@ -39,7 +39,8 @@ template <typename T> void setMark(std::vector<T>& marks, int student, T value, 
     trimTrailing(marks, none);
 }
 
-template <typename T> std::vector<T> renumberMarks(const std::vector<T>& marks, const std::vector<int>& newPosition, T none)
+template <typename T>
+std::vector<T> renumberMarks(const std::vector<T>& marks, const std::vector<int>& newPosition, T none)
 {
     std::vector<T> moved;
     for (std::size_t i = 0; i < marks.size(); ++i) {

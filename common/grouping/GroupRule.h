@@ -9,9 +9,9 @@ namespace kelvora {
 // dropping them when no grouping keeps them all.
 enum class GroupRule { NoRepeats = 0, LevelSpread, Leaders, GenderBalance, Apart, Together };
 
-inline constexpr std::array<GroupRule, 6> GroupRuleDropOrder = {GroupRule::NoRepeats,     GroupRule::LevelSpread,
-                                                                 GroupRule::Leaders,       GroupRule::GenderBalance,
-                                                                 GroupRule::Apart,         GroupRule::Together};
+inline constexpr std::array<GroupRule, 6> GroupRuleDropOrder = {GroupRule::NoRepeats, GroupRule::LevelSpread,
+                                                                GroupRule::Leaders,   GroupRule::GenderBalance,
+                                                                GroupRule::Apart,     GroupRule::Together};
 
 // Which rules are switched on, one bit each.
 class GroupRuleSet {

@@ -100,7 +100,8 @@ private:
         std::iota(root.begin(), root.end(), 0);
         const auto find = [&](int s) {
             while (root[static_cast<std::size_t>(s)] != s)
-                s = root[static_cast<std::size_t>(s)] = root[static_cast<std::size_t>(root[static_cast<std::size_t>(s)])];
+                s = root[static_cast<std::size_t>(s)] =
+                    root[static_cast<std::size_t>(root[static_cast<std::size_t>(s)])];
             return s;
         };
         if (rules.has(GroupRule::Together)) {
@@ -144,10 +145,12 @@ private:
             const int y = blockOf_[static_cast<std::size_t>(b)];
             if (x == y)
                 return false;
-            char& seen = conflict[static_cast<std::size_t>(x) * static_cast<std::size_t>(blockCount) + static_cast<std::size_t>(y)];
+            char& seen = conflict[static_cast<std::size_t>(x) * static_cast<std::size_t>(blockCount) +
+                                  static_cast<std::size_t>(y)];
             if (seen == 0) {
                 seen = 1;
-                conflict[static_cast<std::size_t>(y) * static_cast<std::size_t>(blockCount) + static_cast<std::size_t>(x)] = 1;
+                conflict[static_cast<std::size_t>(y) * static_cast<std::size_t>(blockCount) +
+                         static_cast<std::size_t>(x)] = 1;
                 conflicts_[static_cast<std::size_t>(x)].push_back(y);
                 conflicts_[static_cast<std::size_t>(y)].push_back(x);
             }
@@ -171,8 +174,10 @@ private:
                 const int y = blockOf_[static_cast<std::size_t>(b)];
                 if (x == y)
                     continue;
-                ++cost_[static_cast<std::size_t>(x) * static_cast<std::size_t>(blockCount) + static_cast<std::size_t>(y)];
-                ++cost_[static_cast<std::size_t>(y) * static_cast<std::size_t>(blockCount) + static_cast<std::size_t>(x)];
+                ++cost_[static_cast<std::size_t>(x) * static_cast<std::size_t>(blockCount) +
+                        static_cast<std::size_t>(y)];
+                ++cost_[static_cast<std::size_t>(y) * static_cast<std::size_t>(blockCount) +
+                        static_cast<std::size_t>(x)];
             }
         }
 
@@ -231,7 +236,8 @@ private:
         const Block& block = blocks_[b];
         if (members_[g] + block.size > capacity_[g])
             return false;
-        if (genderOn_ && (boys_[g] + block.boys > boysRange_[g].second || girls_[g] + block.girls > girlsRange_[g].second))
+        if (genderOn_ &&
+            (boys_[g] + block.boys > boysRange_[g].second || girls_[g] + block.girls > girlsRange_[g].second))
             return false;
         if (levelOn_) {
             for (int l = 0; l < Levels; ++l) {
@@ -528,7 +534,8 @@ int GroupSearch::partnerLowerBound() const
     if (problem_.groupCount < 1 || n == 0)
         return 0;
     const int smallest = n / problem_.groupCount;
-    std::vector<std::vector<char>> barred(static_cast<std::size_t>(n), std::vector<char>(static_cast<std::size_t>(n), 0));
+    std::vector<std::vector<char>> barred(static_cast<std::size_t>(n),
+                                          std::vector<char>(static_cast<std::size_t>(n), 0));
     const auto bar = [&](const std::vector<GroupingProblem::Pair>& pairs) {
         for (const auto& [a, b] : pairs) {
             barred[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = 1;

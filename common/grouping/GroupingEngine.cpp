@@ -99,8 +99,8 @@ GroupingOutcome GroupingEngine::compute(const GroupingProblem& problem, RunnerRa
     }
 
     if (outcome.toDrop == std::vector<GroupRule> {GroupRule::NoRepeats}) {
-        const long long budget =
-            problem.studentCount() <= ExactRepeatsUpTo ? GroupSearch::DefaultNodeBudget : budgets.repeats;
+        const long long budget = problem.studentCount() <= ExactRepeatsUpTo ? GroupSearch::DefaultNodeBudget
+                                                                            : budgets.repeats;
         const auto fewest = GroupSearch(problem, order).fewestRepeats(budget, withoutRepeats);
         if (fewest.status == GroupSearch::Status::Found) {
             outcome.fewestRepeats = GroupingOutcome::Fallback {groupsOf(fewest.groupOf, problem.groupCount, order),

@@ -72,7 +72,8 @@ public:
     // The list's students 1..n with the file's rules and history; `enabled` leaves out the
     // rules the teacher switched off for this run.
     static GroupingOutcome compute(const StudentList& students, const GroupRules& rules, const GroupHistory& history,
-                                   int groupCount, GroupRuleSet enabled, RunnerRandom& random, GroupingBudgets budgets = {});
+                                   int groupCount, GroupRuleSet enabled, RunnerRandom& random,
+                                   GroupingBudgets budgets = {});
 };
 
 } // namespace kelvora

@@ -45,7 +45,7 @@ GroupingProblem GroupingProblem::fromDocument(const StudentList& students, const
     const int n = students.studentCount();
     for (int p = 1; p <= n; ++p) {
         const auto gender = students.cell(p, StudentList::Gender);
-        problem.genders.push_back(gender == StudentList::Boy ? Gender::Boy
+        problem.genders.push_back(gender == StudentList::Boy        ? Gender::Boy
                                       : gender == StudentList::Girl ? Gender::Girl
                                                                     : Gender::Other);
         problem.levels.push_back(static_cast<int>(rules.level(p)));

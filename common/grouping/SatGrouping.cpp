@@ -112,7 +112,8 @@ private:
         const int top = std::min(high + 1, m);
         if (top < 1)
             return;
-        std::vector<std::vector<int>> r(static_cast<std::size_t>(m) + 1, std::vector<int>(static_cast<std::size_t>(top) + 1, 0));
+        std::vector<std::vector<int>> r(static_cast<std::size_t>(m) + 1,
+                                        std::vector<int>(static_cast<std::size_t>(top) + 1, 0));
         for (int i = 1; i <= m; ++i) {
             for (int j = 1; j <= std::min(i, top); ++j)
                 r[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = ++variables_;

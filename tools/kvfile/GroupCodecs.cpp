@@ -233,8 +233,9 @@ GroupHistory historyFromJson(const Json& value, JsonInput& in)
 void dumpGroupFile(std::string_view bytes, ReaderChoice reader, Json& out, CellStreams&)
 {
     GroupDrawDocument document;
-    const auto result = GroupDrawFile::read(
-        bytes, document, reader == ReaderChoice::Editor ? GroupDrawFile::Reader::Editor : GroupDrawFile::Reader::Runner);
+    const auto result = GroupDrawFile::read(bytes, document,
+                                            reader == ReaderChoice::Editor ? GroupDrawFile::Reader::Editor
+                                                                           : GroupDrawFile::Reader::Runner);
     out["messages"] = messagesToJson(result.messages);
     out["diagnostics"] = messagesToJson(result.diagnostics);
     if (result.versionRead)

@@ -197,8 +197,8 @@ TEST(GroupingEngine, FewestRepeatsIsTheMinimum)
         others.rules = problem.rules.without(GroupRule::NoRepeats);
         const auto incumbent = GroupSearch(others, order).find();
         ASSERT_EQ(incumbent.status, Status::Found);
-        const auto fromIncumbent = GroupSearch(problem, order).fewestRepeats(GroupSearch::DefaultNodeBudget,
-                                                                            incumbent.groupOf);
+        const auto fromIncumbent =
+            GroupSearch(problem, order).fewestRepeats(GroupSearch::DefaultNodeBudget, incumbent.groupOf);
         EXPECT_EQ(fromIncumbent.repeats, fewest);
         EXPECT_TRUE(fromIncumbent.proven);
         EXPECT_TRUE(reference.keepsAllButRepeats(fromIncumbent.groupOf));
@@ -365,15 +365,17 @@ TEST(GroupingEngine, SearchAndSolverAgreeOnLargerClasses)
         const auto searched = GroupSearch(problem, order).find(2'000'000);
         const auto solved = SatGrouping::find(problem, order);
         ASSERT_NE(solved.status, Status::Undecided);
-        if (solved.status == Status::Found)
+        if (solved.status == Status::Found) {
             EXPECT_TRUE(problem.keeps(solved.groupOf));
+        }
         if (searched.status == Status::Undecided)
             continue;
         ++compared;
         found += searched.status == Status::Found ? 1 : 0;
         EXPECT_EQ(searched.status, solved.status);
-        if (searched.status == Status::Found)
+        if (searched.status == Status::Found) {
             EXPECT_TRUE(problem.keeps(searched.groupOf));
+        }
     }
     EXPECT_GT(compared, 50);
     // Both answers, often enough to mean something.

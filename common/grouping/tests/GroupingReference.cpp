@@ -31,10 +31,13 @@ void GroupingReference::forEachPartition(const std::function<void(const std::vec
             std::vector<int> label(static_cast<std::size_t>(k));
             int nextBig = 0, nextSmall = large;
             for (int b = 0; b < k; ++b)
-                label[static_cast<std::size_t>(b)] = blockSize[static_cast<std::size_t>(b)] == small + 1 && large > 0 ? nextBig++ : nextSmall++;
+                label[static_cast<std::size_t>(b)] = blockSize[static_cast<std::size_t>(b)] == small + 1 && large > 0
+                    ? nextBig++
+                    : nextSmall++;
             std::vector<int> groupOf(static_cast<std::size_t>(n));
             for (int i = 0; i < n; ++i)
-                groupOf[static_cast<std::size_t>(i)] = label[static_cast<std::size_t>(blockOf[static_cast<std::size_t>(i)])];
+                groupOf[static_cast<std::size_t>(i)] =
+                    label[static_cast<std::size_t>(blockOf[static_cast<std::size_t>(i)])];
             visit(groupOf);
             return;
         }

@@ -333,10 +333,12 @@ TEST_F(KvfileTool, GroupFileBuildsAndDumpsBack)
         "leaders": [2, 3], "apart": [[1, 3]], "together": [[2, 4]]})json";
     const std::string history = R"json([{"date": "2026-12-01", "groups": [[1, 2], [3, 4]]},
         {"date": "2026-11-17", "groups": [[4, 1], [2, 3]]}])json";
-    const std::string source = write("groups.json", R"json({"kind": "kvg",
+    const std::string source = write("groups.json",
+                                     R"json({"kind": "kvg",
         "students": [["No.", "번호", "이름", "성별", "비고"], ["1", "1", "가", "남자", ""],
                      ["2", "2", "나", "여자", ""], ["3", "3", "다", "남자", ""], ["4", "4", "라", "여자", ""]],
-        "setup": )json" + setup + R"json(, "rules": )json" + rules + R"json(, "history": )json" + history + "}");
+        "setup": )json" + setup + R"json(, "rules": )json" +
+                                         rules + R"json(, "history": )json" + history + "}");
     const ToolRun built = run({"build", source, path("groups.kvg")});
     ASSERT_EQ(built.status, 0) << built.err;
     const auto bytes = readFileBytes(path("groups.kvg")).value_or("");
@@ -349,14 +351,16 @@ TEST_F(KvfileTool, GroupFileBuildsAndDumpsBack)
     EXPECT_TRUE(read.at("messages").empty());
     EXPECT_TRUE(read.at("diagnostics").empty());
 
-    for (const char* wrong : {R"json("setup": {"count": 16})json", R"json("setup": {"mode": "pairs"})json",
-                              R"json("setup": {"names": ["a;b"]})json", R"json("rules": {"memoryLength": 11})json",
-                              R"json("rules": {"levels": ["최상"]})json", R"json("rules": {"apart": [[1, 1]]})json",
-                              R"json("rules": {"leaders": [2]})json",
-                              R"json("rules": {"memoryLength": 1}, "history": [{"date": "2026-12-01", "groups": [[1, 1]]}])json",
-                              R"json("rules": {"memoryLength": 0}, "history": [{"date": "2026-12-01", "groups": [[1]]}])json"}) {
-        const ToolRun refused = run(
-            {"build", write("wrong.json", std::string(R"json({"kind": "kvg", )json") + wrong + "}"), path("wrong.kvg")});
+    for (const char* wrong :
+         {R"json("setup": {"count": 16})json", R"json("setup": {"mode": "pairs"})json",
+          R"json("setup": {"names": ["a;b"]})json", R"json("rules": {"memoryLength": 11})json",
+          R"json("rules": {"levels": ["최상"]})json", R"json("rules": {"apart": [[1, 1]]})json",
+          R"json("rules": {"leaders": [2]})json",
+          R"json("rules": {"memoryLength": 1}, "history": [{"date": "2026-12-01", "groups": [[1, 1]]}])json",
+          R"json("rules": {"memoryLength": 0}, "history": [{"date": "2026-12-01", "groups": [[1]]}])json"}) {
+        const ToolRun refused = run({"build",
+                                     write("wrong.json", std::string(R"json({"kind": "kvg", )json") + wrong + "}"),
+                                     path("wrong.kvg")});
         EXPECT_EQ(refused.status, 2) << wrong;
     }
 }
