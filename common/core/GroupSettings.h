@@ -37,8 +37,8 @@ struct GroupSettings {
     bool operator==(const GroupSettings&) const = default;
 
     // How many groups a class of `students` makes: the group count, or as many groups of
-    // the size as fit (each then has the size or one more); at least 1 and at most the
-    // class, or 0 for no student.
+    // the size as fit, the rest of the class shared out among them, so that no group is
+    // smaller than the size; at least 1 and at most the class, or 0 for no student.
     int groupsFor(int students) const;
     // The name of group `index` (0 = first).
     std::string groupName(int index) const;

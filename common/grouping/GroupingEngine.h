@@ -56,8 +56,9 @@ struct GroupingBudgets {
 // "could not decide".
 class GroupingEngine {
 public:
-    // Classes up to this size get the true fewest repeats, whatever the work; larger ones
-    // the best the repeats budget finds, with a lower bound.
+    // Classes up to this size get the true fewest repeats (the search's safety net is far
+    // beyond what they need); larger ones the best the repeats budget finds, with a lower
+    // bound.
     static constexpr int ExactRepeatsUpTo = 14;
 
     // A permutation of 0..students-1: each slot draws a pick from the class until it gets

@@ -382,3 +382,37 @@ TEST(GroupingEngine, SearchAndSolverAgreeOnLargerClasses)
     EXPECT_GT(found, 10);
     EXPECT_GT(compared - found, 10);
 }
+
+// A class too large for the exact fallback: with a small repeats budget the engine still
+// offers a grouping that keeps every other rule, with its true count of repeats and a lower
+// bound no larger.
+TEST(GroupingEngine, LargeClassFallbackKeepsTheOtherRules)
+{
+    std::mt19937 random(5);
+    GroupingProblem problem = plainClass(12, 12, 4);
+    problem.rules = GroupRuleSet::all().without(GroupRule::Leaders);
+    for (int s = 0; s < problem.studentCount(); ++s)
+        problem.levels[static_cast<std::size_t>(s)] = 1 + s % 3;
+    problem.apart = {{0, 1}, {2, 3}};
+    problem.together = {{4, 5}};
+    // Everyone remembered with nearly everyone: zero repeats are out of reach.
+    for (int a = 0; a < problem.studentCount(); ++a) {
+        for (int b = a + 1; b < problem.studentCount(); ++b) {
+            if (random() % 4 != 0)
+                problem.repeated.emplace_back(a, b);
+        }
+    }
+    GroupingBudgets budgets;
+    budgets.repeats = 20'000;
+    RunnerRandom draws(3);
+    const auto outcome = GroupingEngine::compute(problem, draws, budgets);
+    ASSERT_EQ(outcome.toDrop, std::vector<GroupRule> {GroupRule::NoRepeats});
+    ASSERT_TRUE(outcome.fewestRepeats);
+    const auto groupOf = groupOfStudents(outcome.fewestRepeats->groups, problem.studentCount());
+    GroupingProblem others = problem;
+    others.rules = problem.rules.without(GroupRule::NoRepeats);
+    EXPECT_TRUE(others.keeps(groupOf));
+    EXPECT_EQ(problem.repeatsOf(groupOf), outcome.fewestRepeats->repeats);
+    EXPECT_GT(outcome.fewestRepeats->repeats, 0);
+    EXPECT_LE(outcome.fewestRepeats->lowerBound, outcome.fewestRepeats->repeats);
+}
