@@ -13,3 +13,4 @@ fi
 "$kvfile" build "$here/sources/duties.json" "$here/duties.kvt"
 "$kvfile" build "$here/sources/vote.json" "$here/vote.kve"
 "$kvfile" build "$here/sources/vote-result.json" "$here/vote-result.kvr"
+"$kvfile" build "$here/sources/groups.json" "$here/groups.kvg"

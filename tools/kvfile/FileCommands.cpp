@@ -115,7 +115,8 @@ int buildFile(FileKind kind, const JsonSource& source, const std::string& outPat
         return ExitFailure;
     }
     // The activity files are read line by line; a line too long for that is never written.
-    const bool sectionFile = kind == FileKind::Kvc || kind == FileKind::Kvt || kind == FileKind::Kve;
+    const bool sectionFile = kind == FileKind::Kvc || kind == FileKind::Kvt || kind == FileKind::Kve ||
+        kind == FileKind::Kvg;
     if (const auto overlong = SectionLineCheck::firstOverlongLine(*bytes); sectionFile && overlong) {
         std::string refusal = SectionLineCheck::refusal(*overlong);
         std::replace(refusal.begin(), refusal.end(), '\n', ' ');

@@ -8,7 +8,7 @@
 namespace kelvora::kvfile {
 namespace {
 
-constexpr std::array<std::pair<FileKind, std::string_view>, 10> Names {{
+constexpr std::array<std::pair<FileKind, std::string_view>, 11> Names {{
     {FileKind::Kvc, "kvc"},
     {FileKind::Kvp, "kvp"},
     {FileKind::Kvl, "kvl"},
@@ -19,6 +19,7 @@ constexpr std::array<std::pair<FileKind, std::string_view>, 10> Names {{
     {FileKind::SetupDang, "setup_dang"},
     {FileKind::SetupElect, "setup_elect"},
     {FileKind::SetupLauncher, "setup_launcher"},
+    {FileKind::Kvg, "kvg"},
 }};
 
 std::string lowerCase(std::string_view text)

@@ -7,7 +7,7 @@
 
 namespace kelvora::kvfile {
 
-enum class FileKind { Kvc, Kvp, Kvl, Kvt, Kve, Kvr, SetupSeat, SetupDang, SetupElect, SetupLauncher };
+enum class FileKind { Kvc, Kvp, Kvl, Kvt, Kve, Kvr, SetupSeat, SetupDang, SetupElect, SetupLauncher, Kvg };
 
 // "kvc", "setup_seat" and so on: the names the "kind" key and --kind take.
 std::string_view kindName(FileKind kind);

@@ -22,6 +22,8 @@ KindCodec codecFor(FileKind kind)
     case FileKind::SetupDang:
     case FileKind::SetupElect:
         return {dumpRunnerSettings, buildRunnerSettings};
+    case FileKind::Kvg:
+        return {dumpGroupFile, buildGroupFile};
     case FileKind::SetupLauncher:
         break;
     }

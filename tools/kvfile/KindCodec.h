@@ -38,6 +38,9 @@ std::optional<std::string> buildVoteFile(JsonInput& in, const CivilDate& today);
 void dumpVoteResultFile(std::string_view bytes, ReaderChoice reader, Json& out, CellStreams& streams);
 std::optional<std::string> buildVoteResultFile(JsonInput& in, const CivilDate& today);
 
+void dumpGroupFile(std::string_view bytes, ReaderChoice reader, Json& out, CellStreams& streams);
+std::optional<std::string> buildGroupFile(JsonInput& in, const CivilDate& today);
+
 void dumpSeatChangeFile(std::string_view bytes, ReaderChoice reader, Json& out, CellStreams& streams);
 std::optional<std::string> buildSeatChangeFile(JsonInput& in, const CivilDate& today);
 void dumpSeatPlanFile(std::string_view bytes, ReaderChoice reader, Json& out, CellStreams& streams);

@@ -1,5 +1,6 @@
 #include "core/DutyDrawFile.h"
 #include "core/FileIo.h"
+#include "core/GroupDrawFile.h"
 #include "core/SeatChangeFile.h"
 #include "core/StudentListBlock.h"
 #include "core/VoteFile.h"
@@ -133,6 +134,16 @@ std::vector<SectionReader> sectionReaders()
          [](const std::string& bytes) {
              DutyDrawDocument document;
              DutyDrawFile::read(bytes, document, DutyDrawFile::Reader::Runner);
+         }},
+        {"group editor", "207",
+         [](const std::string& bytes) {
+             GroupDrawDocument document;
+             GroupDrawFile::read(bytes, document, GroupDrawFile::Reader::Editor);
+         }},
+        {"group runner", "207",
+         [](const std::string& bytes) {
+             GroupDrawDocument document;
+             GroupDrawFile::read(bytes, document, GroupDrawFile::Reader::Runner);
          }},
         {"seat change editor", "208",
          [](const std::string& bytes) {

@@ -165,6 +165,9 @@ TEST_F(KvfileTool, DumpGivesTheKeysOfWhatWasRead)
          {"kind", "messages", "diagnostics", "version", "students", "votes", "sound", "lastmodify", "information"}},
         {"class.kvr", {"kind", "messages", "version", "date", "votes", "tallies"}},
         {"class.kvl", {"kind", "messages", "version", "students"}},
+        {"class.kvg",
+         {"kind", "messages", "diagnostics", "version", "students", "setup", "sound", "image", "rules", "history",
+          "lastmodify", "information"}},
         {"v206.kvc",
          {"kind", "messages", "diagnostics", "version", "students", "layout", "shown", "active", "gender", "seated",
           "fixed", "sound", "image", "setup", "lastmodify", "information"}},
@@ -234,8 +237,8 @@ TEST_F(KvfileTool, EditorAndRunnerReadersGiveTheirOwnMessages)
 
 TEST_F(KvfileTool, RoundTripKeepsTheBytesOfWellFormedFiles)
 {
-    for (const char* file : {"class.kvt", "class.kve", "class.kvr", "class.kvl", "room.kvp", "setup_seat.vtd",
-                             "setup_dang.vtd", "setup.vtd"}) {
+    for (const char* file : {"class.kvt", "class.kve", "class.kvr", "class.kvl", "class.kvg", "room.kvp",
+                             "setup_seat.vtd", "setup_dang.vtd", "setup.vtd"}) {
         const std::string out = path(std::string("copy_") + file);
         const ToolRun result = run(
             {"roundtrip", Data + file, out, "--kind", dump({"dump", Data + file}).at("kind").get<std::string>()});
@@ -316,6 +319,48 @@ TEST_F(KvfileTool, SeatingRulesBuildAndDumpBack)
         const ToolRun refused = run(
             {"build", write("wrong.json", std::string(R"json({"kind": "kvc", "rules": )json") + wrong + "}"),
              path("wrong.kvc")});
+        EXPECT_EQ(refused.status, 2) << wrong;
+    }
+}
+
+// A group file: built from JSON with its settings, rules and history, written as the
+// reader reads it, dumped back the same; values the file cannot hold are refused.
+TEST_F(KvfileTool, GroupFileBuildsAndDumpsBack)
+{
+    const std::string setup = R"json({"mode": "size", "count": 6, "size": 3, "style": 2, "speed": 1,
+        "names": ["사과", "배"]})json";
+    const std::string rules = R"json({"genderBalance": false, "memoryLength": 2, "levels": ["상", "", "하"],
+        "leaders": [2, 3], "apart": [[1, 3]], "together": [[2, 4]]})json";
+    const std::string history = R"json([{"date": "2026-12-01", "groups": [[1, 2], [3, 4]]},
+        {"date": "2026-11-17", "groups": [[4, 1], [2, 3]]}])json";
+    const std::string source = write("groups.json",
+                                     R"json({"kind": "kvg",
+        "students": [["No.", "번호", "이름", "성별", "비고"], ["1", "1", "가", "남자", ""],
+                     ["2", "2", "나", "여자", ""], ["3", "3", "다", "남자", ""], ["4", "4", "라", "여자", ""]],
+        "setup": )json" + setup + R"json(, "rules": )json" +
+                                         rules + R"json(, "history": )json" + history + "}");
+    const ToolRun built = run({"build", source, path("groups.kvg")});
+    ASSERT_EQ(built.status, 0) << built.err;
+    const auto bytes = readFileBytes(path("groups.kvg")).value_or("");
+    EXPECT_NE(bytes.find("@rules@\r\n0;2;103;011;1-3;2-4;\r\n@history@\r\n2026-12-01,1.2/3.4;2026-11-17,4.1/2.3;\r\n"),
+              std::string::npos);
+    const Json read = dump({"dump", path("groups.kvg")});
+    EXPECT_EQ(JsonWriter::text(read.at("setup")), JsonWriter::text(*JsonParser::parse(setup).value));
+    EXPECT_EQ(JsonWriter::text(read.at("rules")), JsonWriter::text(*JsonParser::parse(rules).value));
+    EXPECT_EQ(JsonWriter::text(read.at("history")), JsonWriter::text(*JsonParser::parse(history).value));
+    EXPECT_TRUE(read.at("messages").empty());
+    EXPECT_TRUE(read.at("diagnostics").empty());
+
+    for (const char* wrong :
+         {R"json("setup": {"count": 16})json", R"json("setup": {"mode": "pairs"})json",
+          R"json("setup": {"names": ["a;b"]})json", R"json("rules": {"memoryLength": 11})json",
+          R"json("rules": {"levels": ["최상"]})json", R"json("rules": {"apart": [[1, 1]]})json",
+          R"json("rules": {"leaders": [2]})json",
+          R"json("rules": {"memoryLength": 1}, "history": [{"date": "2026-12-01", "groups": [[1, 1]]}])json",
+          R"json("rules": {"memoryLength": 0}, "history": [{"date": "2026-12-01", "groups": [[1]]}])json"}) {
+        const ToolRun refused = run({"build",
+                                     write("wrong.json", std::string(R"json({"kind": "kvg", )json") + wrong + "}"),
+                                     path("wrong.kvg")});
         EXPECT_EQ(refused.status, 2) << wrong;
     }
 }
