@@ -21,6 +21,7 @@ struct DrawCase {
     // The run's boxes, as the start window's check boxes or kvfile's options set them.
     bool noDeskmate;
     bool noSameSeat;
+    bool noGender;
 };
 
 Json drawSeats(const DrawCase& draw, int seed)
@@ -35,7 +36,9 @@ Json drawSeats(const DrawCase& draw, int seed)
                                        "--no-deskmate",
                                        draw.noDeskmate ? "1" : "0",
                                        "--no-same-seat",
-                                       draw.noSameSeat ? "1" : "0"};
+                                       draw.noSameSeat ? "1" : "0",
+                                       "--no-gender",
+                                       draw.noGender ? "1" : "0"};
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(kvfile::runDrawSeats(arguments, out, err), kvfile::ExitOk) << err.str();
@@ -82,6 +85,7 @@ TEST(SeatDrawAgreement, KvfileSeatsAsTheRunnerStarts)
             choices.settings.placementOrder = draw.order;
             choices.settings.notNextToPreviousDeskmate = draw.noDeskmate;
             choices.settings.notOnSameSeatAgain = draw.noSameSeat;
+            choices.settings.noGenderSeparation = draw.noGender;
             const SeatDraw::Outcome runner = SeatDraw::run(document, choices);
             const Json drawn = drawSeats(draw, seed);
             SCOPED_TRACE("method " + std::to_string(draw.method) + ", order " + std::to_string(draw.order) + ", seed " +
