@@ -111,7 +111,7 @@ public:
     {
         for (const auto& pair : instance_.rules.keptApart) {
             if ((pair.first == a && pair.second == b) || (pair.first == b && pair.second == a)) {
-                if (near(cellA, cellB, pair.distance == SeatingRules::Distance::Around))
+                if (near(cellA, cellB, pair.distance == SeatingRuleList::Distance::Around))
                     return true;
             }
         }

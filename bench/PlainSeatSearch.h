@@ -1,7 +1,7 @@
 #pragma once
 
-#include "seatswap/engine/SeatSearch.h"
-#include "seatswap/engine/SeatSearchProblem.h"
+#include "seating/SeatSearch.h"
+#include "seating/SeatSearchProblem.h"
 
 namespace kelvora {
 

@@ -2,8 +2,8 @@
 // in each caption mode (data of all 288 cells, then painting the whole seat panel) and one
 // tick of the auto shuffle (engine step, redraw, the two seats marked, paint).
 // Run: build/bench/seat_grid_bench  (offscreen; the stage draws in software as under Xvfb).
+#include "seating/SeatAssignmentEngine.h"
 #include "seatswap/SeatBoard.h"
-#include "seatswap/SeatEngine.h"
 #include "seatswap/SeatRun.h"
 
 #include "core/RunnerRandom.h"
@@ -92,7 +92,7 @@ void shuffleTick(benchmark::State& state)
     Stage stage;
     RunnerRandom random(20091215);
     for (auto _ : state) {
-        const auto [d, e] = SeatEngine::shuffleStep(stage.run.grid, random);
+        const auto [d, e] = SeatAssignmentEngine::shuffleStep(stage.run.grid, random);
         stage.board.redraw(SeatCaptions::Mode::Reveal);
         stage.board.highlight(d);
         stage.board.highlight(e);

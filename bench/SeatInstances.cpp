@@ -44,7 +44,7 @@ void addBoys(SeatGrid& grid, std::vector<Kind>& kinds, int boys)
     }
 }
 
-SeatInstance finish(std::string name, SeatGrid grid, const std::vector<Kind>& kinds, SeatRules rules)
+SeatInstance finish(std::string name, SeatGrid grid, const std::vector<Kind>& kinds, SeatSearchRules rules)
 {
     SeatInstance instance;
     instance.name = std::move(name);
@@ -106,7 +106,7 @@ SeatInstance fullClass(int rows)
     return finish("full class", grid, kinds, {.noRepeatedDeskmate = true, .noSameSeat = true});
 }
 
-SeatInstance easyRoom(int rows, int columns, int students, SeatRules rules)
+SeatInstance easyRoom(int rows, int columns, int students, SeatSearchRules rules)
 {
     SeatGrid grid;
     std::vector<Kind> kinds;
@@ -155,7 +155,7 @@ SeatInstance randomSmall(std::mt19937& random)
         grid.student[cell] = s;
         grid.fixed[cell] = chance(12) ? 1 : 0;
     }
-    const SeatRules rules {.noGender = chance(25), .noRepeatedDeskmate = chance(60), .noSameSeat = chance(60)};
+    const SeatSearchRules rules {.noGender = chance(25), .noRepeatedDeskmate = chance(60), .noSameSeat = chance(60)};
     return finish("random small", grid, kinds, rules);
 }
 
@@ -173,7 +173,7 @@ SeatInstance randomSmallWithRules(std::mt19937& random)
             const int b = student();
             if (a != b)
                 rules.keptApart.push_back(
-                    {a, b, chance(50) ? SeatingRules::Distance::Around : SeatingRules::Distance::Beside});
+                    {a, b, chance(50) ? SeatingRuleList::Distance::Around : SeatingRuleList::Distance::Beside});
         }
     }
     if (chance(50)) {
@@ -206,9 +206,9 @@ SeatInstance ruledClass()
         const int a = student();
         const int b = student();
         if (a != b)
-            rules.keptApart.push_back(
-                {a, b,
-                 rules.keptApart.size() % 2 == 0 ? SeatingRules::Distance::Around : SeatingRules::Distance::Beside});
+            rules.keptApart.push_back({a, b,
+                                       rules.keptApart.size() % 2 == 0 ? SeatingRuleList::Distance::Around
+                                                                       : SeatingRuleList::Distance::Beside});
     }
     rules.frontStudents = {3, 8, 14, 21, 27};
     rules.frontRows = 2;
@@ -239,9 +239,9 @@ SeatInstance ruledFullRoom(int pairs)
         const int a = student();
         const int b = student();
         if (a != b)
-            rules.keptApart.push_back(
-                {a, b,
-                 rules.keptApart.size() % 2 == 0 ? SeatingRules::Distance::Around : SeatingRules::Distance::Beside});
+            rules.keptApart.push_back({a, b,
+                                       rules.keptApart.size() % 2 == 0 ? SeatingRuleList::Distance::Around
+                                                                       : SeatingRuleList::Distance::Beside});
     }
     instance.name = "full room with kept-apart pairs";
     return instance;
@@ -266,7 +266,7 @@ SeatInstance frontRowOfGirls(int boyRows, std::string name)
             seat(grid, SeatGrid::index(row, column), SeatGrid::BoySeat, 0);
         }
     }
-    SeatRules rules {.noRepeatedDeskmate = true, .noSameSeat = true};
+    SeatSearchRules rules {.noRepeatedDeskmate = true, .noSameSeat = true};
     rules.frontStudents = {1};
     return finish(std::move(name), grid, kinds, rules);
 }
@@ -278,7 +278,7 @@ SeatInstance onlyOneSeating(int boyRows)
     auto instance = frontRowOfGirls(boyRows, "only one seating");
     for (int a = 1; a <= SeatGrid::Columns; ++a) {
         for (int b = a + 2; b <= SeatGrid::Columns; ++b)
-            instance.rules.keptApart.push_back({a, b, SeatingRules::Distance::Beside});
+            instance.rules.keptApart.push_back({a, b, SeatingRuleList::Distance::Beside});
     }
     return instance;
 }
@@ -287,18 +287,18 @@ SeatInstance loneStar(int boyRows)
 {
     auto instance = frontRowOfGirls(boyRows, "no seating: one kept from all");
     for (int b = 3; b <= SeatGrid::Columns; ++b)
-        instance.rules.keptApart.push_back({2, b, SeatingRules::Distance::Beside});
+        instance.rules.keptApart.push_back({2, b, SeatingRuleList::Distance::Beside});
     return instance;
 }
 
 namespace {
 
 // Every listed student kept out of every other's surroundings.
-void keepAllApart(SeatRules& rules, const std::vector<int>& students)
+void keepAllApart(SeatSearchRules& rules, const std::vector<int>& students)
 {
     for (std::size_t a = 0; a < students.size(); ++a) {
         for (std::size_t b = a + 1; b < students.size(); ++b)
-            rules.keptApart.push_back({students[a], students[b], SeatingRules::Distance::Around});
+            rules.keptApart.push_back({students[a], students[b], SeatingRuleList::Distance::Around});
     }
 }
 
@@ -319,7 +319,7 @@ SeatInstance keptApartClass(int kept)
             seat(grid, SeatGrid::index(row, column), boy ? SeatGrid::BoySeat : SeatGrid::GirlSeat, student);
         }
     }
-    SeatRules rules {.noRepeatedDeskmate = true, .noSameSeat = true};
+    SeatSearchRules rules {.noRepeatedDeskmate = true, .noSameSeat = true};
     keepAllApart(rules, boys);
     return finish("class of 30, " + std::to_string(kept) + " kept apart", grid, kinds, rules);
 }
@@ -334,7 +334,7 @@ SeatInstance keptApartPair()
             seat(grid, SeatGrid::index(row, column), SeatGrid::BoySeat, static_cast<int>(kinds.size()));
         }
     }
-    SeatRules rules;
+    SeatSearchRules rules;
     keepAllApart(rules, {1, 2, 3, 4, 5});
     return finish("2x9 room, five kept apart", grid, kinds, rules);
 }

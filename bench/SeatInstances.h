@@ -2,7 +2,7 @@
 
 #include "core/SeatGrid.h"
 #include "core/StudentList.h"
-#include "seatswap/engine/SeatRules.h"
+#include "seating/SeatSearchRules.h"
 
 #include <random>
 #include <string>
@@ -15,7 +15,7 @@ struct SeatInstance {
     SeatGrid grid;
     StudentList students;
     int studentCount = 0;
-    SeatRules rules;
+    SeatSearchRules rules;
 };
 
 // Seat changes that make the plain search slow, and random small ones for comparisons.
@@ -41,7 +41,7 @@ SeatInstance fullClass(int rows);
 // An ordinary class: `students` students, boys and girls alternating by desk of two, who
 // sat on the first of `rows` rows of `columns` seats before; `rules` as given. Seatings
 // abound, so the plain search finds one at once.
-SeatInstance easyRoom(int rows, int columns, int students, SeatRules rules);
+SeatInstance easyRoom(int rows, int columns, int students, SeatSearchRules rules);
 
 // A small random seat change: a few rows and columns, random genders, previous seats,
 // fixed seats and rules.

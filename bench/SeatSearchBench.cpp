@@ -7,8 +7,8 @@
 #include "bench/PlainSeatSearch.h"
 #include "bench/SeatInstances.h"
 #include "core/RunnerRandom.h"
-#include "seatswap/engine/SeatSearch.h"
-#include "seatswap/engine/SeatSearchProblem.h"
+#include "seating/SeatSearch.h"
+#include "seating/SeatSearchProblem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,7 +128,7 @@ void hardCase(benchmark::State& state, SeatInstance (*make)(int))
 }
 
 // Rule sets of the easy rooms, by benchmark argument.
-SeatRules easyRules(std::int64_t which)
+SeatSearchRules easyRules(std::int64_t which)
 {
     switch (which) {
     case 1:

@@ -4,7 +4,7 @@
 #include "dutydraw/DutyDrawTexts.h"
 #include "dutydraw/DutyGridWidget.h"
 #include "dutydraw/DutyStage.h"
-#include "dutydraw/engine/DutyStageMotion.h"
+#include "dutydraw/DutyStageMotion.h"
 
 #include "core/DateSource.h"
 #include "core/DutyDrawFile.h"

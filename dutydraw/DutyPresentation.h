@@ -1,9 +1,9 @@
 #pragma once
 
+#include "dutydraw/DutyAssignmentEngine.h"
+#include "dutydraw/DutyRun.h"
 #include "dutydraw/DutyRunnerContext.h"
-#include "dutydraw/engine/DutyAssignmentEngine.h"
-#include "dutydraw/engine/DutyRun.h"
-#include "dutydraw/engine/OneByOneDutyDraw.h"
+#include "dutydraw/OneByOneDutyDraw.h"
 
 #include "core/RunnerRandom.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dutydraw/engine/DutyRun.h"
+#include "dutydraw/DutyRun.h"
 #include "ui/Dialogs.h"
 
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dutydraw/engine/DutyTimings.h"
+#include "dutydraw/DutyTimings.h"
 #include "ui/SoundPlayer.h"
 
 #include <QString>

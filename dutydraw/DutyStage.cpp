@@ -2,7 +2,7 @@
 
 #include "dutydraw/DraggablePanel.h"
 #include "dutydraw/DutyGridWidget.h"
-#include "dutydraw/engine/DutyStageMotion.h"
+#include "dutydraw/DutyStageMotion.h"
 #include "ui/BuiltInMedia.h"
 #include "ui/ClockLabel.h"
 #include "ui/DateLabel.h"

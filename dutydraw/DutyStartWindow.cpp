@@ -3,9 +3,9 @@
 #include "dutydraw/DutyDrawTexts.h"
 #include "dutydraw/DutyPresentation.h"
 #include "dutydraw/DutyRunOptionsGroup.h"
+#include "dutydraw/DutyStartCheck.h"
 #include "dutydraw/DutySummaryGroup.h"
 #include "dutydraw/StartCheckPanel.h"
-#include "dutydraw/engine/DutyStartCheck.h"
 #include "ui/LoadingPanel.h"
 
 #include "core/DutyDrawFile.h"

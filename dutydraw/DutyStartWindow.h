@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dutydraw/DutyRun.h"
 #include "dutydraw/DutyRunnerContext.h"
-#include "dutydraw/engine/DutyRun.h"
 
 #include "core/RunnerRandom.h"
 

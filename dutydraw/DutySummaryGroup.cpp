@@ -1,6 +1,6 @@
 #include "dutydraw/DutySummaryGroup.h"
 
-#include "dutydraw/engine/DutyAssignmentEngine.h"
+#include "dutydraw/DutyAssignmentEngine.h"
 
 #include "core/ByteReader.h"
 #include "ui/GuiTools.h"

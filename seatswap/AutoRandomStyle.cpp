@@ -5,7 +5,7 @@
 #include "seatswap/StageActions.h"
 
 #include "core/RunnerRandom.h"
-#include "seatswap/SeatEngine.h"
+#include "seating/SeatAssignmentEngine.h"
 #include "ui/RunnerSounds.h"
 
 namespace kelvora {
@@ -77,7 +77,7 @@ int AutoRandomStyle::spinCell(bool fixedStudent)
         any = spinCandidate(cell, fixedStudent);
     // A fixed student on a seat of the other gender leaves nothing to draw from.
     if (!any)
-        return SeatEngine::seatOf(stage_.run().newSeating, row_);
+        return SeatAssignmentEngine::seatOf(stage_.run().newSeating, row_);
     int cell = stage_.random().pick(SeatGrid::CellCount);
     while (!spinCandidate(cell, fixedStudent))
         cell = stage_.random().pick(SeatGrid::CellCount);
@@ -101,7 +101,7 @@ void AutoRandomStyle::spinTick()
     spin_.stop();
     // A fixed seat that is not active gives the student no seat: nothing is revealed on the
     // grid and the number reads as 0.
-    const int seat = SeatEngine::seatOf(run.newSeating, row_);
+    const int seat = SeatAssignmentEngine::seatOf(run.newSeating, row_);
     panel_.setSeatNumberText(seatNumberText(board.seatNumber(seat)));
     board.revealSeat(seat, row_);
     if (seat >= 0)

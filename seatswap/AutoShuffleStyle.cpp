@@ -5,7 +5,7 @@
 #include "seatswap/StageActions.h"
 
 #include "core/RunnerRandom.h"
-#include "seatswap/SeatEngine.h"
+#include "seating/SeatAssignmentEngine.h"
 #include "ui/RunnerSounds.h"
 
 #include <QPushButton>
@@ -85,7 +85,7 @@ void AutoShuffleStyle::toggleShuffle()
 
 void AutoShuffleStyle::shuffleTick()
 {
-    const auto [d, e] = SeatEngine::shuffleStep(stage_.run().grid, stage_.random(), stage_.run().rules);
+    const auto [d, e] = SeatAssignmentEngine::shuffleStep(stage_.run().grid, stage_.random(), stage_.run().rules);
     SeatBoard& board = stage_.board();
     board.redraw(SeatCaptions::Mode::Reveal);
     board.highlight(d);

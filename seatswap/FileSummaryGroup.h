@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seatswap/engine/OpenedSeatFile.h"
+#include "seating/OpenedSeatFile.h"
 
 #include <QGroupBox>
 

@@ -6,7 +6,7 @@
 #include "seatswap/StageActions.h"
 
 #include "core/RunnerRandom.h"
-#include "seatswap/SeatEngine.h"
+#include "seating/SeatAssignmentEngine.h"
 #include "ui/RunnerSounds.h"
 
 namespace kelvora {
@@ -84,7 +84,7 @@ void LotDrawingStyle::revealTick()
     reveal_.stop();
     SeatRun& run = stage_.run();
     SeatBoard& board = stage_.board();
-    const int seat = SeatEngine::seatOf(run.newSeating, row_);
+    const int seat = SeatAssignmentEngine::seatOf(run.newSeating, row_);
     panel_.setSeatNumberText(seatNumberText(board.seatNumber(seat)));
     panel_.setSeatNumberVisible(true);
     blinkSeat_ = seat;

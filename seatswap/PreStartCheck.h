@@ -1,9 +1,9 @@
 #pragma once
 
-#include "seatswap/engine/OpenedSeatFile.h"
+#include "seating/OpenedSeatFile.h"
 
 #include "core/SeatGrid.h"
-#include "core/SeatingRules.h"
+#include "core/SeatingRuleList.h"
 #include "core/SeatingSettings.h"
 #include "core/StudentList.h"
 
@@ -25,7 +25,7 @@ public:
         SeatingSettings settings;
         // The layout and the seating rules as the run applies them.
         const SeatGrid* grid = nullptr;
-        SeatingRules rules;
+        SeatingRuleList rules;
         bool soundsOff = false;
         bool customMusic = false;
         std::string musicPath;

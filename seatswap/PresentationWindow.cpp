@@ -13,7 +13,7 @@
 
 #include "core/FileMessages.h"
 #include "core/SeatChangeFile.h"
-#include "seatswap/SeatEngine.h"
+#include "seating/SeatAssignmentEngine.h"
 #include "ui/BuiltInMedia.h"
 #include "ui/ColourValue.h"
 #include "ui/DateLabel.h"
@@ -164,7 +164,7 @@ void PresentationWindow::prepare(const SeatChangeDocument& opened, const Seating
     run_ = SeatRun();
     run_.grid = opened.grid;
     run_.openedSeating = opened.grid.student;
-    SeatEngine::keepFixedStudents(run_.grid);
+    SeatAssignmentEngine::keepFixedStudents(run_.grid);
     run_.students = opened.students;
     run_.settings = settings;
     run_.counts = SeatFileCounts::of(opened);
@@ -330,7 +330,7 @@ int PresentationWindow::documentToSave(SeatChangeDocument& document) const
     document = documentSource_ ? documentSource_() : SeatChangeDocument();
     document.students = run_.students;
     document.grid = run_.grid;
-    document.rules = SeatingRules::afterRun(document.rules, run_.orderMap, run_.openedSeating);
+    document.rules = SeatingRuleList::afterRun(document.rules, run_.orderMap, run_.openedSeating);
     return SeatChangeFile::fitMemoryToLine(document);
 }
 

@@ -22,14 +22,14 @@ RunRulesGroup::RunRulesGroup(QWidget* parent) : QGroupBox(QStringLiteral("자리
     front_ = box(QStringLiteral("FrontRule"), 1, 0, 1);
     memory_ = box(QStringLiteral("MemoryRule"), 1, 1, 1);
     connect(memory_, &QCheckBox::clicked, this, [this](bool checked) { memoryWanted_ = checked; });
-    showRules(SeatingRules());
+    showRules(SeatingRuleList());
 }
 
-void RunRulesGroup::showRules(const SeatingRules& rules)
+void RunRulesGroup::showRules(const SeatingRuleList& rules)
 {
     long around = 0;
     for (const auto& pair : rules.keptApart)
-        around += pair.distance == SeatingRules::Distance::Around ? 1 : 0;
+        around += pair.distance == SeatingRuleList::Distance::Around ? 1 : 0;
     const long beside = static_cast<long>(rules.keptApart.size()) - around;
     keptApart_->setText(QStringLiteral("짝 금지 %1쌍, 주변 금지 %2쌍 지키기").arg(beside).arg(around));
     front_->setText(QStringLiteral("앞자리 %1명(앞 %2줄)").arg(rules.frontStudents.size()).arg(rules.frontRows));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SeatingRules.h"
+#include "core/SeatingRuleList.h"
 #include "core/SeatingRulesCheck.h"
 
 #include <QGroupBox>
@@ -19,7 +19,7 @@ class RunRulesGroup : public QGroupBox {
 public:
     explicit RunRulesGroup(QWidget* parent = nullptr);
 
-    void showRules(const SeatingRules& rules);
+    void showRules(const SeatingRuleList& rules);
     // Whether "이전 짝꿍과 또 안앉게 하기" is on for this run.
     void setDeskmateRule(bool on);
     SeatingRulesCheck::Switches switches() const;

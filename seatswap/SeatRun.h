@@ -1,9 +1,9 @@
 #pragma once
 
-#include "seatswap/engine/OpenedSeatFile.h"
+#include "seating/OpenedSeatFile.h"
+#include "seating/SeatSearchRules.h"
 
 #include "core/SeatGrid.h"
-#include "core/SeatingRules.h"
 #include "core/SeatingSettings.h"
 #include "core/StudentList.h"
 
@@ -25,8 +25,9 @@ struct SeatRun {
     SeatGrid::Cells openedSeating {};
     std::vector<int> orderMap;
     SeatingSettings settings;
-    // The file's seating rules as this run applies them, in list positions of the opened file.
-    SeatingRules rules;
+    // The rules this run's search applied, in list positions of the opened file: the auto
+    // shuffle keeps their kept-apart pairs and front seats.
+    SeatSearchRules rules;
     SeatFileCounts counts;
 
     // N: the students the engine places, boys and girls.

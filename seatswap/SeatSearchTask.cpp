@@ -1,7 +1,5 @@
 #include "seatswap/SeatSearchTask.h"
 
-#include "seatswap/SeatEngine.h"
-
 #include <QThread>
 
 namespace kelvora {
@@ -21,15 +19,11 @@ bool SeatSearchTask::running() const
     return thread_ && thread_->isRunning();
 }
 
-void SeatSearchTask::start(const SeatGrid& grid, const StudentList& students, int studentCount,
-                           const SeatingSettings& settings, const SeatingRules& rules, RunnerRandom random)
+void SeatSearchTask::start(const SeatChangeDocument& opened, const SeatDraw::Choices& choices)
 {
-    auto outcome = std::make_shared<Outcome>();
-    outcome->random = random;
+    auto outcome = std::make_shared<SeatDraw::Outcome>();
     outcome_ = outcome;
-    thread_ = QThread::create([outcome, grid, students, studentCount, settings, rules] {
-        outcome->result = SeatEngine::computeSeating(grid, students, studentCount, settings, rules, outcome->random);
-    });
+    thread_ = QThread::create([outcome, opened, choices] { *outcome = SeatDraw::run(opened, choices); });
     connect(thread_, &QThread::finished, this, &SeatSearchTask::threadFinished);
     thread_->start();
 }
@@ -39,7 +33,7 @@ void SeatSearchTask::threadFinished()
     QThread* done = thread_;
     thread_ = nullptr;
     done->deleteLater();
-    const Outcome outcome = *outcome_;
+    const SeatDraw::Outcome outcome = *outcome_;
     outcome_.reset();
     emit finished(outcome);
 }

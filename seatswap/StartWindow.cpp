@@ -5,7 +5,6 @@
 #include "seatswap/PresentationWindow.h"
 #include "seatswap/RunRulesGroup.h"
 
-#include "seatswap/SeatEngine.h"
 #include "ui/BuiltInMedia.h"
 #include "ui/HintLabel.h"
 #include "ui/MediaChoiceGroup.h"
@@ -327,44 +326,43 @@ void StartWindow::startTick()
     runSettings_->music()->setChoice(music);
     runSettings_->picture()->setChoice(picture);
 
-    SeatRun& run = presentation_->run();
-    run.rules = appliedRules(settings);
+    const SeatDraw::Choices choices {settings, runRules_->switches(), random_};
+    // The auto shuffle only checks the seats: nothing worth a thread.
     if (settings.placementMethod == SeatingSettings::AutoShuffle) {
-        if (SeatEngine::canShuffle(run.grid))
-            present();
-        else
-            engineFailed();
+        searchFinished(SeatDraw::run(opened_.document(), choices));
         return;
     }
-    search_.start(run.grid, run.students, run.studentCount(), settings, run.rules, random_);
+    search_.start(opened_.document(), choices);
 }
 
-SeatingRules StartWindow::appliedRules(const SeatingSettings& settings) const
+SeatingRuleList StartWindow::appliedRules(const SeatingSettings& settings) const
 {
     return SeatingRulesCheck::applied(opened_.document().rules, runRules_->switches(),
                                       settings.notNextToPreviousDeskmate);
 }
 
-void StartWindow::searchFinished(const SeatSearchTask::Outcome& outcome)
+void StartWindow::searchFinished(const SeatDraw::Outcome& outcome)
 {
     random_ = outcome.random;
-    if (!outcome.result.found) {
-        engineFailed(QString::fromStdString(outcome.result.blockingRule), outcome.result.undecided);
+    if (!outcome.seated()) {
+        engineFailed(outcome);
         return;
     }
     SeatRun& run = presentation_->run();
-    run.newSeating = outcome.result.seating;
-    run.orderMap = SeatEngine::buildRevealOrder(run.students, run.settings.placementOrder, run.newSeating, random_);
+    run.rules = outcome.rules;
+    if (run.settings.placementMethod != SeatingSettings::AutoShuffle) {
+        run.students = outcome.students;
+        run.newSeating = outcome.seating;
+        run.orderMap = outcome.orderMap;
+    }
     present();
 }
 
-void StartWindow::engineFailed(const QString& blockingRule, bool undecided)
+void StartWindow::engineFailed(const SeatDraw::Outcome& outcome)
 {
     presentation_->halt();
-    QString text = QString::fromUtf8(undecided ? SeatEngine::undecidedMessage() : SeatEngine::failureMessage());
-    if (!blockingRule.isEmpty())
-        text += QStringLiteral("\n\n* ") + blockingRule;
-    dialogs_.message(this, QString::fromUtf8(SeatEngine::failureCaption()), text, Dialogs::Icon::Error);
+    dialogs_.message(this, QString::fromUtf8(SeatDraw::FailureCaption), QString::fromStdString(outcome.message()),
+                     Dialogs::Icon::Error);
     check_->hide();
     loading_->hide();
     mainPanel_->setEnabled(true);

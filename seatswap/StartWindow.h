@@ -1,7 +1,7 @@
 #pragma once
 
+#include "seating/OpenedSeatFile.h"
 #include "seatswap/SeatSearchTask.h"
-#include "seatswap/engine/OpenedSeatFile.h"
 
 #include "core/DateSource.h"
 #include "core/RunnerRandom.h"
@@ -75,11 +75,11 @@ private:
     void closeCheck();
     void startPressed();
     void startTick();
-    void searchFinished(const SeatSearchTask::Outcome& outcome);
+    void searchFinished(const SeatDraw::Outcome& outcome);
     // The message names the seating rule that leaves no seating, when one does.
-    void engineFailed(const QString& blockingRule = QString(), bool undecided = false);
+    void engineFailed(const SeatDraw::Outcome& outcome);
     // The opened file's seating rules as this run applies them.
-    SeatingRules appliedRules(const SeatingSettings& settings) const;
+    SeatingRuleList appliedRules(const SeatingSettings& settings) const;
     void present();
     void returned();
     SeatChangeDocument documentToSave() const;

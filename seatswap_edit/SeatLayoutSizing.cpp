@@ -3,7 +3,7 @@
 #include "seatswap_edit/SeatEditorTexts.h"
 #include "seatswap_edit/SeatSizeGroup.h"
 #include "seatswap_edit/SeatThemePanel.h"
-#include "seatswap_edit/engine/SeatLayoutRules.h"
+#include "seatswap_edit/engine/SeatLayoutEdits.h"
 #include "seatswap_edit/engine/SeatThemes.h"
 
 #include <QLabel>
@@ -141,7 +141,7 @@ int SeatLayoutSizing::seatsLostBy(const SeatGrid& changed) const
 {
     const int students = students_.studentCount();
     return std::max(
-        SeatLayoutRules::seatedStudents(grid_, students) - SeatLayoutRules::seatedStudents(changed, students), 0);
+        SeatLayoutEdits::seatedStudents(grid_, students) - SeatLayoutEdits::seatedStudents(changed, students), 0);
 }
 
 } // namespace kelvora

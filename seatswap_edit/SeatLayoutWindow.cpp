@@ -17,7 +17,7 @@
 #include "seatswap_edit/SeatToolsPanel.h"
 #include "seatswap_edit/engine/SeatCounts.h"
 #include "seatswap_edit/engine/SeatEditorExports.h"
-#include "seatswap_edit/engine/SeatLayoutRules.h"
+#include "seatswap_edit/engine/SeatLayoutEdits.h"
 #include "seatswap_edit/engine/SeatScreenFields.h"
 #include "seatswap_edit/engine/SeatThemes.h"
 
@@ -38,7 +38,7 @@
 #include <algorithm>
 
 namespace kelvora {
-namespace rules = SeatLayoutRules;
+namespace rules = SeatLayoutEdits;
 namespace {
 
 constexpr QPoint FloatingPanelPlace {16, 49};
@@ -278,7 +278,7 @@ void SeatLayoutWindow::check()
     emit placementChecked(counts.everyonePlaced());
 }
 
-void SeatLayoutWindow::setSeatingRules(const SeatingRules& rules, bool noGender)
+void SeatLayoutWindow::setSeatingRules(const SeatingRuleList& rules, bool noGender)
 {
     rulesCheck_->setRules(rules, noGender);
     rulesCheck_->check(grid_, students_);

@@ -6,7 +6,7 @@
 
 #include "core/SeatGrid.h"
 #include "core/SeatScreenSettings.h"
-#include "core/SeatingRules.h"
+#include "core/SeatingRuleList.h"
 #include "core/StudentList.h"
 
 #include <QTimer>
@@ -61,7 +61,7 @@ public:
     void studentDeleted(int row);
     void studentMoved(int from, int to);
     // The document's seating rules, which the periodic check holds the layout against.
-    void setSeatingRules(const SeatingRules& rules, bool noGender);
+    void setSeatingRules(const SeatingRuleList& rules, bool noGender);
     SeatRulesCheckBar& rulesCheck() const { return *rulesCheck_; }
 
     EditMode editMode() const { return mode_; }

@@ -1,7 +1,7 @@
 #include "seatswap_edit/SeatPlanDialogs.h"
 
 #include "seatswap_edit/SeatEditorTexts.h"
-#include "seatswap_edit/engine/SeatLayoutRules.h"
+#include "seatswap_edit/engine/SeatLayoutEdits.h"
 
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
@@ -50,7 +50,7 @@ std::optional<SeatGrid> SeatPlanDialogs::open(const SeatGrid& current)
         show(text(messages::OpenError), Dialogs::Icon::Error);
         return std::nullopt;
     }
-    if (SeatLayoutRules::firstActiveCell(current, true) != SeatLayoutRules::NoCell &&
+    if (SeatLayoutEdits::firstActiveCell(current, true) != SeatLayoutEdits::NoCell &&
         dialogs_.message(
             parent_, text(seatEditorTexts::Caption),
             QStringLiteral("자리 데이터를 열면 배치된 학생과 고정석이 모두 지워집니다.\n계속하시겠습니까?"),

@@ -13,7 +13,7 @@ SeatRulesCheckBar::SeatRulesCheckBar(QWidget* parent) : QLabel(parent)
     hide();
 }
 
-void SeatRulesCheckBar::setRules(const SeatingRules& rules, bool noGender)
+void SeatRulesCheckBar::setRules(const SeatingRuleList& rules, bool noGender)
 {
     rules_ = rules;
     noGender_ = noGender;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/SeatGrid.h"
-#include "core/SeatingRules.h"
+#include "core/SeatingRuleList.h"
 #include "core/StudentList.h"
 
 #include <QLabel>
@@ -16,12 +16,12 @@ class SeatRulesCheckBar : public QLabel {
 public:
     explicit SeatRulesCheckBar(QWidget* parent = nullptr);
 
-    void setRules(const SeatingRules& rules, bool noGender);
+    void setRules(const SeatingRuleList& rules, bool noGender);
     // The periodic check of the layout window.
     void check(const SeatGrid& grid, const StudentList& students);
 
 private:
-    SeatingRules rules_;
+    SeatingRuleList rules_;
     bool noGender_ = false;
 };
 

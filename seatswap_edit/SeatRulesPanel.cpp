@@ -82,8 +82,8 @@ QWidget* SeatRulesPanel::createPairGroup()
     second_->setObjectName(QStringLiteral("secondStudent"));
     distance_ = new QComboBox(group);
     distance_->setObjectName(QStringLiteral("distance"));
-    distance_->addItem(QString::fromUtf8(SeatingRulesCheck::distanceText(SeatingRules::Distance::Beside)));
-    distance_->addItem(QString::fromUtf8(SeatingRulesCheck::distanceText(SeatingRules::Distance::Around)));
+    distance_->addItem(QString::fromUtf8(SeatingRulesCheck::distanceText(SeatingRuleList::Distance::Beside)));
+    distance_->addItem(QString::fromUtf8(SeatingRulesCheck::distanceText(SeatingRuleList::Distance::Around)));
     distance_->setToolTip(QStringLiteral("짝 금지: 양옆에 앉지 않음 / 주변 금지: 둘러싼 8자리에 앉지 않음"));
     addPair_ = new QPushButton(QStringLiteral("추가"), group);
     pairs_ = new QListWidget(group);
@@ -112,7 +112,7 @@ QWidget* SeatRulesPanel::createFrontGroup()
     front_->setObjectName(QStringLiteral("frontList"));
     frontRows_ = new QSpinBox(group);
     frontRows_->setObjectName(QStringLiteral("frontRows"));
-    frontRows_->setRange(SeatingRules::MinFrontRows, SeatingRules::MaxFrontRows);
+    frontRows_->setRange(SeatingRuleList::MinFrontRows, SeatingRuleList::MaxFrontRows);
     frontRows_->setPrefix(QStringLiteral("앞 "));
     frontRows_->setSuffix(QStringLiteral("줄 안에 앉히기"));
     auto* layout = new QVBoxLayout(group);
@@ -133,7 +133,7 @@ QWidget* SeatRulesPanel::createMemoryGroup()
     auto* group = new QGroupBox(QStringLiteral("짝꿍 기억"), this);
     memoryLength_ = new QSpinBox(group);
     memoryLength_->setObjectName(QStringLiteral("memoryLength"));
-    memoryLength_->setRange(0, SeatingRules::MaxMemory);
+    memoryLength_->setRange(0, SeatingRuleList::MaxMemory);
     memoryLength_->setPrefix(QStringLiteral("지난 "));
     memoryLength_->setSuffix(QStringLiteral("번의 짝꿍"));
     memoryLength_->setToolTip(MemoryTip);
@@ -164,7 +164,7 @@ QWidget* SeatRulesPanel::createMemoryGroup()
     return group;
 }
 
-void SeatRulesPanel::setRules(const SeatingRules& rules)
+void SeatRulesPanel::setRules(const SeatingRuleList& rules)
 {
     rules_ = rules;
     rules_.keepStudents(students_.studentCount());
@@ -264,7 +264,7 @@ void SeatRulesPanel::showMemoryState()
             : QStringLiteral("지금 자리의 짝꿍과, 그 전 %1번의 자리바꾸기 짝꿍을 피합니다.").arg(rules_.memoryLength));
 }
 
-bool SeatRulesPanel::fits(const SeatingRules& rules) const
+bool SeatRulesPanel::fits(const SeatingRuleList& rules) const
 {
     return SeatChangeFile::setupLineBytes(settings_, rules) <= SeatChangeFile::SetupLineLimit;
 }
@@ -290,8 +290,8 @@ void SeatRulesPanel::addPair()
 {
     const int first = first_->currentData().toInt();
     const int second = second_->currentData().toInt();
-    const auto distance = static_cast<SeatingRules::Distance>(distance_->currentIndex());
-    SeatingRules next = rules_;
+    const auto distance = static_cast<SeatingRuleList::Distance>(distance_->currentIndex());
+    SeatingRuleList next = rules_;
     if (!next.addKeptApart(first, second, distance) || next == rules_)
         return;
     if (!fits(next)) {
@@ -315,7 +315,7 @@ void SeatRulesPanel::frontItemChanged(QListWidgetItem* item)
 {
     if (filling_)
         return;
-    SeatingRules next = rules_;
+    SeatingRuleList next = rules_;
     next.setFront(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
     if (!fits(next)) {
         refresh();

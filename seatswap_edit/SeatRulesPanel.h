@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SeatingRules.h"
+#include "core/SeatingRuleList.h"
 #include "core/SeatingSettings.h"
 #include "core/StudentList.h"
 
@@ -33,8 +33,8 @@ public:
     explicit SeatRulesPanel(QWidget* parent);
 
     // Shows a document's rules; emits nothing.
-    void setRules(const SeatingRules& rules);
-    const SeatingRules& rules() const { return rules_; }
+    void setRules(const SeatingRuleList& rules);
+    const SeatingRuleList& rules() const { return rules_; }
     // The list as it now is: names are shown from it and entries beyond it go.
     void setStudents(const StudentList& students);
     void studentDeleted(int row);
@@ -72,11 +72,11 @@ private:
     void deletePair();
     void frontItemChanged(QListWidgetItem* item);
     void change();
-    bool fits(const SeatingRules& rules) const;
+    bool fits(const SeatingRuleList& rules) const;
     void showLineHint(const QString& refusal = {});
     void showMemoryState();
 
-    SeatingRules rules_;
+    SeatingRuleList rules_;
     SeatingSettings settings_;
     StudentList students_;
     // While the panel fills its lists, their signals are no edits.

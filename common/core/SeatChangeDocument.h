@@ -2,7 +2,7 @@
 
 #include "core/MediaChoice.h"
 #include "core/SeatGrid.h"
-#include "core/SeatingRules.h"
+#include "core/SeatingRuleList.h"
 #include "core/SeatingSettings.h"
 #include "core/StudentList.h"
 
@@ -21,7 +21,7 @@ struct SeatChangeDocument {
     MediaChoice picture;
     SeatingSettings settings;
     // Kept at the end of the "@setup@" line, where readers that do not know them skip them.
-    SeatingRules rules;
+    SeatingRuleList rules;
     // As the file holds it: "2009-03-05".
     std::string lastModified;
     std::string description = DefaultDescription;

@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t SettingFieldLimit = 256;
 
 // Returns how many settings the file's version carries.
-int readSeatingSettings(ByteReader& in, int version, SeatingSettings& settings, SeatingRules& rules)
+int readSeatingSettings(ByteReader& in, int version, SeatingSettings& settings, SeatingRuleList& rules)
 {
     auto number = [&in] { return readDecimalPrefix(in.readField(SettingFieldLimit)); };
     settings.placementMethod = number();
@@ -34,14 +34,14 @@ int readSeatingSettings(ByteReader& in, int version, SeatingSettings& settings, 
         settings.hidePreviousSeating = number() != 0;
     // The seating rules follow the eight settings; older files hold nothing there.
     const std::string rest = in.readTextLine();
-    rules = version > versions::HiddenSeatingAfter ? SeatingRules::fromFields(rest) : SeatingRules();
+    rules = version > versions::HiddenSeatingAfter ? SeatingRuleList::fromFields(rest) : SeatingRuleList();
     return version > versions::HiddenSeatingAfter ? 8
         : version > versions::SameSeatRuleAfter   ? 7
         : version > versions::DeskmateRuleAfter   ? 6
                                                   : 5;
 }
 
-std::string settingsLine(const SeatingSettings& settings, const SeatingRules& rules)
+std::string settingsLine(const SeatingSettings& settings, const SeatingRuleList& rules)
 {
     return FieldLine()
                .add(settings.placementMethod)
@@ -138,7 +138,7 @@ std::string SeatChangeFile::write(const SeatChangeDocument& document, const Civi
     return file.finishWithFileInformation(lastModified, document.description);
 }
 
-std::size_t SeatChangeFile::setupLineBytes(const SeatingSettings& settings, const SeatingRules& rules)
+std::size_t SeatChangeFile::setupLineBytes(const SeatingSettings& settings, const SeatingRuleList& rules)
 {
     return settingsLine(settings, rules).size();
 }

@@ -51,7 +51,7 @@ std::string write(const SeatChangeDocument& document, const CivilDate& lastModif
 // The "@setup@" content line holds the eight settings and the seating rules; it fits the
 // file while it is at most SetupLineLimit bytes.
 inline constexpr std::size_t SetupLineLimit = SectionLineCheck::MaxContentBytes;
-std::size_t setupLineBytes(const SeatingSettings& settings, const SeatingRules& rules);
+std::size_t setupLineBytes(const SeatingSettings& settings, const SeatingRuleList& rules);
 // Drops the document's oldest remembered seatings until its "@setup@" line fits, so that a
 // runner's save after a seat change is never refused for the seatings it remembers; returns
 // how many went.

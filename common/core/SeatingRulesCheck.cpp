@@ -31,7 +31,7 @@ std::string nameOf(const StudentList& students, int student)
 // Front students of one gender (or all) against the front seats they may take: active
 // front cells that no fixed student of the back rows holds.
 std::string tooFewFrontSeats(const SeatGrid& grid, const StudentList& students, int studentCount,
-                             const SeatingRules& rules, const std::vector<int>& front, const char* gender)
+                             const SeatingRuleList& rules, const std::vector<int>& front, const char* gender)
 {
     int wanted = 0;
     for (const int student : rules.frontStudents) {
@@ -60,9 +60,9 @@ std::string tooFewFrontSeats(const SeatGrid& grid, const StudentList& students, 
 
 } // namespace
 
-SeatingRules applied(const SeatingRules& rules, const Switches& switches, bool deskmateRule)
+SeatingRuleList applied(const SeatingRuleList& rules, const Switches& switches, bool deskmateRule)
 {
-    SeatingRules out = rules;
+    SeatingRuleList out = rules;
     if (!switches.keptApart)
         out.keptApart.clear();
     if (!switches.front)
@@ -75,7 +75,7 @@ SeatingRules applied(const SeatingRules& rules, const Switches& switches, bool d
 std::vector<int> frontCells(const SeatGrid& grid, int frontRows)
 {
     std::vector<int> cells;
-    int rowsLeft = std::clamp(frontRows, SeatingRules::MinFrontRows, SeatingRules::MaxFrontRows);
+    int rowsLeft = std::clamp(frontRows, SeatingRuleList::MinFrontRows, SeatingRuleList::MaxFrontRows);
     for (int row = 0; row < SeatGrid::Rows && rowsLeft > 0; ++row) {
         const std::size_t before = cells.size();
         for (int column = 0; column < SeatGrid::Columns; ++column) {
@@ -88,12 +88,12 @@ std::vector<int> frontCells(const SeatGrid& grid, int frontRows)
     return cells;
 }
 
-std::vector<std::string> inForce(const SeatingRules& rules)
+std::vector<std::string> inForce(const SeatingRuleList& rules)
 {
     std::vector<std::string> lines;
     if (!rules.keptApart.empty()) {
         const auto around = std::count_if(rules.keptApart.begin(), rules.keptApart.end(), [](const auto& pair) {
-            return pair.distance == SeatingRules::Distance::Around;
+            return pair.distance == SeatingRuleList::Distance::Around;
         });
         const auto beside = static_cast<long>(rules.keptApart.size()) - around;
         lines.push_back("짝 금지 " + std::to_string(beside) + "쌍, 주변 금지 " + std::to_string(around) + "쌍");
@@ -108,7 +108,7 @@ std::vector<std::string> inForce(const SeatingRules& rules)
 }
 
 std::vector<std::string> impossibilities(const SeatGrid& grid, const StudentList& students, int studentCount,
-                                         const SeatingRules& rules, bool noGender)
+                                         const SeatingRuleList& rules, bool noGender)
 {
     std::vector<std::string> lines;
     if (!rules.frontStudents.empty()) {
@@ -135,7 +135,7 @@ std::vector<std::string> impossibilities(const SeatGrid& grid, const StudentList
             continue;
         const int rows = std::abs(SeatGrid::rowOf(first) - SeatGrid::rowOf(second));
         const int columns = std::abs(SeatGrid::columnOf(first) - SeatGrid::columnOf(second));
-        const bool around = pair.distance == SeatingRules::Distance::Around;
+        const bool around = pair.distance == SeatingRuleList::Distance::Around;
         if (columns <= 1 && (rows == 0 || (rows == 1 && around)))
             lines.push_back(std::string(distanceText(pair.distance)) + " " + nameOf(students, pair.first) + ", " +
                             nameOf(students, pair.second) + ": 두 학생이 붙은 고정 자리에 있습니다.");
@@ -143,9 +143,9 @@ std::vector<std::string> impossibilities(const SeatGrid& grid, const StudentList
     return lines;
 }
 
-const char* distanceText(SeatingRules::Distance distance)
+const char* distanceText(SeatingRuleList::Distance distance)
 {
-    return distance == SeatingRules::Distance::Around ? "주변 금지" : "짝 금지";
+    return distance == SeatingRuleList::Distance::Around ? "주변 금지" : "짝 금지";
 }
 
 } // namespace kelvora::SeatingRulesCheck

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/SeatGrid.h"
-#include "core/SeatingRules.h"
+#include "core/SeatingRuleList.h"
 #include "core/StudentList.h"
 
 #include <string>
@@ -24,22 +24,22 @@ struct Switches {
 };
 
 // The rules with the switched-off ones removed.
-SeatingRules applied(const SeatingRules& rules, const Switches& switches, bool deskmateRule);
+SeatingRuleList applied(const SeatingRuleList& rules, const Switches& switches, bool deskmateRule);
 
 // The cells of the first `frontRows` rows that hold an active seat, in index order.
 std::vector<int> frontCells(const SeatGrid& grid, int frontRows);
 
 // One line per rule in force with its count; nothing for rules that are not set.
-std::vector<std::string> inForce(const SeatingRules& rules);
+std::vector<std::string> inForce(const SeatingRuleList& rules);
 
 // One line per rule the layout makes impossible whatever the search does: more front
 // students than front seats (per gender unless `noGender`), a front student fixed behind
 // the front rows, a kept-apart pair fixed side by side or around each other.
 std::vector<std::string> impossibilities(const SeatGrid& grid, const StudentList& students, int studentCount,
-                                         const SeatingRules& rules, bool noGender);
+                                         const SeatingRuleList& rules, bool noGender);
 
 // The caption of a kept-apart kind: "짝 금지" or "주변 금지".
-const char* distanceText(SeatingRules::Distance distance);
+const char* distanceText(SeatingRuleList::Distance distance);
 
 } // namespace SeatingRulesCheck
 

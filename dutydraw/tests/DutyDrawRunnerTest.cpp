@@ -1,10 +1,10 @@
+#include "dutydraw/DutyAssignmentEngine.h"
 #include "dutydraw/DutyGridWidget.h"
 #include "dutydraw/DutyPresentation.h"
 #include "dutydraw/DutyStage.h"
 #include "dutydraw/DutyStartWindow.h"
+#include "dutydraw/OneByOneDutyDraw.h"
 #include "dutydraw/StartCheckPanel.h"
-#include "dutydraw/engine/DutyAssignmentEngine.h"
-#include "dutydraw/engine/OneByOneDutyDraw.h"
 #include "ui/tests/support/RecordingModuleStarter.h"
 
 #include "core/DateSource.h"

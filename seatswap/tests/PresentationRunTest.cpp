@@ -1,11 +1,11 @@
 #include "seatswap/tests/RunnerFixture.h"
 
+#include "seating/SeatAssignmentEngine.h"
 #include "seatswap/AutoShuffleStyle.h"
 #include "seatswap/LotsPanel.h"
 #include "seatswap/PresentationTopBar.h"
 #include "seatswap/RevealPanel.h"
 #include "seatswap/SeatBoard.h"
-#include "seatswap/SeatEngine.h"
 #include "seatswap/ShufflePanel.h"
 #include "ui/SeatingSettingsGroup.h"
 
@@ -40,7 +40,7 @@ private:
     {
         const SeatRun& run = stage.run();
         for (int row = 1; row <= run.studentCount(); ++row) {
-            const int seat = SeatEngine::seatOf(run.newSeating, row);
+            const int seat = SeatAssignmentEngine::seatOf(run.newSeating, row);
             QVERIFY(seat >= 0);
             QCOMPARE(run.grid.student[static_cast<std::size_t>(seat)], row);
             const SeatGridView::Cell shown = stage.board().panel()->cell(seat);
@@ -95,7 +95,7 @@ private slots:
                 QVERIFY(lots->lot(2)->isVisible());
             }
             QVERIFY(QTest::qWaitFor([&] { return lots->isHidden(); }, 5000));
-            const int seat = SeatEngine::seatOf(stage.run().newSeating, student);
+            const int seat = SeatAssignmentEngine::seatOf(stage.run().newSeating, student);
             QCOMPARE(stage.lotPanel()->seatNumberText(), QString::number(stage.board().seatNumber(seat)));
         }
         QVERIFY(runner.waitForCompletion());
@@ -181,9 +181,9 @@ private slots:
             names.push_back(cp949::fromUtf8Lossy(reopened.students.cell(row, StudentList::Name)));
         QVERIFY(std::is_sorted(names.begin(), names.end()));
         for (int row = 1; row <= 6; ++row) {
-            const int seat = SeatEngine::seatOf(reopened.grid.student, row);
+            const int seat = SeatAssignmentEngine::seatOf(reopened.grid.student, row);
             QCOMPARE(stage.run().name(row), reopened.students.cell(row, StudentList::Name));
-            QCOMPARE(seat, SeatEngine::seatOf(stage.run().newSeating, row));
+            QCOMPARE(seat, SeatAssignmentEngine::seatOf(stage.run().newSeating, row));
         }
         QCOMPARE(reopened.lastModified, std::string("2026-12-15"));
         QCOMPARE(reopened.description, std::string("3학년 2반"));
@@ -197,7 +197,7 @@ private slots:
     void savedFileKeepsTheRulesWithTheirStudentsAndRemembersTheReplacedSeating()
     {
         auto document = smallClass();
-        document.rules.keptApart = {{1, 2, SeatingRules::Distance::Beside}}; // 김민준, 이서연
+        document.rules.keptApart = {{1, 2, SeatingRuleList::Distance::Beside}}; // 김민준, 이서연
         document.rules.frontStudents = {6}; // 강수아
         document.rules.frontRows = 2;
         document.rules.memoryLength = 2;
@@ -237,7 +237,7 @@ private slots:
         const auto seatOfName = [&](const QString& wanted) {
             for (int row = 1; row <= 6; ++row)
                 if (name(row) == wanted)
-                    return SeatEngine::seatOf(reopened.grid.student, row);
+                    return SeatAssignmentEngine::seatOf(reopened.grid.student, row);
             return -1;
         };
         const int first = seatOfName(QStringLiteral("김민준"));
@@ -272,12 +272,12 @@ private slots:
         document.grid.active.fill(1);
         document.grid.student = rotated(9);
         document.settings.notNextToPreviousDeskmate = true;
-        document.rules.memoryLength = SeatingRules::MaxMemory;
+        document.rules.memoryLength = SeatingRuleList::MaxMemory;
         for (int turn = 8; turn >= 0; --turn)
-            document.rules.memory.push_back(SeatingRules::deskmateRuns(rotated(turn)));
+            document.rules.memory.push_back(SeatingRuleList::deskmateRuns(rotated(turn)));
         for (int i = 0; document.rules.keptApart.size() < 390; ++i)
             document.rules.addKeptApart(1 + (i * 11) % 288, 1 + (i * 11 + 5 + i % 40) % 288,
-                                        SeatingRules::Distance::Beside);
+                                        SeatingRuleList::Distance::Beside);
         const std::size_t line = SeatChangeFile::setupLineBytes(document.settings, document.rules);
         QVERIFY(line > 12900 && line <= SeatChangeFile::SetupLineLimit);
 
@@ -306,16 +306,16 @@ private slots:
         QCOMPARE(stage.completionPanel()->geometry().bottom(), panelBottom);
         QVERIFY(stage.completionPanel()->rect().contains(stage.memoryNote()->geometry()));
 
-        std::vector<SeatingRules::PastSeating> expected {SeatingRules::deskmateRuns(rotated(9))};
+        std::vector<SeatingRuleList::PastSeating> expected {SeatingRuleList::deskmateRuns(rotated(9))};
         for (int turn = 8; turn >= 1; --turn)
-            expected.push_back(SeatingRules::deskmateRuns(rotated(turn)));
+            expected.push_back(SeatingRuleList::deskmateRuns(rotated(turn)));
         for (const auto reader : {SeatChangeFile::Reader::Editor, SeatChangeFile::Reader::Runner}) {
             SeatChangeDocument reopened;
             const auto read = SeatChangeFile::load(path.toStdString(), reopened, reader);
             QVERIFY(read.messages.empty());
             QCOMPARE(reopened.rules.memory, expected);
             QCOMPARE(reopened.rules.keptApart, document.rules.keptApart);
-            QCOMPARE(reopened.rules.memoryLength, SeatingRules::MaxMemory);
+            QCOMPARE(reopened.rules.memoryLength, SeatingRuleList::MaxMemory);
             QCOMPARE(reopened.grid.student, stage.run().grid.student);
         }
         // And the runner itself opens it without a word.
@@ -525,7 +525,7 @@ private slots:
             }
             QVERIFY(runner.waitForCompletion());
             const SeatRun& run = runner.stage().run();
-            QCOMPARE(SeatEngine::seatOf(run.newSeating, 3), -1);
+            QCOMPARE(SeatAssignmentEngine::seatOf(run.newSeating, 3), -1);
             QCOMPARE(run.grid.student[40], 0);
             RevealPanel* panel = method == SeatingSettings::AutoRandom ? runner.stage().autoRandomPanel()
                                                                        : runner.stage().lotPanel();

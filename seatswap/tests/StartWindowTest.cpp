@@ -306,7 +306,7 @@ private slots:
         // Four front students for the three seats of the front row, two of them girls for
         // its one girls' seat.
         document.rules.frontStudents = {1, 2, 3, 4};
-        document.rules.keptApart = {{5, 6, SeatingRules::Distance::Around}};
+        document.rules.keptApart = {{5, 6, SeatingRuleList::Distance::Around}};
         Runner runner;
         runner.open(document);
         RunRulesGroup* rules = runner.window.runRules();
@@ -387,7 +387,7 @@ private slots:
         // The boys' seats 0, 2 and 19: 19 is around both others, so three boys kept around-
         // apart from one another find no seating, which only the search can tell.
         auto document = smallClass();
-        const auto around = SeatingRules::Distance::Around;
+        const auto around = SeatingRuleList::Distance::Around;
         document.rules.keptApart = {{1, 3, around}, {1, 5, around}, {3, 5, around}};
         Runner runner;
         runner.open(document);

@@ -360,8 +360,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
 
-        SeatingRules expected;
-        expected.keptApart = {{1, 4, SeatingRules::Distance::Around}};
+        SeatingRuleList expected;
+        expected.keptApart = {{1, 4, SeatingRuleList::Distance::Around}};
         expected.frontStudents = {5};
         expected.frontRows = 2;
         expected.memoryLength = 3;
@@ -370,14 +370,14 @@ private slots:
         // 나래 deleted: everyone after her moves up, the rules with them.
         editor.students()->selectRow(2);
         editor.button(QStringLiteral("선택 학생 삭제"))->click();
-        expected.keptApart = {{1, 3, SeatingRules::Distance::Around}};
+        expected.keptApart = {{1, 3, SeatingRuleList::Distance::Around}};
         expected.frontStudents = {4};
         QCOMPARE(editor.window.document().rules, expected);
         QCOMPARE(panel.pairList()->item(0)->text(), QStringLiteral("1. 가람 - 3. 라온 (주변 금지)"));
 
         // 가람 dragged to the end of the list.
         editor.students()->findChild<QTableView*>()->verticalHeader()->moveSection(0, 3);
-        expected.keptApart = {{4, 2, SeatingRules::Distance::Around}};
+        expected.keptApart = {{4, 2, SeatingRuleList::Distance::Around}};
         expected.frontStudents = {3};
         QCOMPARE(editor.window.document().rules, expected);
 
@@ -455,10 +455,10 @@ private slots:
         const std::size_t limit = SeatChangeFile::SetupLineLimit;
         for (int first = 100; first <= 288 && bytes() + 10 <= limit; ++first) {
             for (int second = first + 1; second <= 288 && bytes() + 10 <= limit; ++second)
-                document.rules.addKeptApart(first, second, SeatingRules::Distance::Beside);
+                document.rules.addKeptApart(first, second, SeatingRuleList::Distance::Beside);
         }
         for (int student = 1; student <= 288 && limit - bytes() >= 2; ++student) {
-            SeatingRules next = document.rules;
+            SeatingRuleList next = document.rules;
             next.setFront(student, true);
             if (SeatChangeFile::setupLineBytes(document.settings, next) <= limit)
                 document.rules = next;
@@ -521,7 +521,7 @@ private slots:
         // Two fixed side by side and kept apart: impossible whatever the search does.
         auto fixedPair = classOfFive();
         fixedPair.grid.fixed[1] = 1;
-        fixedPair.rules.keptApart = {{2, 3, SeatingRules::Distance::Beside}};
+        fixedPair.rules.keptApart = {{2, 3, SeatingRuleList::Distance::Beside}};
         editor.window.documentController().setModified(false);
         editor.open(editor.writeFile("pair.kvc", fixedPair));
         QCOMPARE(check.text(),

@@ -3,12 +3,12 @@
 #include "core/DutyDrawFile.h"
 #include "core/FileIo.h"
 #include "core/SeatChangeFile.h"
-#include "core/SeatingRulesCheck.h"
-#include "dutydraw/engine/DutyAssignmentEngine.h"
-#include "dutydraw/engine/OneByOneDutyDraw.h"
+#include "dutydraw/DutyAssignmentEngine.h"
+#include "dutydraw/OneByOneDutyDraw.h"
 #include "kvfile/DocumentJson.h"
 #include "kvfile/JsonWriter.h"
-#include "seatswap/engine/SeatAssignmentEngine.h"
+#include "seating/OpenedSeatFile.h"
+#include "seating/SeatDraw.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,7 +16,6 @@
 #include <initializer_list>
 #include <limits>
 #include <map>
-#include <numeric>
 #include <optional>
 
 namespace kelvora::kvfile {
@@ -112,13 +111,6 @@ DutyDrawDocument emptyDutyDraw()
     return document;
 }
 
-std::vector<int> identityOrder(const StudentList& students)
-{
-    std::vector<int> order(static_cast<std::size_t>(students.studentCount()) + 1);
-    std::iota(order.begin(), order.end(), 0);
-    return order;
-}
-
 Json orderToJson(const std::vector<int>& order)
 {
     Json array = Json::array();
@@ -127,41 +119,16 @@ Json orderToJson(const std::vector<int>& order)
     return array;
 }
 
-struct SeatDrawSettings {
-    int method = SeatingSettings::AutoRandom;
-    int order = 0;
-    SeatRules rules;
-};
-
-// The start of a seat change as the start window makes it once the presentation is
-// prepared: the auto shuffle only checks; the other methods seat the boys and girls
-// (students 1..N) and, on success, arrange the reveal order. A file's method outside
-// 0..2 seats like auto random.
-Json drawSeats(SeatChangeDocument& document, const SeatDrawSettings& settings, RunnerRandom& random)
+// The seating as the runner's start window computes it; on failure "fail" with the order
+// in list order.
+Json drawSeats(const SeatChangeDocument& document, const SeatDraw::Choices& choices)
 {
-    SeatGrid& grid = document.grid;
-    StudentList& students = document.students;
-    SeatAssignmentEngine::keepFixedStudents(grid);
-    std::vector<int> order = identityOrder(students);
-    bool ok = false;
-    SeatGrid::Cells seating {};
-    if (settings.method == SeatingSettings::AutoShuffle) {
-        ok = SeatAssignmentEngine::canShuffle(grid);
-        seating = grid.student;
-    } else {
-        const auto counts = students.counts();
-        const auto result = SeatAssignmentEngine::computeSeating(grid, students, counts.boys + counts.girls,
-                                                                 settings.rules, random);
-        ok = result.found;
-        seating = result.seating;
-        if (ok)
-            order = SeatAssignmentEngine::buildRevealOrder(students, settings.order, seating, random);
-    }
+    const SeatDraw::Outcome outcome = SeatDraw::run(document, choices);
     Json out = Json::object();
-    out["result"] = ok ? "ok" : "fail";
-    out["seating"] = cellNumbersToJson(seating);
-    out["order"] = orderToJson(order);
-    out["students"] = studentsToJson(students);
+    out["result"] = outcome.seated() ? "ok" : "fail";
+    out["seating"] = cellNumbersToJson(outcome.seating);
+    out["order"] = orderToJson(outcome.orderMap);
+    out["students"] = studentsToJson(outcome.students);
     return out;
 }
 
@@ -205,23 +172,23 @@ int runDrawSeats(const Arguments& arguments, std::ostream& out, std::ostream& er
     SeatChangeDocument document = emptySeatChange();
     const auto read = SeatChangeFile::read(*bytes, document, SeatChangeFile::Reader::Runner);
 
-    SeatingSettings file = document.settings;
+    // Values out of range are brought in as the runner brings them in when it opens a file.
+    OpenedSeatFile::normalise(document);
+    // No rule switched off: the file's seating rules all apply, as they do in the runner
+    // until the teacher unticks one.
+    SeatDraw::Choices choices {document.settings, {}, RunnerRandom()};
+    SeatingSettings& settings = choices.settings;
     std::uint32_t seed = 0;
-    SeatDrawSettings settings {file.placementMethod, file.placementOrder, {}};
     const bool valid = options->read("--seed", 0, MaxSeed, seed, err) &&
-        options->read("--method", 0, SeatingSettings::AutoShuffle, settings.method, err) &&
-        options->read("--order", 0, SeatingSettings::OrderCount - 1, settings.order, err) &&
-        options->read("--no-gender", 0, 1, file.noGenderSeparation, err) &&
-        options->read("--no-deskmate", 0, 1, file.notNextToPreviousDeskmate, err) &&
-        options->read("--no-same-seat", 0, 1, file.notOnSameSeatAgain, err);
+        options->read("--method", 0, SeatingSettings::AutoShuffle, settings.placementMethod, err) &&
+        options->read("--order", 0, SeatingSettings::OrderCount - 1, settings.placementOrder, err) &&
+        options->read("--no-gender", 0, 1, settings.noGenderSeparation, err) &&
+        options->read("--no-deskmate", 0, 1, settings.notNextToPreviousDeskmate, err) &&
+        options->read("--no-same-seat", 0, 1, settings.notOnSameSeatAgain, err);
     if (!valid)
         return ExitFailure;
-    // The file's seating rules as the runner applies them with none switched off.
-    settings.rules = SeatRules::of(file,
-                                   SeatingRulesCheck::applied(document.rules, {}, file.notNextToPreviousDeskmate));
-
-    RunnerRandom random(seed);
-    Json json = drawSeats(document, settings, random);
+    choices.random.seed(seed);
+    Json json = drawSeats(document, choices);
     json["messages"] = messagesToJson(read.messages);
     json["diagnostics"] = messagesToJson(read.diagnostics);
     out << JsonWriter::text(json) << "\n";

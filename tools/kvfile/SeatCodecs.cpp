@@ -80,7 +80,7 @@ void settingsFromJson(const Json& value, SeatingSettings& settings, JsonInput& i
 // The seating rules after the eight settings: kept-apart pairs as [first, second, "짝 금지"
 // or "주변 금지"], front students, K, M, and the memory newest first, each past seating a
 // list of runs of students side by side.
-Json rulesToJson(const SeatingRules& rules)
+Json rulesToJson(const SeatingRuleList& rules)
 {
     Json out = Json::object();
     out["frontRows"] = rules.frontRows;
@@ -90,7 +90,7 @@ Json rulesToJson(const SeatingRules& rules)
         Json item = Json::array();
         item.push_back(pair.first);
         item.push_back(pair.second);
-        item.push_back(pair.distance == SeatingRules::Distance::Around ? "주변 금지" : "짝 금지");
+        item.push_back(pair.distance == SeatingRuleList::Distance::Around ? "주변 금지" : "짝 금지");
         pairs.push_back(std::move(item));
     }
     out["keptApart"] = std::move(pairs);
@@ -125,7 +125,7 @@ std::vector<int> studentsFromJson(const Json& value, std::string_view what, Json
     return students;
 }
 
-void rulesFromJson(const Json& value, SeatingRules& rules, JsonInput& in)
+void rulesFromJson(const Json& value, SeatingRuleList& rules, JsonInput& in)
 {
     if (!value.is_object()) {
         in.fail("\"rules\" must be an object");
@@ -145,7 +145,7 @@ void rulesFromJson(const Json& value, SeatingRules& rules, JsonInput& in)
             }
             rules.keptApart.push_back(
                 {fields.integerValue(item[0], "keptApart", 0), fields.integerValue(item[1], "keptApart", 0),
-                 kind == "주변 금지" ? SeatingRules::Distance::Around : SeatingRules::Distance::Beside});
+                 kind == "주변 금지" ? SeatingRuleList::Distance::Around : SeatingRuleList::Distance::Beside});
         }
         if (!pairs->is_array())
             fields.fail("\"keptApart\" must be an array");
@@ -156,7 +156,7 @@ void rulesFromJson(const Json& value, SeatingRules& rules, JsonInput& in)
         if (!memory->is_array())
             fields.fail("\"memory\" must be an array of past seatings");
         for (const Json& seating : memory->is_array() ? *memory : Json::array()) {
-            SeatingRules::PastSeating runs;
+            SeatingRuleList::PastSeating runs;
             for (const Json& run : seating.is_array() ? seating : Json::array())
                 runs.push_back(studentsFromJson(run, "memory", fields));
             if (!seating.is_array())
@@ -166,7 +166,7 @@ void rulesFromJson(const Json& value, SeatingRules& rules, JsonInput& in)
     }
     if (!fields.ok())
         in.fail(fields.error());
-    SeatingRules given = rules;
+    SeatingRuleList given = rules;
     std::sort(given.frontStudents.begin(), given.frontStudents.end());
     rules.normalise();
     if (rules != given)

@@ -2,8 +2,8 @@
 #include "core/Cp949.h"
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
-#include "dutydraw/engine/DutyAssignmentEngine.h"
-#include "dutydraw/engine/OneByOneDutyDraw.h"
+#include "dutydraw/DutyAssignmentEngine.h"
+#include "dutydraw/OneByOneDutyDraw.h"
 #include "kvfile/JsonParser.h"
 #include "kvfile/JsonWriter.h"
 
