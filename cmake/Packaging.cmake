@@ -5,6 +5,7 @@
 # /usr/share/applications/ a menu entry per program, with the file types each opens
 # /usr/share/mime/packages/kelvora.xml, /usr/share/icons/hicolor/: file types and icons
 # /usr/share/man/man1/kelvora.1.gz, /usr/share/doc/kelvora/: the manual page and notes
+# /usr/share/lintian/overrides/kelvora: the lintian tags the package keeps, with reasons
 # The programs, menu entries, file kinds and the command's list come from the program
 # table (cmake/Programs.cmake).
 
@@ -106,6 +107,11 @@ endforeach()
 
 # The programs, the `kelvora` command that knows them, and their menu entries.
 install(TARGETS ${KELVORA_PROGRAMS} RUNTIME DESTINATION ${KELVORA_INSTALL_DIR})
+# Debian's packages leave out the compiler's notes that the linker keeps (.comment).
+foreach(program ${KELVORA_PROGRAMS})
+  install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KELVORA_INSTALL_DIR}/${program}\" COMMAND_ERROR_IS_FATAL ANY)")
+endforeach()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${KELVORA_INSTALL_DIR})
 list(JOIN KELVORA_PROGRAMS " " KELVORA_PROGRAM_LIST)
 configure_file(${packaging}/kelvora.sh.in ${generated}/kelvora.sh @ONLY)
@@ -127,6 +133,8 @@ file(CONFIGURE OUTPUT ${generated}/programs.txt CONTENT "${program_lines}" @ONLY
 kelvora_file_kinds_files(${generated}/mime/kelvora.xml ${generated}/file-kinds.txt)
 install(FILES ${generated}/mime/kelvora.xml DESTINATION share/mime/packages)
 install(DIRECTORY ${packaging}/icons/ DESTINATION share/icons)
+# The tags lintian --pedantic gives that the package keeps, each with its reason.
+install(FILES ${packaging}/lintian-overrides DESTINATION share/lintian/overrides RENAME kelvora)
 
 # Debian wants the manual page and the change log compressed, without a time stamp.
 set(compressed ${CMAKE_BINARY_DIR}/packaging)
@@ -146,9 +154,9 @@ set(CPACK_PACKAGE_CONTACT "Vantrel <kelvora@vantrel.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "classroom seat change, duty draw and vote programs")
 set(CPACK_PACKAGE_DESCRIPTION
     "Kelvora is a suite of ten programs with which a teacher runs four classroom
-activities on the classroom PC and its projector: seat change, duty draw, a vote
-at the teacher's PC and a networked vote. Each activity has an editor that
-prepares its file and a runner that plays it full screen with music and
+activities on the classroom PC and its projector: seat change, duty draw, a
+vote at the teacher's PC and a networked vote. Each activity has an editor
+that prepares its file and a runner that plays it full screen with music and
 animation; a launcher starts them all.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -157,9 +165,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vantrel.invalid/kelvora2")
 # The Qt libraries come from the scan of the programs; what the programs load at run time
-# (media decoders, Qt's Korean texts, the Korean font) is named here.
+# (media decoders, Qt's Korean texts, the Korean font, Qt's platform plugin for a Wayland
+# session) is named here. The ALSA output gives sound on a PC without a sound server.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, qt6-translations-l10n, fonts-nanum")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, qt6-translations-l10n, fonts-nanum, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, gstreamer1.0-alsa")
 include(CPack)

@@ -56,14 +56,17 @@ done <"$table/file-kinds.txt"
     exit 1
 }
 deb=$(ls "$work"/deb/kelvora_*.deb)
-echo "package: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB)"
-dpkg-deb -f "$deb" Depends
+# The package stays in the build folder, where the README sends the reader.
+rm -f "$build"/kelvora_*.deb
+cp "$deb" "$build/"
+echo "package: $build/$(basename "$deb") ($(du -k "$deb" | cut -f1) KiB)"
+dpkg-deb -f "$deb" Depends Recommends
 
-lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || {
+# Every tag at every level, pedantic ones too, unless the package overrides it with a reason.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1 && pass || {
     cat "$work/lintian.log" >&2
-    fail "lintian reports errors"
+    fail "lintian --pedantic reports tags the package does not override"
 }
-grep -q '^E:' "$work/lintian.log" && fail "lintian error lines" || pass
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
