@@ -88,10 +88,10 @@ endfunction()
 # name_windows) and main.cpp, and tests/*Test.cpp one QtTest program each. TEST_SUPPORT
 # names a folder of helpers shared by those tests; ENGINE_TEST_LIBS what the engine tests
 # link besides the engine; LIBS what the windows link besides the shared widgets.
-# Includes name the program's folder: "seatswap/engine/SeatRules.h". The folder's row in
-# the program table names it; a program without a row stops the configuration.
+# Includes name the program's folder: "seatswap/engine/SeatRules.h".
 function(kelvora_program name)
   cmake_parse_arguments(ARG "" "TEST_SUPPORT" "ENGINE_TEST_LIBS;LIBS" ${ARGN})
+  # A program folder has its row in the program table (cmake/Programs.cmake).
   kelvora_require_program_row(${name})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB engine_sources CONFIGURE_DEPENDS ${dir}/engine/*.cpp ${dir}/engine/*.h)

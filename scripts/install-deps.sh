@@ -22,13 +22,13 @@ packages=(
   # the tests decode the code with zbarimg and drive Debian's Chromium through Selenium.
   qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
   zbar-tools chromium chromium-driver python3-selenium
+  # Qt's platform plugin for Wayland sessions, which the package depends on, and weston,
+  # whose headless compositor shows the programs' windows on Wayland.
+  qt6-wayland weston
   # The Debian package and its checks: CPack's dependency scan, lintian, the desktop
   # entry and MIME tools (gio answers xdg-mime as on a GNOME desktop), and strace, which
   # shows the installed programs opening their files.
   dpkg-dev file lintian desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin strace
-  # Qt's platform plugin for Wayland sessions, which the package depends on, and weston,
-  # whose headless compositor shows the programs' windows on Wayland.
-  qt6-wayland weston
 )
 
 # "./scripts/install-deps.sh assets" also brings the tools that remake the built-in media;
