@@ -95,6 +95,8 @@ endfunction()
 # Includes name the program's folder: "seatswap_edit/engine/SeatThemes.h".
 function(kelvora_program name)
   cmake_parse_arguments(ARG "" "TEST_SUPPORT" "ENGINE_TEST_LIBS;LIBS" ${ARGN})
+  # A program folder has its row in the program table (cmake/Programs.cmake).
+  kelvora_require_program_row(${name})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB engine_sources CONFIGURE_DEPENDS ${dir}/engine/*.cpp ${dir}/engine/*.h)
   if(engine_sources)

@@ -1,6 +1,8 @@
 #include "kelvora/AboutPanel.h"
 
 #include "kelvora/LauncherArt.h"
+#include "kelvora/ProgramTable.h"
+#include "ui/GuiTools.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -10,6 +12,19 @@
 #include <QVBoxLayout>
 
 namespace kelvora {
+
+namespace {
+
+// One line per program of the suite, as the program table gives them.
+QString moduleVersions()
+{
+    QString lines;
+    for (const ProgramRow& program : programTable)
+        lines += QStringLiteral("  · %1  v %2\n").arg(gui::fromUtf8(program.caption), gui::fromUtf8(program.version));
+    return lines;
+}
+
+} // namespace
 
 AboutPanel::AboutPanel(const QString& versionText, QWidget* parent)
     : LauncherPanel(QStringLiteral("Kelvora 2 정보"), QSize(480, 380), parent)
@@ -45,16 +60,7 @@ QString AboutPanel::aboutText(const QString& versionText)
                           "교실 컴퓨터와 프로젝터로 진행할 수 있습니다.\n"
                           "\n"
                           "[모듈 버전]\n"
-                          "  · Kelvora 2 Main  v 2.09\n"
-                          "  · 자리바꾸기  v 2.08\n"
-                          "  · 자리바꾸기 편집기  v 2.08\n"
-                          "  · 당번정하기  v 2.07\n"
-                          "  · 당번정하기 편집기  v 2.07\n"
-                          "  · 투표하기  v 2.07\n"
-                          "  · 투표하기 편집기  v 2.07\n"
-                          "  · 투표결과 편집기  v 2.07\n"
-                          "  · 인터넷 연동 투표  v 2.07\n"
-                          "  · 인터넷 연동 투표 (학생용)  v 2.07\n"
+                          "%2"
                           "\n"
                           "[업데이트 내역]\n"
                           "v 2.09\n"
@@ -70,7 +76,7 @@ QString AboutPanel::aboutText(const QString& versionText)
                           "  - Kelvora 2 첫 배포: 네 가지 학급 활동과 편집기를 한 곳에서 실행합니다.\n"
                           "\n"
                           "Copyright (C) Vantrel. All rights reserved.")
-        .arg(versionText);
+        .arg(versionText, moduleVersions());
 }
 
 } // namespace kelvora

@@ -1,25 +1,36 @@
 #include "kelvora/LauncherModules.h"
 
+#include "kelvora/ProgramTable.h"
+#include "ui/GuiTools.h"
+
+#include <algorithm>
+
 namespace kelvora {
 
-const std::array<LauncherModule, 8>& launcherModules()
+std::vector<LauncherModule> launcherModulesOf(std::span<const ProgramRow> rows)
 {
     using Group = LauncherModule::Group;
-    static const std::array<LauncherModule, 8> modules {{
-        {Group::Activities, QStringLiteral("자리바꾸기"), QStringLiteral("자리바꾸기(&S)"), QStringLiteral("seatswap")},
-        {Group::Activities, QStringLiteral("투표하기"), QStringLiteral("투표하기(&E)"), QStringLiteral("ballot")},
-        {Group::Activities, QStringLiteral("당번정하기"), QStringLiteral("당번정하기(&D)"), QStringLiteral("dutydraw")},
-        {Group::Activities, QStringLiteral("인터넷 연동 투표"), QStringLiteral("인터넷 연동 투표(&I)"),
-         QStringLiteral("netballot_host")},
-        {Group::Editors, QStringLiteral("자리바꾸기 편집기"), QStringLiteral("자리바꾸기 편집기(&S)"),
-         QStringLiteral("seatswap_edit")},
-        {Group::Editors, QStringLiteral("당번정하기 편집기"), QStringLiteral("당번정하기 편집기(&D)"),
-         QStringLiteral("dutydraw_edit")},
-        {Group::Editors, QStringLiteral("투표하기 편집기"), QStringLiteral("투표하기 편집기(&E)"),
-         QStringLiteral("ballot_edit")},
-        {Group::Editors, QStringLiteral("투표결과 편집기"), QStringLiteral("투표결과 편집기(&R)"),
-         QStringLiteral("ballot_results")},
-    }};
+    std::vector<std::pair<int, LauncherModule>> placed;
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const ProgramRow& program = rows[row];
+        if (program.launcherPlace == 0)
+            continue;
+        const QString caption = gui::fromUtf8(program.caption);
+        const Group group = program.kind == ProgramKind::Runner ? Group::Activities : Group::Editors;
+        placed.push_back({program.launcherPlace,
+                          {group, caption, QStringLiteral("%1(&%2)").arg(caption, QChar(program.trayKey)),
+                           gui::fromUtf8(program.folder), row}});
+    }
+    std::ranges::stable_sort(placed, {}, [](const auto& entry) { return std::pair {entry.second.group, entry.first}; });
+    std::vector<LauncherModule> modules;
+    for (auto& entry : placed)
+        modules.push_back(std::move(entry.second));
+    return modules;
+}
+
+const std::vector<LauncherModule>& launcherModules()
+{
+    static const std::vector<LauncherModule> modules = launcherModulesOf(programTable);
     return modules;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "kelvora/ProgramRow.h"
+
 #include <QString>
-#include <array>
+#include <span>
+#include <vector>
 
 namespace kelvora {
 
@@ -14,9 +17,15 @@ struct LauncherModule {
     QString button;
     QString trayItem;
     QString program;
+    int tableRow; // the tray menu lists each group in the order of the program table
 };
 
-// In the order of the buttons in each group.
-const std::array<LauncherModule, 8>& launcherModules();
+// The programs of the rows the launcher starts: the runners in the activities' group, the
+// editors and viewers in the editors' group; the activities first, each group in the order
+// of its buttons.
+std::vector<LauncherModule> launcherModulesOf(std::span<const ProgramRow> rows);
+
+// The modules of the suite's program table.
+const std::vector<LauncherModule>& launcherModules();
 
 } // namespace kelvora

@@ -3,6 +3,8 @@
 #include "kelvora/LauncherArt.h"
 #include "kelvora/LauncherModules.h"
 
+#include <algorithm>
+
 namespace kelvora {
 
 LauncherTray::LauncherTray(QObject* parent) : QObject(parent), icon_(this)
@@ -13,14 +15,20 @@ LauncherTray::LauncherTray(QObject* parent) : QObject(parent), icon_(this)
     connect(menu_.addAction(QStringLiteral("Kelvora 2 Main(&M)")), &QAction::triggered, this,
             &LauncherTray::showRequested);
     menu_.addSeparator();
-    const auto addModules = [this](QMenu* subMenu, std::initializer_list<int> modules) {
-        for (const int module : modules)
-            connect(subMenu->addAction(launcherModules()[module].trayItem), &QAction::triggered, this,
+    // A group's items follow the program table, which may differ from its buttons' order.
+    const auto addModules = [this](QMenu* subMenu, LauncherModule::Group group) {
+        const std::vector<LauncherModule>& modules = launcherModules();
+        std::vector<int> items;
+        for (int module = 0; module < static_cast<int>(modules.size()); ++module)
+            if (modules[module].group == group)
+                items.push_back(module);
+        std::ranges::sort(items, {}, [&modules](int module) { return modules[module].tableRow; });
+        for (const int module : items)
+            connect(subMenu->addAction(modules[module].trayItem), &QAction::triggered, this,
                     [this, module] { emit moduleRequested(module); });
     };
-    // The activities come in a different order here than on the buttons.
-    addModules(menu_.addMenu(QStringLiteral("배치 메뉴(&C)")), {0, 2, 1, 3});
-    addModules(menu_.addMenu(QStringLiteral("편집 메뉴(&E)")), {4, 5, 6, 7});
+    addModules(menu_.addMenu(QStringLiteral("배치 메뉴(&C)")), LauncherModule::Group::Activities);
+    addModules(menu_.addMenu(QStringLiteral("편집 메뉴(&E)")), LauncherModule::Group::Editors);
     menu_.addSeparator();
     connect(menu_.addAction(QStringLiteral("Kelvora 2 Main 종료(&X)")), &QAction::triggered, this,
             &LauncherTray::quitRequested);

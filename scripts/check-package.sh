@@ -27,8 +27,27 @@ check() { # check DESCRIPTION COMMAND...
     if "$@"; then pass; else fail "$what"; fi
 }
 
-programs=(kelvora seatswap seatswap_edit dutydraw dutydraw_edit ballot ballot_edit ballot_results netballot_host
-    netballot_client)
+# The program table as the build wrote it for the package: "folder kind icon opens" per
+# program (opens: extensions joined by ",", or -) and "extension type" per file kind.
+table="$build/packaging"
+programs=()
+declare -A kind_of icon_of opens_of
+while read -r folder kind icon opens; do
+    programs+=("$folder")
+    kind_of[$folder]=$kind
+    icon_of[$folder]=$icon
+    opens_of[$folder]=${opens/#-/}
+done <"$table/programs.txt"
+declare -A type_of
+extensions=()
+while read -r extension type; do
+    extensions+=("$extension")
+    type_of[$extension]=$type
+done <"$table/file-kinds.txt"
+[ ${#programs[@]} -gt 0 ] && [ ${#extensions[@]} -gt 0 ] || {
+    echo "no program table in $table: configure the build folder with the GUI" >&2
+    exit 1
+}
 
 # ---------------------------------------------------------------- the package
 (cd "$build" && cpack -G DEB -B "$work/deb" >"$work/cpack.log") || {
@@ -37,14 +56,17 @@ programs=(kelvora seatswap seatswap_edit dutydraw dutydraw_edit ballot ballot_ed
     exit 1
 }
 deb=$(ls "$work"/deb/kelvora_*.deb)
-echo "package: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB)"
-dpkg-deb -f "$deb" Depends
+# The package stays in the build folder, where the README sends the reader.
+rm -f "$build"/kelvora_*.deb
+cp "$deb" "$build/"
+echo "package: $build/$(basename "$deb") ($(du -k "$deb" | cut -f1) KiB)"
+dpkg-deb -f "$deb" Depends Recommends
 
-lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || {
+# Every tag at every level, pedantic ones too, unless the package overrides it with a reason.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1 && pass || {
     cat "$work/lintian.log" >&2
-    fail "lintian reports errors"
+    fail "lintian --pedantic reports tags the package does not override"
 }
-grep -q '^E:' "$work/lintian.log" && fail "lintian error lines" || pass
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -61,18 +83,30 @@ done < <(cd "$source_dir/assets" && find . -type f | sed 's|^\./||')
 while IFS= read -r icon; do
     check "icon $icon" cmp -s "$source_dir/packaging/icons/$icon" "$root/usr/share/icons/$icon"
 done < <(cd "$source_dir/packaging/icons" && find . -type f | sed 's|^\./||')
-for entry in "$source_dir"/packaging/applications/*.desktop; do
-    installed="$root/usr/share/applications/$(basename "$entry")"
-    check "entry $(basename "$entry")" cmp -s "$entry" "$installed"
-    check "desktop-file-validate $(basename "$entry")" desktop-file-validate "$installed"
+# One menu entry per program, as the build made it from its row; what an entry names is in
+# the package.
+check "one menu entry per program" test "$(ls "$root"/usr/share/applications/*.desktop | wc -l)" -eq ${#programs[@]}
+for program in "${programs[@]}"; do
+    name=${icon_of[$program]}.desktop
+    installed="$root/usr/share/applications/$name"
+    check "entry $name" cmp -s "$table/applications/$name" "$installed"
+    check "desktop-file-validate $name" desktop-file-validate "$installed"
+    # "kelvora PROGRAM [%f]"; the launcher's entry runs plain "kelvora".
+    read -r command started _ < <(sed -n 's/^Exec=//p' "$installed") || true
+    check "$name starts $program" test "$command ${started:-kelvora}" = "kelvora $program"
+    check "$name icon" test "$(sed -n 's/^Icon=//p' "$installed")" = "${icon_of[$program]}"
+    IFS=';' read -r -a types < <(sed -n 's/^MimeType=//p' "$installed") || true
+    for type in "${types[@]}"; do
+        check "$name type $type" grep -q "<mime-type type=\"$type\">" "$root/usr/share/mime/packages/kelvora.xml"
+    done
 done
 for file in usr/bin/kelvora usr/share/mime/packages/kelvora.xml usr/share/man/man1/kelvora.1.gz \
     usr/share/doc/kelvora/copyright usr/share/doc/kelvora/changelog.gz; do
     check "file /$file" test -s "$root/$file"
 done
 for size in 48x48 128x128 256x256; do
-    for name in kelvora kelvora-seatswap kelvora-seatswap-edit kelvora-dutydraw kelvora-dutydraw-edit kelvora-ballot \
-        kelvora-ballot-edit kelvora-ballot-results kelvora-netballot-host kelvora-netballot-client; do
+    for program in "${programs[@]}"; do
+        name=${icon_of[$program]}
         check "icon $size $name" test -s "$root/usr/share/icons/hicolor/$size/apps/$name.png"
     done
 done
@@ -81,33 +115,49 @@ done
 XDG_DATA_DIRS="$root/usr/share:/usr/share" update-mime-database "$root/usr/share/mime"
 update-desktop-database "$root/usr/share/applications"
 mkdir -p "$work/samples" "$work/xdg/data" "$work/xdg/config"
-cp "$source_dir"/samples/*.kv? "$work/samples/"
-printf '@version@\r\n' >"$work/samples/plan.kvp"
 xdg() {
     env XDG_DATA_DIRS="$root/usr/share:/usr/share" XDG_DATA_HOME="$work/xdg/data" \
         XDG_CONFIG_HOME="$work/xdg/config" XDG_CONFIG_DIRS="$work/xdg/config" XDG_CURRENT_DESKTOP=GNOME "$@"
 }
-# file:type:default program (editor):other program offered by "Open with"
-kinds=(
-    "seats.kvc:application/x-kelvora-seatchange:kelvora-seatswap-edit.desktop:kelvora-seatswap.desktop"
-    "duties.kvt:application/x-kelvora-dutydraw:kelvora-dutydraw-edit.desktop:kelvora-dutydraw.desktop"
-    "vote.kve:application/x-kelvora-vote:kelvora-ballot-edit.desktop:kelvora-ballot.desktop"
-    "vote-result.kvr:application/x-kelvora-voteresult:kelvora-ballot-results.desktop:"
-    "class.kvl:application/x-kelvora-studentlist::"
-    "plan.kvp:application/x-kelvora-seatplan::"
-)
-for kind in "${kinds[@]}"; do
-    IFS=: read -r file type default other <<<"$kind"
+# The file of each kind: a sample where samples/ has one, else a file of the kind's
+# extension that begins as every activity file does.
+declare -A sample_of
+for extension in "${extensions[@]}"; do
+    sample=$(ls "$source_dir"/samples/*."$extension" 2>/dev/null | head -n 1 || true)
+    if [ -n "$sample" ]; then
+        cp "$sample" "$work/samples/"
+        sample_of[$extension]=$(basename "$sample")
+    else
+        printf '@version@\r\n' >"$work/samples/probe.$extension"
+        sample_of[$extension]=probe.$extension
+    fi
+done
+# A double click opens a file in the editor (or viewer) that opens its kind; "Open with"
+# offers the runners that open it too.
+opened_by() { # opened_by EXTENSION KIND...: the programs of those kinds that open it
+    local extension=$1 program
+    shift
+    for program in "${programs[@]}"; do
+        case " $* " in *" ${kind_of[$program]} "*) ;; *) continue ;; esac
+        case ",${opens_of[$program]}," in *",$extension,"*) echo "$program" ;; esac
+    done
+}
+for extension in "${extensions[@]}"; do
+    file=${sample_of[$extension]}
+    type=${type_of[$extension]}
     got=$(xdg xdg-mime query filetype "$work/samples/$file" || true)
     [ "$got" = "$type" ] && pass || fail "type of $file: '$got', not $type"
     check "icon of $type" grep -q "<icon name=\"${type/\//-}\"/>" "$root/usr/share/mime/packages/kelvora.xml"
-    if [ -n "$default" ]; then
+    editor=""
+    read -r editor < <(opened_by "$extension" editor viewer) || true
+    if [ -n "$editor" ]; then
         got=$(xdg xdg-mime query default "$type" || true)
-        [ "$got" = "$default" ] && pass || fail "program for $type: '$got', not $default"
+        [ "$got" = "${icon_of[$editor]}.desktop" ] && pass || fail "program for $type: '$got', not $editor"
     fi
-    if [ -n "$other" ]; then
-        check "$other offered for $type" grep -q "^$type=.*$other" "$root/usr/share/applications/mimeinfo.cache"
-    fi
+    for runner in $(opened_by "$extension" runner); do
+        check "$runner offered for $type" grep -q "^$type=.*${icon_of[$runner]}.desktop" \
+            "$root/usr/share/applications/mimeinfo.cache"
+    done
 done
 
 # ---------------------------------------------------------------- programs open their files
@@ -138,12 +188,14 @@ wait_for_open() {
 stop() { kill -- "-$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 
 chmod -R a+rX "$work/samples"
-opens=(
-    "seatswap:seats.kvc" "seatswap_edit:seats.kvc" "dutydraw:duties.kvt" "dutydraw_edit:duties.kvt"
-    "ballot:vote.kve" "ballot_edit:vote.kve" "netballot_host:vote.kve" "ballot_results:vote-result.kvr"
-)
-for entry in "${opens[@]}"; do
-    IFS=: read -r program file <<<"$entry"
+# Every program that opens a kind opens the sample of its first.
+for program in "${programs[@]}"; do
+    [ -n "${opens_of[$program]}" ] || continue
+    file=${sample_of[${opens_of[$program]%%,*}]}
+    [[ $file != probe.* ]] || {
+        fail "no sample in samples/ for $program to open"
+        continue
+    }
     log="$work/open-$program.log"
     pid=$(run_traced "$log" nobody "$program" "$work/samples/$file")
     if wait_for_open "$log" "$work/samples/$file"; then pass; else

@@ -24,6 +24,9 @@ packages=(
   # the tests decode the code with zbarimg and drive Debian's Chromium through Selenium.
   qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
   zbar-tools chromium chromium-driver python3-selenium
+  # Qt's platform plugin for Wayland sessions, which the package depends on, and weston,
+  # whose headless compositor shows the programs' windows on Wayland.
+  qt6-wayland weston
   # The Debian package and its checks: CPack's dependency scan, lintian, the desktop
   # entry and MIME tools (gio answers xdg-mime as on a GNOME desktop), and strace, which
   # shows the installed programs opening their files.
