@@ -1,10 +1,11 @@
 # Debian's hardening, as dpkg-buildflags gives it to a package: fortified string and memory
 # functions, the stack protector, format checks, and relocations made read-only and bound
 # at start. Every program, library and test gets it, so the package is built by the same
-# compile as the tests. The fuzzers' sanitizers bring checks of their own and stay apart.
+# compile as the tests. The fuzzers' sanitizers bring checks of their own and stay apart;
+# the flags are those of Linux, so the Windows build of the core keeps mingw's own.
 option(KELVORA_HARDENING "Build with the hardening flags of dpkg-buildflags" ON)
 find_program(KELVORA_DPKG_BUILDFLAGS dpkg-buildflags)
-if(KELVORA_HARDENING AND KELVORA_DPKG_BUILDFLAGS AND NOT KELVORA_FUZZ)
+if(KELVORA_HARDENING AND KELVORA_DPKG_BUILDFLAGS AND NOT KELVORA_FUZZ AND NOT CMAKE_CROSSCOMPILING)
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
                             ${KELVORA_DPKG_BUILDFLAGS} --get ${kind}
