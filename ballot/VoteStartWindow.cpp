@@ -14,6 +14,7 @@
 #include "ui/RunnerSettingsPanel.h"
 #include "ui/RunnerSounds.h"
 #include "ui/SettingsLocation.h"
+#include "ui/StageScreenPicker.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,6 +159,8 @@ void VoteStartWindow::createPanels()
     const QString settingsFile = SettingsLocation::filePath(services_.startFolder, RunnerSettings::VoteFileName);
     settings_->setSettingsFile(settingsFile);
     settings_->load(RunnerSettings::load(localPath(settingsFile)));
+    settings_->stageScreen()->setSettingsFile(SettingsLocation::stageScreenFile(services_.startFolder));
+    settings_->stageScreen()->load();
     settings_->move((Width - settings_->width()) / 2, (Height - settings_->height()) / 2);
     settings_->hide();
 
@@ -265,6 +268,9 @@ void VoteStartWindow::preparePresentation()
     presentation_ = new VotePresentation(services_, document_, sounds, random_, settings.soundsOff);
     display_ = std::make_unique<PresentationDisplay>(presentation_);
     display_->setWindowTitle(gui::fromUtf8(voteRunnerTexts::Title));
+    display_->setTeacherWindow(this);
+    display_->setScreenSettingFile(settings_->stageScreen()->settingsFile());
+    display_->setPresenterStage(presentation_);
     connect(display_.get(), &PresentationDisplay::closed, this, &VoteStartWindow::quitRequested);
     connect(presentation_, &VotePresentation::quitRequested, this, &VoteStartWindow::quitRequested);
     display_->enter(QSize(VotePresentation::Width, VotePresentation::Height), settings.windowMode);

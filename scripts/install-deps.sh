@@ -26,6 +26,9 @@ packages=(
   # entry and MIME tools (gio answers xdg-mime as on a GNOME desktop), and strace, which
   # shows the installed programs opening their files.
   dpkg-dev file lintian desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin strace
+  # The stage tests connect and remove screens at run time through the offscreen
+  # platform's own interface, whose header is Qt's private one.
+  qt6-base-private-dev
 )
 
 # "./scripts/install-deps.sh assets" also brings the tools that remake the built-in media;

@@ -1,5 +1,7 @@
 #include "ui/RunnerSettingsPanel.h"
 
+#include "ui/StageScreenPicker.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +14,7 @@ RunnerSettingsPanel::RunnerSettingsPanel(const QString& title, QWidget* parent)
     : QFrame(parent)
     , soundsOff_(new QCheckBox(QStringLiteral("배경음/효과음 사용 안함")))
     , windowMode_(new QCheckBox(QStringLiteral("창모드로 실행")))
+    , stageScreen_(new StageScreenPicker)
 {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
@@ -30,6 +33,7 @@ RunnerSettingsPanel::RunnerSettingsPanel(const QString& title, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(basic);
+    layout->addWidget(stageScreen_);
     layout->addWidget(ok, 0, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, &RunnerSettingsPanel::accept);
     adjustSize();
@@ -54,6 +58,7 @@ void RunnerSettingsPanel::accept()
     hide();
     if (!settingsFile_.isEmpty())
         settings().save(settingsFile_.toStdString());
+    stageScreen_->save();
     emit accepted();
 }
 
