@@ -204,10 +204,10 @@ QWidget* StartWindow::createAdvancedGroup()
              group));
     layout->addRow(web);
     stageScreen_ = new StageScreenPicker(group);
-    stageScreen_->setKeysShown(false);
+    stageScreen_->setCompact();
     stageScreen_->setSettingsFile(SettingsLocation::stageScreenFile(folders_.start));
     stageScreen_->load();
-    layout->addRow(stageScreen_);
+    layout->addRow(QStringLiteral("발표 화면"), stageScreen_);
     return group;
 }
 

@@ -3,10 +3,6 @@
 #include "core/Cp949.h"
 #include "core/DecimalNumber.h"
 #include "core/FileIo.h"
-#include "core/SettingsFolder.h"
-
-#include <cstdlib>
-#include <filesystem>
 
 #include <optional>
 #include <vector>
@@ -41,26 +37,6 @@ StageScreenSetting StageScreenSetting::chosen(std::string_view name, int width, 
     if (name.empty() || !storable(name) || width <= 0 || height <= 0)
         return {};
     return {std::string(name), width, height};
-}
-
-std::string StageScreenSetting::filePath(const std::string& baseFolder, const std::optional<std::string>& userFolder)
-{
-    std::error_code error;
-    if (userFolder) {
-        std::filesystem::create_directories(*userFolder, error);
-        if (std::filesystem::is_directory(*userFolder, error))
-            return (std::filesystem::path(*userFolder) / FileName).string();
-    }
-    return (std::filesystem::path(baseFolder) / FileName).string();
-}
-
-std::string StageScreenSetting::filePath(const std::string& baseFolder)
-{
-    const auto variable = [](const char* name) -> std::optional<std::string_view> {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string_view>(value) : std::nullopt;
-    };
-    return filePath(baseFolder, SettingsFolder::userFolder(variable("XDG_CONFIG_HOME"), variable("HOME")));
 }
 
 StageScreenSetting StageScreenSetting::read(std::string_view bytes)

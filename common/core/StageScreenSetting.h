@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,9 +7,10 @@ namespace kelvora {
 
 // The teacher's "발표 화면": which connected screen a runner's stage opens on. Either
 // automatic ("자동": another screen than the teacher's, the largest) or one screen by its
-// name and size, as the desktop reports them. It has a settings file of its own in the
-// teacher's folder, "name;width;height;" in CP949, an empty name meaning automatic, so the
-// runners' older settings files keep their bytes.
+// name and size, as the desktop reports them. It has a settings file of its own beside the
+// runners' others (the teacher's folder in an installed suite), "name;width;height;" in
+// CP949, an empty name meaning automatic, so the runners' older settings files keep their
+// bytes.
 struct StageScreenSetting {
     static constexpr const char* FileName = "setup_screen.vtd";
     // A screen name longer than this is not a desktop's.
@@ -27,13 +27,6 @@ struct StageScreenSetting {
     // A chosen screen; a name that the file could not hold (a ";", a line end or a
     // character CP949 lacks in it, or one longer than MaxNameBytes) gives automatic.
     static StageScreenSetting chosen(std::string_view name, int width, int height);
-
-    // The file in the teacher's own folder (created when missing), whether or not the
-    // program's base folder can be written; the base folder's path where there is no
-    // usable home.
-    static std::string filePath(const std::string& baseFolder, const std::optional<std::string>& userFolder);
-    // The same for this process's environment.
-    static std::string filePath(const std::string& baseFolder);
 
     // Automatic for anything that is not a whole record.
     static StageScreenSetting read(std::string_view bytes);

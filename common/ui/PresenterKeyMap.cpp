@@ -40,8 +40,8 @@ PresenterKeyMap::Action PresenterKeyMap::action(int key, Qt::KeyboardModifiers m
 
 QString PresenterKeyMap::helpLine()
 {
-    return QStringLiteral("발표 리모컨·키보드: PageDown/→/Space/Enter 다음, PageUp/← 이전, B/. 검은 화면, "
-                          "F5 전체 화면, Esc 전체 화면 끝내기");
+    return QStringLiteral("발표 리모컨·키보드: PageDown/→/Space/Enter 다음, PageUp/← 이전,\n"
+                          "B/. 검은 화면, F5 전체 화면, Esc 전체 화면 끝내기");
 }
 
 } // namespace kelvora

@@ -17,7 +17,7 @@ public:
     static Action action(const QKeyEvent& event);
     static Action action(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-    // The keys as the help texts list them, one line.
+    // The keys as the help texts list them, in two lines.
     static QString helpLine();
 };
 

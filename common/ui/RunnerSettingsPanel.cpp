@@ -26,8 +26,10 @@ RunnerSettingsPanel::RunnerSettingsPanel(const QString& title, QWidget* parent)
     heading->setFont(headingFont);
     auto* basic = new QGroupBox(QStringLiteral("기본 설정"));
     auto* basicLayout = new QVBoxLayout(basic);
-    basicLayout->addWidget(soundsOff_);
-    basicLayout->addWidget(windowMode_);
+    // A check box as wide as its text: beside the wider screen group a stretched one would
+    // take clicks far right of its words.
+    basicLayout->addWidget(soundsOff_, 0, Qt::AlignLeft);
+    basicLayout->addWidget(windowMode_, 0, Qt::AlignLeft);
     auto* ok = new QPushButton(QStringLiteral("확인"));
 
     auto* layout = new QVBoxLayout(this);

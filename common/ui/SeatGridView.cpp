@@ -234,6 +234,11 @@ void SeatGridView::prepareText(int cell, DrawnCell& drawn)
             font.setPixelSize(--pixels);
         drawn.shownText =
             FittedTextLabel::fitLine(font, drawn.data.text, rect.width() - Margin, SmallestCaptionPixels);
+        // A cut measured by one font and drawn with a fallback font for Hangul can come out
+        // a few pixels wider: cut again until the drawn width fits.
+        const QFontMetrics fitted(font);
+        for (int room = rect.width() - Margin; room > 0 && fitted.horizontalAdvance(drawn.shownText) > rect.width() - Margin;)
+            drawn.shownText = fitted.elidedText(drawn.data.text, Qt::ElideRight, --room);
         drawn.fittedFont = font;
     }
     const QFont& font = cellFont(drawn);

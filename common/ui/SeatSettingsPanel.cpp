@@ -129,7 +129,6 @@ SeatSettingsPanel::SeatSettingsPanel(Mode mode, Dialogs& dialogs, QWidget* paren
     if (mode == Mode::Runner) {
         auto* keys = new QLabel(PresenterKeyMap::helpLine());
         keys->setObjectName(QStringLiteral("presenterKeys"));
-        keys->setWordWrap(true);
         notes->addWidget(keys);
     }
     bottom->addLayout(notes, 1);

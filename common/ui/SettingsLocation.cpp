@@ -15,7 +15,7 @@ QString SettingsLocation::filePath(const QString& baseFolder, const char* fileNa
 
 QString SettingsLocation::stageScreenFile(const QString& baseFolder)
 {
-    return QFile::decodeName(QByteArray::fromStdString(StageScreenSetting::filePath(gui::localPath(baseFolder))));
+    return filePath(baseFolder, StageScreenSetting::FileName);
 }
 
 } // namespace kelvora

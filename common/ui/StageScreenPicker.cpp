@@ -33,7 +33,6 @@ StageScreenPicker::StageScreenPicker(QWidget* parent)
     list_->setObjectName(QStringLiteral("stageScreenList"));
     keys_->setObjectName(QStringLiteral("presenterKeys"));
     keys_->setTextFormat(Qt::PlainText);
-    keys_->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addWidget(keys_);
@@ -81,6 +80,14 @@ StageScreenSetting StageScreenPicker::setting() const
 void StageScreenPicker::setKeysShown(bool shown)
 {
     keys_->setVisible(shown);
+}
+
+void StageScreenPicker::setCompact()
+{
+    setKeysShown(false);
+    setTitle(QString());
+    setFlat(true);
+    layout()->setContentsMargins(0, 0, 0, 0);
 }
 
 void StageScreenPicker::load()

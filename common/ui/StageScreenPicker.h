@@ -30,6 +30,8 @@ public:
     QComboBox* list() const { return list_; }
     // A window with a help text of its own lists the keys there.
     void setKeysShown(bool shown);
+    // The list alone, for a form row captioned "발표 화면" by its owner.
+    void setCompact();
 
 private:
     void refill();

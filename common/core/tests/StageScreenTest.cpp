@@ -94,26 +94,20 @@ TEST(StageScreenSettingTest, NamesTheFileCannotHoldAreAutomatic)
         StageScreenSetting::chosen(std::string(StageScreenSetting::MaxNameBytes, 'x'), 800, 600).isAutomatic());
 }
 
-TEST(StageScreenSettingTest, LivesInTheTeachersFolder)
+TEST(StageScreenSettingTest, SavesAndLoadsItsFile)
 {
-    const fs::path root = fs::temp_directory_path() / ("kelvora-stage-screen-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "program");
-    const std::string base = (root / "program").string();
-    const std::string user = (root / "config" / "kelvora").string();
-
-    const std::string path = StageScreenSetting::filePath(base, user);
-    EXPECT_EQ(path, user + "/" + StageScreenSetting::FileName);
-    EXPECT_TRUE(fs::is_directory(user));
+    const fs::path folder = fs::temp_directory_path() / ("kelvora-stage-screen-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string path = (folder / StageScreenSetting::FileName).string();
     EXPECT_TRUE(StageScreenSetting::load(path).isAutomatic());
     const auto chosen = StageScreenSetting::chosen("HDMI-1", 1920, 1080);
     ASSERT_TRUE(chosen.save(path));
     EXPECT_EQ(StageScreenSetting::load(path), chosen);
     EXPECT_EQ(readFileBytes(path).value_or(""), "HDMI-1;1920;1080;");
-    // Nothing of it goes into the program's folder.
-    EXPECT_TRUE(fs::is_empty(root / "program"));
-    EXPECT_EQ(StageScreenSetting::filePath(base, std::nullopt), base + "/" + StageScreenSetting::FileName);
-    fs::remove_all(root);
+    ASSERT_TRUE(StageScreenSetting().save(path));
+    EXPECT_TRUE(StageScreenSetting::load(path).isAutomatic());
+    fs::remove_all(folder);
 }
 
 } // namespace

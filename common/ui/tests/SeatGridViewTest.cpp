@@ -122,13 +122,16 @@ private slots:
                     const QFontMetrics metrics(font);
                     const QString where = QStringLiteral("zoom %1, \"%2\"").arg(zoom).arg(captions[i]);
                     QVERIFY2(metrics.horizontalAdvance(shown) <= rect.width() - 2, qPrintable(where));
-                    QVERIFY2(metrics.height() <= rect.height() ||
-                                 QFontInfo(font).pixelSize() <= SeatGridView::SmallestCaptionPixels,
-                             qPrintable(where));
-                    QVERIFY2(QFontInfo(font).pixelSize() >= SeatGridView::SmallestCaptionPixels, qPrintable(where));
+                    // The size asked of the font: a set pixel size, or the seat font's own points;
+                    // never below the smallest size unless the seat font itself is smaller.
+                    const int asked = font.pixelSize();
+                    const int floor =
+                        std::min(SeatGridView::SmallestCaptionPixels, QFontInfo(view.seatFont()).pixelSize());
+                    QVERIFY2(metrics.height() <= rect.height() || asked == floor, qPrintable(where));
+                    QVERIFY2(asked == -1 || asked >= floor, qPrintable(where));
                     if (shown != captions[i]) {
                         QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(where));
-                        QCOMPARE(QFontInfo(font).pixelSize(), SeatGridView::SmallestCaptionPixels);
+                        QCOMPARE(asked, floor);
                     }
                 }
             }
