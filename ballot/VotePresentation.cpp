@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -206,6 +207,35 @@ void VotePresentation::begin()
     if (services_.seed)
         random_.seed(services_.seed());
     introDelay_.start(services_.timing.introDelayMs);
+}
+
+bool VotePresentation::presenterNext()
+{
+    if (result_->presenterNext())
+        return true;
+    switch (phase_) {
+    case Phase::Intro:
+        if (introClosing_)
+            return false;
+        startVoting();
+        return true;
+    case Phase::Calling:
+        enterVoting();
+        return true;
+    case Phase::Ended:
+        if (!result_->isHidden())
+            return false;
+        revealResult();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool VotePresentation::readsKey(const QKeyEvent& event) const
+{
+    // Enter on the call panel also ends the typed test code.
+    return phase_ == Phase::Calling && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter);
 }
 
 QWidget* VotePresentation::keyReceiver() const

@@ -6,6 +6,7 @@
 
 #include "core/RunnerRandom.h"
 #include "core/VoteDocument.h"
+#include "ui/PresenterStage.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -30,7 +31,7 @@ class VotingPanel;
 // The vote runner's stage (800x600, shown through a PresentationDisplay): the intro, then
 // each voter called forward and voting on every item with the number keys, then the end
 // panel with the result reveal and the save.
-class VotePresentation : public QWidget {
+class VotePresentation : public QWidget, public PresenterStage {
     Q_OBJECT
 
 public:
@@ -57,6 +58,11 @@ public:
     bool pointerHidden() const { return pointerHidden_; }
     VoteResultScreen* resultScreen() const { return result_; }
     VoteEndPanel* endPanel() const { return end_; }
+
+    // The remote: "투표 시작하기", the called voter's Enter, then "투표 결과 확인하기!" and
+    // the result screen's "시작!" and "Next ▷". The call panel reads Enter itself.
+    bool presenterNext() override;
+    bool readsKey(const QKeyEvent& event) const override;
 
 signals:
     void quitRequested();

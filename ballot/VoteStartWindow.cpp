@@ -14,6 +14,7 @@
 #include "ui/RunnerSettingsPanel.h"
 #include "ui/RunnerSounds.h"
 #include "ui/SettingsLocation.h"
+#include "ui/StageScreenPicker.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,6 +214,8 @@ void VoteStartWindow::createPanels(QGridLayout& whole)
     const QString settingsFile = SettingsLocation::filePath(services_.startFolder, RunnerSettings::VoteFileName);
     settings_->setSettingsFile(settingsFile);
     settings_->load(RunnerSettings::load(localPath(settingsFile)));
+    settings_->stageScreen()->setSettingsFile(SettingsLocation::stageScreenFile(services_.startFolder));
+    settings_->stageScreen()->load();
     settings_->hide();
     whole.addWidget(settings_, 0, 0, Qt::AlignCenter);
 
@@ -321,6 +324,9 @@ void VoteStartWindow::preparePresentation()
     presentation_ = new VotePresentation(services_, document_, sounds, random_, settings.soundsOff);
     display_ = std::make_unique<PresentationDisplay>(presentation_);
     display_->setWindowTitle(gui::fromUtf8(voteRunnerTexts::Title));
+    display_->setTeacherWindow(this);
+    display_->setScreenSettingFile(settings_->stageScreen()->settingsFile());
+    display_->setPresenterStage(presentation_);
     connect(display_.get(), &PresentationDisplay::closed, this, &VoteStartWindow::quitRequested);
     connect(presentation_, &VotePresentation::quitRequested, this, &VoteStartWindow::quitRequested);
     display_->enter(QSize(VotePresentation::Width, VotePresentation::Height), settings.windowMode);

@@ -3,6 +3,8 @@
 // is driven through the real presentation display (the scaled graphics view).
 // - shuffleTick: one tick of the shuffle, every paint it causes done; processor time per
 //   tick, with the screen area repainted per tick and the paints per tick as counters.
+// - shuffleRunning: one second of the shuffle running on its own 30 ms timer, as the class
+//   watches it; the whole process's processor share of that second is `cpu_percent`.
 // - idleStage: one second of the stage standing still but for its animated pictures;
 //   the processor share of that second is `cpu_percent`.
 // Run: build/bench/presentation_stage_bench  (offscreen, software drawing as under Xvfb).
@@ -14,6 +16,7 @@
 #include "ui/SeatingSettingsGroup.h"
 
 #include "core/DateSource.h"
+#include "core/SeatChangeFile.h"
 #include "core/SeatScreenSettings.h"
 #include "ui/MediaPlayer.h"
 #include "ui/ModuleStarter.h"
@@ -87,8 +90,40 @@ protected:
     }
 };
 
-// The start window with the sample class, the stage shown full screen with the shuffle
-// panel up and the shuffle not yet running.
+// A room of 288 seats, every one taken: 144 boys and 144 girls with Korean names of three
+// syllables, the zoom at which the whole room fits the 1024x768 stage.
+QString writeFullRoom(const QString& folder)
+{
+    static constexpr const char* Family[] = {"김", "이", "박", "최", "정", "강", "조", "윤", "장", "임"};
+    static constexpr const char* Given[] = {"민준", "서연", "도윤", "하은", "지호", "수아", "예준", "지우",
+                                            "시우", "서윤", "주원", "채원", "하준", "지민", "건우", "다은"};
+    SeatChangeDocument document;
+    StudentList students(SeatGrid::CellCount + 1, StudentList::Columns);
+    const auto header = StudentList::header();
+    for (int column = 0; column < StudentList::Columns; ++column)
+        students.setCell(0, column, header[static_cast<std::size_t>(column)]);
+    document.grid = SeatGrid::newDocument(SeatGrid::Columns, SeatGrid::Rows, -2);
+    for (int row = 1; row <= SeatGrid::CellCount; ++row) {
+        const bool boy = row % 2 == 1;
+        students.setCell(row, StudentList::Position, std::to_string(row));
+        students.setCell(row, StudentList::Number, std::to_string(10100 + row));
+        students.setCell(row, StudentList::Name, std::string(Family[row % 10]) + Given[(row / 10) % 16]);
+        students.setCell(row, StudentList::Gender, boy ? StudentList::Boy : StudentList::Girl);
+        const auto cell = static_cast<std::size_t>(row - 1);
+        document.grid.active[cell] = 1;
+        document.grid.gender[cell] = boy ? SeatGrid::BoySeat : SeatGrid::GirlSeat;
+        document.grid.student[cell] = row;
+    }
+    document.students = students;
+    document.settings.placementMethod = SeatingSettings::AutoShuffle;
+    const QString path = folder + QStringLiteral("/full-room.kvc");
+    if (!SeatChangeFile::save(path.toStdString(), document, CivilDate {2026, 12, 15}).saved)
+        qFatal("the full room could not be written");
+    return path;
+}
+
+// The start window with a class, the stage shown full screen with the shuffle panel up and
+// the shuffle not yet running.
 struct Stage {
     ScriptedDialogs dialogs;
     FixedDateSource dates {CivilDate {2026, 12, 15}};
@@ -96,14 +131,14 @@ struct Stage {
     StartWindow window {dialogs, dates, starter, MediaPlayer::factory(), QStringLiteral(KELVORA_PROGRAM_DIR)};
     PaintCounter counter;
 
-    Stage()
+    explicit Stage(const QString& file = QStringLiteral(KELVORA_SAMPLES "/seats.kvc"))
     {
         SeatScreenSettings screen;
         screen.soundsOff = true;
         screen.windowMode = false;
         window.settingsPanel()->load(screen);
         window.show();
-        window.openFile(QStringLiteral(KELVORA_SAMPLES "/seats.kvc"));
+        window.openFile(file);
         window.runSettings()->methodList()->setCurrentIndex(SeatingSettings::AutoShuffle);
         window.runSettings()->speedSlider()->setValue(1);
         window.startButton()->click();
@@ -126,9 +161,15 @@ void checkScreen(benchmark::State& state, const Stage& stage)
         state.SkipWithError("the display is not 1920x1080");
 }
 
+QString stageFile(const benchmark::State& state, const QTemporaryDir& folder)
+{
+    return state.range(0) == 0 ? QStringLiteral(KELVORA_SAMPLES "/seats.kvc") : writeFullRoom(folder.path());
+}
+
 void shuffleTick(benchmark::State& state)
 {
-    Stage stage;
+    QTemporaryDir folder;
+    Stage stage(stageFile(state, folder));
     checkScreen(state, stage);
     AutoShuffleStyle* shuffle = stage.window.presentation()->shuffleStyle();
     long long ticks = 0;
@@ -143,6 +184,31 @@ void shuffleTick(benchmark::State& state)
     state.counters["paints_per_tick"] = static_cast<double>(stage.counter.paints) / static_cast<double>(ticks);
     state.counters["repainted_share"] = static_cast<double>(stage.counter.pixels) / static_cast<double>(ticks) /
         (1920.0 * 1080.0);
+}
+
+void shuffleRunning(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    Stage stage(stageFile(state, folder));
+    checkScreen(state, stage);
+    ShufflePanel* panel = stage.window.presentation()->shufflePanel();
+    panel->shuffleButton()->click();
+    AutoShuffleStyle* shuffle = stage.window.presentation()->shuffleStyle();
+    if (!shuffle->shuffling())
+        state.SkipWithError("the shuffle did not start");
+    runEventLoopFor(300);
+    stage.counter.paints = 0;
+    stage.counter.pixels = 0;
+    double busy = 0;
+    long long seconds = 0;
+    for (auto _ : state) {
+        const double start = processSeconds();
+        runEventLoopFor(1000);
+        busy += processSeconds() - start;
+        ++seconds;
+    }
+    state.counters["cpu_percent"] = 100.0 * busy / static_cast<double>(seconds);
+    state.counters["paints_per_s"] = static_cast<double>(stage.counter.paints) / static_cast<double>(seconds);
 }
 
 void idleStage(benchmark::State& state)
@@ -163,7 +229,9 @@ void idleStage(benchmark::State& state)
         static_cast<double>(stage.counter.paints ? stage.counter.paints : 1) / (1920.0 * 1080.0);
 }
 
-BENCHMARK(shuffleTick)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(300);
+// Argument 0: the sample class; 1: the full room of 288 seats.
+BENCHMARK(shuffleTick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(300);
+BENCHMARK(shuffleRunning)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(5);
 BENCHMARK(idleStage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(5);
 
 } // namespace

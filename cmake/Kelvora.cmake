@@ -36,12 +36,14 @@ function(kelvora_qtest name)
     foreach(screen 1024x768 1366x768)
       set(config ${CMAKE_SOURCE_DIR}/common/ui/tests/support/screen_${screen}.json)
       add_test(NAME ${name}_${screen} COMMAND ${name})
-      set_tests_properties(${name}_${screen} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config}"
-                                                        TIMEOUT 300)
+      set_tests_properties(${name}_${screen} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${config};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config" TIMEOUT 300)
     endforeach()
   else()
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    # The teacher's own settings folder of a test is the build's, never the real one.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config" TIMEOUT 300)
   endif()
 endfunction()
 

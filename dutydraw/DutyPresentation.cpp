@@ -33,6 +33,8 @@ const QString DutyDecided = QStringLiteral("autorand_ok.wav");
 const QString AllDrawn = QStringLiteral("randall_ok.wav");
 const QString HideText = QStringLiteral("화면 가리기");
 const QString ShowText = QStringLiteral("화면 보이기");
+const QString ConfirmText = QStringLiteral("결과 확정!");
+const QString ConfirmAgainText = QStringLiteral("한 번 더 누르면 확정!");
 
 QString caption()
 {
@@ -56,6 +58,7 @@ DutyPresentation::DutyPresentation(const DutyRunnerContext& context, RunnerRando
     , sounds_(new RunnerSounds(RunnerSounds::Runner::DutyDraw, context.sounds, this))
 {
     display_->setWindowTitle(QString::fromUtf8(dutyDrawTexts::Title));
+    display_->setPresenterStage(this);
     const DutyTimings& timings = context.timings;
     setOneShot(intro_, timings.introMs);
     setOneShot(music_, timings.musicMs);
@@ -145,6 +148,8 @@ void DutyPresentation::resetStage()
     stage_->oneByOnePanel()->hide();
     stage_->allAtOncePanel()->hide();
     stage_->allAtOncePanel()->setEnabled(true);
+    drawnAllAtOnce_ = false;
+    setConfirmArmed(false);
     stage_->donePanel()->hide();
     stage_->logoPanel()->hide();
     stage_->studentPanel()->hide();
@@ -237,14 +242,49 @@ void DutyPresentation::finishOneByOne()
     stage_->grid()->selectAsTop(1);
 }
 
+bool DutyPresentation::allAtOnceWaiting() const
+{
+    const QWidget* panel = stage_->allAtOncePanel();
+    return !panel->isHidden() && panel->isEnabled();
+}
+
+bool DutyPresentation::presenterNext()
+{
+    if (!allAtOnceWaiting())
+        return false;
+    if (!drawnAllAtOnce_)
+        drawAllAtOnce();
+    else if (!confirmArmed_)
+        setConfirmArmed(true);
+    else
+        confirmAllAtOnce();
+    return true;
+}
+
+bool DutyPresentation::presenterBack()
+{
+    if (!allAtOnceWaiting() || !drawnAllAtOnce_)
+        return false;
+    drawAllAtOnce();
+    return true;
+}
+
+void DutyPresentation::setConfirmArmed(bool armed)
+{
+    confirmArmed_ = armed;
+    stage_->confirmButton()->setText(armed ? ConfirmAgainText : ConfirmText);
+}
+
 void DutyPresentation::drawAllAtOnce()
 {
+    setConfirmArmed(false);
     const auto outcome = DutyAssignmentEngine::drawAllAtOnce(run_.document.students, run_.document.duties,
                                                              previousHolders_, run_.document.noRepeat, random_);
     if (!outcome.complete) {
         giveUp(outcome.message);
         return;
     }
+    drawnAllAtOnce_ = true;
     showDuties();
     if (!run_.settings.soundsOff)
         sounds_->playEffect(AllDrawn);
@@ -270,6 +310,7 @@ void DutyPresentation::confirmAllAtOnce()
 {
     if (stage_->hideButton()->text() == ShowText)
         toggleGrid();
+    setConfirmArmed(false);
     stage_->allAtOncePanel()->setEnabled(false);
     showDone();
 }

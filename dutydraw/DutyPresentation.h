@@ -6,6 +6,7 @@
 #include "dutydraw/OneByOneDutyDraw.h"
 
 #include "core/RunnerRandom.h"
+#include "ui/PresenterStage.h"
 
 #include <QObject>
 #include <QTimer>
@@ -22,7 +23,7 @@ class RunnerSounds;
 // The duty draw presentation window (800 by 600): the intro, the draw by the chosen
 // method, the done panel with its save, and the way back to the start window. Every step
 // is a timer tick, as the stage shows it.
-class DutyPresentation : public QObject {
+class DutyPresentation : public QObject, public PresenterStage {
     Q_OBJECT
 
 public:
@@ -39,6 +40,13 @@ public:
     // The duty list as the draw has left it so far.
     const DutyList& duties() const { return run_.document.duties; }
     bool drawDone() const { return done_; }
+
+    // The remote on the all-at-once panel: next draws ("랜덤!"), the next one asks for one
+    // more press, and that one confirms ("결과 확정!"); back draws again. One by one the
+    // draw runs by itself.
+    bool presenterNext() override;
+    bool presenterBack() override;
+    bool confirmArmed() const { return confirmArmed_; }
 
 signals:
     // "시작 화면으로!", or a draw the engine gave up: the start window takes over again.
@@ -66,6 +74,8 @@ private:
     void drawAllAtOnce();
     void toggleGrid();
     void confirmAllAtOnce();
+    void setConfirmArmed(bool armed);
+    bool allAtOnceWaiting() const;
     void showDone();
     void save();
     void backToStart();
@@ -79,6 +89,8 @@ private:
     std::vector<std::string> previousHolders_;
     OneByOneDutyDraw oneByOne_;
     bool done_ = false;
+    bool drawnAllAtOnce_ = false;
+    bool confirmArmed_ = false;
 
     DutyStage* stage_;
     PresentationDisplay* display_;

@@ -17,6 +17,7 @@
 #include "ui/PresentationDisplay.h"
 #include "ui/RunnerSettingsPanel.h"
 #include "ui/SettingsLocation.h"
+#include "ui/StageScreenPicker.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -78,6 +79,8 @@ DutyStartWindow::DutyStartWindow(const DutyRunnerContext& context, QWidget* pare
 
     createOverlays();
     presentation_ = new DutyPresentation(context_, random_, this);
+    presentation_->display()->setTeacherWindow(this);
+    presentation_->display()->setScreenSettingFile(settings_->stageScreen()->settingsFile());
     connect(presentation_, &DutyPresentation::returnedToStart, this, &DutyStartWindow::returnFromPresentation);
     connect(presentation_, &DutyPresentation::quitRequested, this, &DutyStartWindow::quitRequested);
     gui::centreOnScreen(*this);
@@ -151,6 +154,8 @@ void DutyStartWindow::createOverlays()
     settings_->setObjectName(QStringLiteral("settingsPanel"));
     settings_->setSettingsFile(settingsFile());
     settings_->load(RunnerSettings::load(gui::localPath(settingsFile())));
+    settings_->stageScreen()->setSettingsFile(SettingsLocation::stageScreenFile(context_.startFolder));
+    settings_->stageScreen()->load();
     settings_->move(12, 44);
     settings_->hide();
 

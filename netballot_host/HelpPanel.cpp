@@ -1,6 +1,7 @@
 #include "netballot_host/HelpPanel.h"
 
 #include "ui/PageOpener.h"
+#include "ui/PresenterKeyMap.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -30,7 +31,8 @@ HelpPanel::HelpPanel(PageOpener& pages, const QUrl& helpPage, const QString& pro
         "학생 컴퓨터마다 투표 프로그램(netballot_client)이 있어야 합니다. 이 프로그램은 Kelvora 프로그램 "
         "폴더에 있으니 학생 컴퓨터로 직접 복사하거나, 같은 폴더의 설치 파일(netballot_client_setup)로 "
         "설치해 주세요. 두 파일 모두 홈페이지에서도 받을 수 있습니다.\n\n"
-        "투표하는 학생 한 명마다 컴퓨터가 한 대씩 필요하므로 컴퓨터실에서 하기에 가장 알맞습니다."));
+        "투표하는 학생 한 명마다 컴퓨터가 한 대씩 필요하므로 컴퓨터실에서 하기에 가장 알맞습니다.\n\n") +
+        PresenterKeyMap::helpLine());
 
     auto* helpButton = new QPushButton(QStringLiteral("페이지로 이동(%1)").arg(helpPage.toString()), this);
     helpButton->setObjectName(QStringLiteral("helpPageButton"));

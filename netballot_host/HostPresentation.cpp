@@ -52,6 +52,7 @@ HostPresentation::HostPresentation(Dialogs& dialogs, const DateSource& dates, So
     , display_(std::make_unique<PresentationDisplay>(stage_))
 {
     display_->setWindowTitle(gui::fromUtf8(hostTexts::Title));
+    display_->setPresenterStage(this);
     contentDelay_.setSingleShot(true);
     contentDelay_.setInterval(ContentDelayMs);
     contentTimer_.setInterval(ContentIntervalMs);
@@ -189,6 +190,29 @@ void HostPresentation::next()
     case VoteSession::Stage::Ended:
         return;
     }
+}
+
+bool HostPresentation::presenterNext()
+{
+    if (result_->presenterNext())
+        return true;
+    if (session_->stage() == VoteSession::Stage::Ended) {
+        if (!result_->isHidden())
+            return false;
+        revealResult();
+        return true;
+    }
+    if (!stage_->status()->nextButton()->isEnabled())
+        return false;
+    // With everyone voted nothing would ask before the vote ends for every PC.
+    if (session_->stage() == VoteSession::Stage::Voting && session_->noVoteOutstanding() && !endArmed_) {
+        endArmed_ = true;
+        log(QStringLiteral("NEXT를 한 번 더 누르면 투표를 마칩니다."));
+        return true;
+    }
+    endArmed_ = false;
+    next();
+    return true;
 }
 
 void HostPresentation::goToContent()

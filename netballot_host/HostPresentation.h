@@ -4,6 +4,7 @@
 #include "netballot_host/engine/VoteSession.h"
 #include "netballot_host/web/WebLimits.h"
 #include "ui/Dialogs.h"
+#include "ui/PresenterStage.h"
 #include "ui/SoundPlayer.h"
 
 #include "core/DateSource.h"
@@ -47,7 +48,7 @@ struct HostSetup {
 
 // The networked vote in front of the class: the server, the four stages led by "NEXT ▷",
 // the log and the end panel with the results. Lives from "시작하기" to the program's end.
-class HostPresentation : public QObject {
+class HostPresentation : public QObject, public PresenterStage {
     Q_OBJECT
 
 public:
@@ -75,6 +76,12 @@ public:
     PresentationStage* stageWidget() const { return stage_; }
     PresentationDisplay* display() const { return display_.get(); }
     VoteResultScreen* resultScreen() const { return result_; }
+
+    // The remote presses "NEXT ▷" while it is enabled; leaving the voting once everyone
+    // voted, which ends the vote for every PC, takes a second press. Then
+    // "투표 결과 확인하기!" and the result screen's "시작!" and "Next ▷".
+    bool presenterNext() override;
+    bool endArmed() const { return endArmed_; }
 
 public slots:
     void next();
@@ -123,6 +130,7 @@ private:
     // Runs from the start of the vote and from each vote counted.
     QTimer quietTimer_;
     bool earlyEndOffered_ = false;
+    bool endArmed_ = false;
     // Votes counted from PC clients, which vote without a number.
     int pcVotes_ = 0;
     QByteArray content_;

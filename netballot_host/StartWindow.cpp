@@ -10,6 +10,9 @@
 #include "ui/GuiTools.h"
 #include "ui/MediaChoiceGroup.h"
 #include "ui/ModuleStarter.h"
+#include "ui/PresentationDisplay.h"
+#include "ui/SettingsLocation.h"
+#include "ui/StageScreenPicker.h"
 
 #include "core/VoteFile.h"
 
@@ -200,6 +203,11 @@ QWidget* StartWindow::createAdvancedGroup()
                             "정확한 IP 주소로 바꾸어 주세요."),
              group));
     layout->addRow(web);
+    stageScreen_ = new StageScreenPicker(group);
+    stageScreen_->setCompact();
+    stageScreen_->setSettingsFile(SettingsLocation::stageScreenFile(folders_.start));
+    stageScreen_->load();
+    layout->addRow(QStringLiteral("발표 화면"), stageScreen_);
     return group;
 }
 
@@ -286,6 +294,9 @@ void StartWindow::startVote()
 
     auto* presentation = new HostPresentation(services_.dialogs, services_.dates, services_.sounds,
                                               services_.revealTiming);
+    stageScreen_->save();
+    presentation->display()->setTeacherWindow(this);
+    presentation->display()->setScreenSettingFile(stageScreen_->settingsFile());
     QString failure;
     if (!presentation->start(setup, failure)) {
         delete presentation;

@@ -23,6 +23,7 @@ namespace kelvora {
 class HelpPanel;
 class HostPresentation;
 class MediaChoiceGroup;
+class StageScreenPicker;
 class ModuleStarter;
 class PageOpener;
 
@@ -96,6 +97,7 @@ private:
     QSpinBox* students_ = nullptr;
     MediaChoiceGroup* music_ = nullptr;
     QCheckBox* soundsOff_ = nullptr;
+    StageScreenPicker* stageScreen_ = nullptr;
     QCheckBox* roll_ = nullptr;
     QLineEdit* port_ = nullptr;
     QLineEdit* address_ = nullptr;

@@ -33,6 +33,9 @@ packages=(
   dpkg-dev file lintian desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin strace
   # The Qt-free core built for Windows with mingw-w64 and tested under Wine.
   g++-mingw-w64-x86-64-posix wine wine64
+  # The stage tests connect and remove screens at run time through the offscreen
+  # platform's own interface, whose header is Qt's private one.
+  qt6-base-private-dev
 )
 
 # "./scripts/install-deps.sh assets" also brings the tools that remake the built-in media;

@@ -19,6 +19,8 @@ const QString ShuffleCaption = QStringLiteral("뒤섞기!");
 const QString StopCaption = QStringLiteral("그만!");
 const QString HideCaption = QStringLiteral("화면 가리기");
 const QString ShowCaption = QStringLiteral("화면 보이기");
+const QString ConfirmCaption = QStringLiteral("결과 확정!");
+const QString ConfirmAgainCaption = QStringLiteral("한 번 더 누르면 확정!");
 const QString ShuffleSound = QStringLiteral("randall_ok.mp3");
 
 } // namespace
@@ -51,6 +53,8 @@ void AutoShuffleStyle::start()
     panel_.shuffleButton()->setText(ShuffleCaption);
     panel_.hideButton()->setText(HideCaption);
     panel_.confirmButton()->setEnabled(true);
+    shuffled_ = false;
+    setConfirmArmed(false);
     panel_.show();
     panel_.raise();
 }
@@ -61,13 +65,47 @@ void AutoShuffleStyle::stop()
         timer->stop();
 }
 
+bool AutoShuffleStyle::presenterNext()
+{
+    if (panel_.isHidden())
+        return false;
+    if (confirmArmed_) {
+        confirm();
+    } else if (shuffling() || shuffled_) {
+        if (shuffling())
+            toggleShuffle();
+        setConfirmArmed(true);
+    } else {
+        toggleShuffle();
+    }
+    return true;
+}
+
+bool AutoShuffleStyle::presenterBack()
+{
+    if (panel_.isHidden() || shuffling() || !shuffled_)
+        return false;
+    toggleShuffle();
+    return true;
+}
+
+void AutoShuffleStyle::setConfirmArmed(bool armed)
+{
+    confirmArmed_ = armed;
+    panel_.confirmButton()->setText(armed ? ConfirmAgainCaption : ConfirmCaption);
+}
+
 void AutoShuffleStyle::toggleShuffle()
 {
+    setConfirmArmed(false);
     stage_.board().redraw(SeatCaptions::Mode::Reveal);
+    markedA_ = -1;
+    markedB_ = -1;
     RunnerSounds& sounds = stage_.sounds();
     if (panel_.shuffleButton()->text() == ShuffleCaption) {
         panel_.shuffleButton()->setText(StopCaption);
         shuffle_.start();
+        shuffled_ = true;
         if (!sounds.soundsOff()) {
             stage_.playSound(ShuffleSound);
             if (soundLengthMs_ > 0)
@@ -87,9 +125,13 @@ void AutoShuffleStyle::shuffleTick()
 {
     const auto [d, e] = SeatAssignmentEngine::shuffleStep(stage_.run().grid, stage_.random(), stage_.run().rules);
     SeatBoard& board = stage_.board();
-    board.redraw(SeatCaptions::Mode::Reveal);
+    // Only the two seats that changed and the two marked before need drawing again: a
+    // whole redraw would build 288 captions 33 times a second for four seats.
+    board.redrawSeats({markedA_, markedB_, d, e});
     board.highlight(d);
     board.highlight(e);
+    markedA_ = d;
+    markedB_ = e;
 }
 
 void AutoShuffleStyle::toggleHide()
@@ -151,6 +193,7 @@ void AutoShuffleStyle::confirm()
             }
         }
     }
+    setConfirmArmed(false);
     panel_.hide();
     stage_.finish();
 }

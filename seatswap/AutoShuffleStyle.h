@@ -21,6 +21,12 @@ public:
     void start() override;
     void stop() override;
     bool shuffling() const { return shuffle_.isActive(); }
+    // Next starts the shuffle, stops it, and only a further next confirms the result: a
+    // single press never ends the run. Back after a stop shuffles again.
+    bool presenterNext() override;
+    bool presenterBack() override;
+    // A stop by the remote waits for a second next before the result is confirmed.
+    bool confirmArmed() const { return confirmArmed_; }
     bool soundRepeating() const { return soundRepeat_.isActive(); }
 
     // One tick of the shuffle: one engine step, a redraw, the two seats marked.
@@ -32,6 +38,7 @@ private:
     void hideTick();
     void showTick();
     void confirm();
+    void setConfirmArmed(bool armed);
 
     ShufflePanel& panel_;
     QTimer shuffle_;
@@ -39,6 +46,11 @@ private:
     QTimer show_;
     QTimer soundRepeat_;
     int soundLengthMs_ = 0;
+    bool shuffled_ = false;
+    // The seats the last tick marked; the next tick redraws them with its own two.
+    int markedA_ = -1;
+    int markedB_ = -1;
+    bool confirmArmed_ = false;
 };
 
 } // namespace kelvora

@@ -79,6 +79,21 @@ void LotDrawingStyle::lotClicked(int lot)
     reveal_.start();
 }
 
+bool LotDrawingStyle::presenterNext()
+{
+    if (!lots_.isEnabled() || lots_.isHidden())
+        return false;
+    // Not a random lot: which lot is taken is show only, and a draw here would change the
+    // generator's stream that places the lots.
+    for (int lot = 1; lot <= LotsPanel::LotCount; ++lot) {
+        if (!lots_.lot(lot)->isHidden()) {
+            lotClicked(lot);
+            return true;
+        }
+    }
+    return false;
+}
+
 void LotDrawingStyle::revealTick()
 {
     reveal_.stop();

@@ -19,6 +19,8 @@ public:
 
     void start() override;
     void stop() override;
+    // Draws for the student: the lowest-numbered lot still lying there, while lots wait.
+    bool presenterNext() override;
     int currentRow() const { return row_; }
 
 private:

@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QMovie>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -171,6 +172,7 @@ void PresentationWindow::prepare(const SeatChangeDocument& opened, const Seating
 
     const auto resolved = picture.resolve(MediaChoice::Kind::Picture, std::string(), random_);
     background_ = QPixmap();
+    stretched_ = QPixmap();
     if (resolved) {
         const QString file = QString::fromStdString(*resolved);
         background_ = QPixmap(picture.custom ? file : BuiltInMedia::locate(programFolder_, file));
@@ -230,6 +232,7 @@ void PresentationWindow::begin()
 
 void PresentationWindow::halt()
 {
+    playing_ = nullptr;
     intro_->stop();
     autoRandom_->stop();
     lotDrawing_->stop();
@@ -261,19 +264,31 @@ void PresentationWindow::startStyle()
     board_->showActiveSeats();
     switch (run_.settings.placementMethod) {
     case SeatingSettings::LotDrawing:
-        lotDrawing_->start();
+        playing_ = lotDrawing_;
         break;
     case SeatingSettings::AutoShuffle:
-        shuffleStyle_->start();
+        playing_ = shuffleStyle_;
         break;
     default:
-        autoRandom_->start();
+        playing_ = autoRandom_;
         break;
     }
+    playing_->start();
+}
+
+bool PresentationWindow::presenterNext()
+{
+    return playing_ && playing_->presenterNext();
+}
+
+bool PresentationWindow::presenterBack()
+{
+    return playing_ && playing_->presenterBack();
 }
 
 void PresentationWindow::finish()
 {
+    playing_ = nullptr;
     for (QWidget* panel : std::initializer_list<QWidget*> {autoRandomPanel_, lotPanel_, lots_, shufflePanel_})
         panel->hide();
     completion_->show();
@@ -377,12 +392,16 @@ void PresentationWindow::returnToStart()
     emit returnRequested();
 }
 
-void PresentationWindow::paintEvent(QPaintEvent*)
+void PresentationWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ColourValue::toColor(screen_.backgroundColour));
-    if (!background_.isNull())
-        painter.drawPixmap(rect(), background_);
+    const QRect area = event->rect();
+    painter.fillRect(area, ColourValue::toColor(screen_.backgroundColour));
+    if (background_.isNull())
+        return;
+    if (stretched_.size() != size())
+        stretched_ = background_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawPixmap(area, stretched_, area);
 }
 
 } // namespace kelvora

@@ -10,6 +10,7 @@
 #include "core/SeatChangeDocument.h"
 #include "core/SeatScreenSettings.h"
 #include "ui/Dialogs.h"
+#include "ui/PresenterStage.h"
 #include "ui/RunnerSounds.h"
 
 #include <QPixmap>
@@ -37,7 +38,7 @@ class StudentListBox;
 // The seat change's stage, "Kelvora 자리바꾸기": the seats under the front label, the intro,
 // the reveal styles, the completion panel with the save, and the way back. It is shown
 // through a PresentationDisplay at its design size, scaled to the screen.
-class PresentationWindow : public QWidget, public StageActions {
+class PresentationWindow : public QWidget, public StageActions, public PresenterStage {
     Q_OBJECT
 
 public:
@@ -77,6 +78,9 @@ public:
     void setViewportHeight(int height) override;
     void playSound(const QString& fileName) override;
     void finish() override;
+    // A presenter remote drives the reveal style that is playing.
+    bool presenterNext() override;
+    bool presenterBack() override;
 
     PresentationTopBar* topBar() const { return topBar_; }
     QWidget* completionPanel() const { return completion_; }
@@ -129,6 +133,9 @@ private:
     SeatScreenSettings screen_;
     RunnerTimings timings_ = RunnerTimings::forSpeed(3);
     QPixmap background_;
+    // The picture stretched to the stage once, so a paint of a few seats copies only their
+    // part instead of stretching the whole picture again.
+    QPixmap stretched_;
 
     PresentationTopBar* topBar_;
     SeatBoard* board_;
@@ -145,6 +152,8 @@ private:
     AutoRandomStyle* autoRandom_;
     LotDrawingStyle* lotDrawing_;
     AutoShuffleStyle* shuffleStyle_;
+    // The style playing now; none in the intro and after the finish.
+    RevealStyle* playing_ = nullptr;
 };
 
 } // namespace kelvora

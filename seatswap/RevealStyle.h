@@ -19,6 +19,9 @@ public:
     virtual void start() = 0;
     // Stops every timer of the style (the way back to the start window).
     virtual void stop() = 0;
+    // A presenter remote's next and back (PresenterStage); whether the style acted.
+    virtual bool presenterNext() { return false; }
+    virtual bool presenterBack() { return false; }
 
     // Where the 756x80 panels of the styles stand on a stage of this size.
     static void placeBottomPanel(QWidget& panel, int clientWidth, int clientHeight);

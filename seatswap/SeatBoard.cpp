@@ -117,6 +117,24 @@ void SeatBoard::redraw(SeatCaptions::Mode mode)
     panel_->clearMarks();
 }
 
+void SeatBoard::redrawSeats(std::initializer_list<int> cells)
+{
+    if (!run_)
+        return;
+    const SeatGrid::Cells numbers = SeatCaptions::seatNumbers(run_->grid.active);
+    for (const int cell : cells) {
+        if (cell < 0 || cell >= SeatGrid::CellCount)
+            continue;
+        SeatGridView::Cell look = cellLook(cell);
+        const auto caption = SeatCaptions::runnerCaption(lastMode_, run_->grid, run_->students, label_, cell,
+                                                         numbers[static_cast<std::size_t>(cell)]);
+        look.text = QString::fromStdString(caption.text);
+        look.bold = caption.bold;
+        panel_->setCell(cell, look);
+        panel_->setMarked(cell, false);
+    }
+}
+
 void SeatBoard::highlight(int cell)
 {
     panel_->setMarked(cell, true);

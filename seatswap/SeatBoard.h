@@ -37,6 +37,8 @@ public:
 
     // Colours first, then the captions of the mode, for all 288 cells; highlights go.
     void redraw(SeatCaptions::Mode mode);
+    // The same for a few cells only, as a shuffle tick changes them; their marks go too.
+    void redrawSeats(std::initializer_list<int> cells);
     void highlight(int cell);
     // The student of the row takes the cell, and the cell the student's seat gender; a cell
     // outside the grid (a student without a new seat) changes nothing.

@@ -12,6 +12,7 @@
 #include "ui/SeatSettingsPanel.h"
 #include "ui/SeatingSettingsGroup.h"
 #include "ui/SettingsLocation.h"
+#include "ui/StageScreenPicker.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -177,6 +178,8 @@ StartWindow::StartWindow(Dialogs& dialogs, const DateSource& dates, ModuleStarte
     const QString settingsFile = SettingsLocation::filePath(programFolder_, SeatScreenSettings::FileName);
     settingsPanel_->setSettingsFile(settingsFile);
     settingsPanel_->load(SeatScreenSettings::load(settingsFile.toStdString()));
+    settingsPanel_->stageScreen()->setSettingsFile(SettingsLocation::stageScreenFile(programFolder_));
+    settingsPanel_->stageScreen()->load();
 
     startTimer_.setSingleShot(true);
     startTimer_.setInterval(StartDelayMs);
@@ -195,6 +198,9 @@ StartWindow::StartWindow(Dialogs& dialogs, const DateSource& dates, ModuleStarte
     display_ = std::make_unique<PresentationDisplay>(presentation_);
     display_->setWindowTitle(QString::fromUtf8(PresentationWindow::Caption));
     presentation_->setDialogParent(display_.get());
+    display_->setTeacherWindow(this);
+    display_->setScreenSettingFile(settingsPanel_->stageScreen()->settingsFile());
+    display_->setPresenterStage(presentation_);
     presentation_->setDocumentSource([this] { return documentToSave(); });
     connect(presentation_, &PresentationWindow::returnRequested, this, &StartWindow::returned);
     connect(presentation_, &PresentationWindow::quitRequested, this, &StartWindow::quitRequested);

@@ -368,6 +368,66 @@ private slots:
         QCOMPARE(runner.dialogs.messages().last(), QStringLiteral("저장하던 도중 오류가 발생하였습니다."));
     }
 
+    // A presenter remote walks the whole vote, every key through the focus: next opens the
+    // voting, calls each voter in (Enter on the call panel still does it, reading the test
+    // code as before), then opens the result screen and steps through its reveal; "B" and
+    // "." black the screen without voting; back has nothing to go back to.
+    void presenterKeysWalkTheVote()
+    {
+        Runner runner;
+        runner.createWindow();
+        runner.open(runner.writeVoteFile("class.kve", voteDocument(ThreeVoters, {{"a", "b"}, {"예", "아니오"}})));
+        runner.startVote();
+        PresentationDisplay* display = runner.window->display();
+        QVERIFY(QTest::qWaitForWindowActive(display));
+        QTRY_VERIFY(QApplication::focusWidget());
+        test::pressKey(Qt::Key_PageUp);
+        QCOMPARE(runner.presentation()->phase(), VotePresentation::Phase::Intro);
+        test::pressKey(Qt::Key_PageDown);
+        QTRY_COMPARE(runner.presentation()->phase(), VotePresentation::Phase::Calling);
+
+        const Qt::Key calls[3] = {Qt::Key_Right, Qt::Key_Return, Qt::Key_Space};
+        for (int k = 0; k < 3; ++k) {
+            QTRY_COMPARE(runner.presentation()->phase(), VotePresentation::Phase::Calling);
+            runner.press(calls[k], calls[k] == Qt::Key_Space ? QStringLiteral(" ") : QString());
+            QCOMPARE(runner.presentation()->phase(), VotePresentation::Phase::Voting);
+            // Next and the black screen vote for nothing.
+            runner.press(Qt::Key_PageDown);
+            runner.press(Qt::Key_B, QStringLiteral("b"));
+            QVERIFY(display->blanked());
+            runner.press(Qt::Key_Period, QStringLiteral("."));
+            QVERIFY(!display->blanked());
+            QCOMPARE(runner.stageText("itemLabel"), QStringLiteral("1 / 2"));
+            runner.type('2');
+            runner.type('1');
+        }
+        QTRY_COMPARE(runner.presentation()->phase(), VotePresentation::Phase::Ended);
+        const VoteTallies& tallies = runner.presentation()->session().tallies();
+        QCOMPARE(tallies.at(0, 1), 3);
+        QCOMPARE(tallies.at(1, 0), 3);
+
+        VoteResultScreen* screen = runner.presentation()->resultScreen();
+        QVERIFY(!screen->isVisible());
+        test::pressKey(Qt::Key_PageDown);
+        QVERIFY(screen->isVisible());
+        QVERIFY(screen->startButton()->isVisible());
+        test::pressKey(Qt::Key_PageDown);
+        QVERIFY(!screen->startButton()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->reveal().finished(), 20000);
+        QCOMPARE(screen->chart()->rows()[1].value, 3);
+        QVERIFY(screen->nextButton()->isVisible());
+        test::pressKey(Qt::Key_Right);
+        QVERIFY(screen->startButton()->isVisible());
+        QVERIFY(!screen->nextButton()->isVisible());
+        test::pressKey(Qt::Key_Space, QStringLiteral(" "));
+        QTRY_VERIFY_WITH_TIMEOUT(screen->reveal().finished(), 20000);
+        QCOMPARE(screen->chart()->rows()[0].value, 3);
+        // The last item: nothing further; the screen stays until "확인".
+        test::pressKey(Qt::Key_PageDown);
+        QVERIFY(screen->isVisible());
+        QVERIFY(runner.dialogs.messages().isEmpty());
+    }
+
     void revealOpensOverTheEndPanelAgainAndAgain()
     {
         Runner runner;

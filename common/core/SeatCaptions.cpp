@@ -33,27 +33,29 @@ SeatCaptions::Captions SeatCaptions::runnerCaptions(Mode mode, const SeatGrid& g
 {
     Captions captions;
     const SeatGrid::Cells numbers = seatNumbers(grid.active);
-    for (std::size_t i = 0; i < captions.size(); ++i) {
-        if (grid.active[i] == 0)
-            continue;
-        const int student = grid.student[i];
-        switch (mode) {
-        case Mode::SeatNumbers:
-            captions[i].text = std::to_string(numbers[i]);
-            break;
-        case Mode::PreviousSeating:
-            if (student != 0)
-                captions[i].text = studentCaption(students, student, StudentLabel::Name);
-            break;
-        case Mode::Reveal:
-            if (student != 0)
-                captions[i] = {studentCaption(students, student, label), true};
-            else
-                captions[i].text = std::to_string(numbers[i]);
-            break;
-        }
-    }
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = runnerCaption(mode, grid, students, label, static_cast<int>(i), numbers[i]);
     return captions;
+}
+
+SeatCaptions::Caption SeatCaptions::runnerCaption(Mode mode, const SeatGrid& grid, const StudentList& students,
+                                                  StudentLabel label, int cell, int seatNumber)
+{
+    const auto i = static_cast<std::size_t>(cell);
+    if (grid.active[i] == 0)
+        return {};
+    const int student = grid.student[i];
+    switch (mode) {
+    case Mode::SeatNumbers:
+        return {std::to_string(seatNumber), false};
+    case Mode::PreviousSeating:
+        return {student != 0 ? studentCaption(students, student, StudentLabel::Name) : std::string(), false};
+    case Mode::Reveal:
+        if (student != 0)
+            return {studentCaption(students, student, label), true};
+        return {std::to_string(seatNumber), false};
+    }
+    return {};
 }
 
 } // namespace kelvora

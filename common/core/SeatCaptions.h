@@ -38,6 +38,9 @@ std::string studentCaption(const StudentList& students, int row, StudentLabel la
 
 // Every cell's caption in one of the runner's modes; inactive cells are empty.
 Captions runnerCaptions(Mode mode, const SeatGrid& grid, const StudentList& students, StudentLabel label);
+// One cell's caption of runnerCaptions, its seat number given (from seatNumbers).
+Caption runnerCaption(Mode mode, const SeatGrid& grid, const StudentList& students, StudentLabel label, int cell,
+                      int seatNumber);
 
 } // namespace SeatCaptions
 

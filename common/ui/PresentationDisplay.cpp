@@ -1,13 +1,23 @@
 #include "ui/PresentationDisplay.h"
 
+#include "core/StageScreenChoice.h"
+#include "ui/PresenterKeyMap.h"
+#include "ui/PresenterStage.h"
+
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <limits>
 
 namespace kelvora {
 
@@ -19,6 +29,10 @@ PresentationDisplay::PresentationDisplay(QWidget* stage, QWidget* parent) : QGra
         stage_->setFocusPolicy(Qt::StrongFocus);
     auto* scene = new QGraphicsScene(this);
     proxy_ = scene->addWidget(stage_);
+    // The black screen lies over the stage, which runs on beneath it.
+    blank_ = scene->addRect(QRectF(), Qt::NoPen, Qt::black);
+    blank_->setZValue(std::numeric_limits<double>::max());
+    blank_->hide();
     setScene(scene);
     setBackgroundBrush(Qt::black);
     setFrameShape(QFrame::NoFrame);
@@ -29,32 +43,149 @@ PresentationDisplay::PresentationDisplay(QWidget* stage, QWidget* parent) : QGra
     // A stage changes a few seats or a bar at a time; repainting the whole scaled screen for
     // each change costs a full-screen smooth transform many times a second.
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    // A stage's controls hold the keyboard inside the scene, so a remote's keys are read
+    // on their way to whichever of them has it.
+    qApp->installEventFilter(this);
+    // Queued: while a screen goes, Qt is still moving its windows elsewhere.
+    connect(qApp, &QGuiApplication::screenAdded, this, &PresentationDisplay::followScreens, Qt::QueuedConnection);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &PresentationDisplay::followScreens, Qt::QueuedConnection);
 }
 
 void PresentationDisplay::enter(const QSize& designSize, bool windowMode)
 {
     windowMode_ = windowMode;
+    designSize_ = designSize;
     stage_->setFixedSize(designSize);
     proxy_->setGeometry(QRectF(QPointF(0, 0), designSize));
     scene()->setSceneRect(QRectF(QPointF(0, 0), designSize));
+    blank_->setRect(scene()->sceneRect());
+    if (!screenSettingFile_.isEmpty())
+        screenSetting_ = StageScreenSetting::load(QFile::encodeName(screenSettingFile_).toStdString());
+    // The teacher's screen is the one the start window is on as the stage opens; failing
+    // that, the window the teacher last used (F5 on the stage keeps the one found before).
+    if (teacherWindow_)
+        teacherScreen_ = teacherWindow_->screen();
+    else if (QWidget* active = QApplication::activeWindow(); active && active != this)
+        teacherScreen_ = active->screen();
+    QScreen* target = stageScreen();
 
     if (windowMode) {
         setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-        placeWindow(designSize);
+        setScreen(target);
+        placeWindow(designSize, target);
         showNormal();
         // Once shown the window's own frame is known: place it again by that frame.
-        placeWindow(designSize);
+        placeWindow(designSize, target);
     } else {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        // Without a window manager showFullScreen() alone does not resize the window.
-        setGeometry(screen()->geometry());
-        showFullScreen();
+        placeFullScreen(target);
     }
     fitStage();
     takeKeyboard();
+}
+
+void PresentationDisplay::placeFullScreen(QScreen* screen)
+{
+    // A full-screen window moves between screens as a plain one, then fills its new screen.
+    if (isFullScreen() && this->screen() != screen)
+        setWindowState(Qt::WindowNoState);
+    setScreen(screen);
+    // Without a window manager showFullScreen() alone does not resize the window.
+    setGeometry(screen->geometry());
+    showFullScreen();
+}
+
+QScreen* PresentationDisplay::teacherScreen() const
+{
+    if (teacherWindow_ && teacherWindow_->screen())
+        return teacherWindow_->screen();
+    return teacherScreen_ ? teacherScreen_.data() : QGuiApplication::primaryScreen();
+}
+
+QScreen* PresentationDisplay::stageScreen() const
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    std::vector<StageScreenChoice::Screen> described;
+    for (const QScreen* screen : screens)
+        described.push_back({screen->name().toStdString(), screen->geometry().width(), screen->geometry().height()});
+    const int picked = StageScreenChoice::pick(described, static_cast<int>(screens.indexOf(teacherScreen())),
+                                               screenSetting_);
+    return picked >= 0 ? screens[picked] : QGuiApplication::primaryScreen();
+}
+
+void PresentationDisplay::followScreens()
+{
+    if (!isVisible() || designSize_.isEmpty())
+        return;
+    QScreen* target = stageScreen();
+    if (!target)
+        return;
+    if (windowMode_) {
+        setScreen(target);
+        placeWindow(designSize_, target);
+    } else {
+        placeFullScreen(target);
+    }
+    fitStage();
+}
+
+bool PresentationDisplay::blanked() const
+{
+    return blank_->isVisible();
+}
+
+void PresentationDisplay::setBlanked(bool on)
+{
+    blank_->setVisible(on);
+}
+
+bool PresentationDisplay::takesKey(const QObject* receiver) const
+{
+    const auto* widget = qobject_cast<const QWidget*>(receiver);
+    return widget && isVisible() &&
+        (widget == this || widget == viewport() || widget == stage_ || stage_->isAncestorOf(widget));
+}
+
+bool PresentationDisplay::presenterKey(const QKeyEvent& event)
+{
+    switch (PresenterKeyMap::action(event)) {
+    case PresenterKeyMap::Action::None:
+        return false;
+    // On a stage the remote's keys are the remote's even where the stage has nothing to do
+    // for them now: a Space must not press whichever button the teacher clicked last.
+    case PresenterKeyMap::Action::Next:
+        if (!presenter_ || presenter_->readsKey(event))
+            return false;
+        presenter_->presenterNext();
+        return true;
+    case PresenterKeyMap::Action::Back:
+        if (!presenter_ || presenter_->readsKey(event))
+            return false;
+        presenter_->presenterBack();
+        return true;
+    case PresenterKeyMap::Action::Blank:
+        setBlanked(!blanked());
+        return true;
+    case PresenterKeyMap::Action::FullScreen:
+        enter(designSize_, false);
+        return true;
+    case PresenterKeyMap::Action::LeaveFullScreen:
+        if (windowMode_)
+            return false;
+        enter(designSize_, true);
+        return true;
+    }
+    return false;
+}
+
+bool PresentationDisplay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && takesKey(watched))
+        return presenterKey(static_cast<const QKeyEvent&>(*event));
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 QRect PresentationDisplay::windowPlace(const QSize& designSize, const QRect& available, const QMargins& frame)
@@ -80,10 +211,10 @@ QMargins PresentationDisplay::expectedFrame() const
     return {1, 30, 1, 1};
 }
 
-void PresentationDisplay::placeWindow(const QSize& designSize)
+void PresentationDisplay::placeWindow(const QSize& designSize, QScreen* screen)
 {
     const QMargins frame = expectedFrame();
-    const QRect place = windowPlace(designSize, screen()->availableGeometry(), frame);
+    const QRect place = windowPlace(designSize, screen->availableGeometry(), frame);
     setFixedSize(place.size());
     move(place.topLeft() - QPoint(frame.left(), frame.top()));
 }
@@ -93,9 +224,10 @@ void PresentationDisplay::takeKeyboard()
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
     scene()->setFocusItem(proxy_, Qt::ActiveWindowFocusReason);
-    // A control of the stage that had the focus keeps it; otherwise the stage takes it.
-    if (!stage_->focusWidget())
-        stage_->setFocus(Qt::ActiveWindowFocusReason);
+    // A control of the stage that had the focus keeps it (and gets it back when the window
+    // was made anew for the other mode); otherwise the stage takes it.
+    QWidget* holder = stage_->focusWidget() ? stage_->focusWidget() : stage_;
+    holder->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void PresentationDisplay::fitStage()

@@ -2,6 +2,7 @@
 
 #include "core/SettingsFolder.h"
 #include "ui/GuiTools.h"
+#include "ui/PresentationDisplay.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -15,6 +16,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QScreen>
 #include <QSpacerItem>
 
 namespace kelvora {
@@ -70,6 +72,23 @@ QWidget* dialogParent(QWidget* parent)
     return parent;
 }
 
+// A dialog over a stage on the projector opens on the teacher's screen, where the teacher
+// reads and answers it; the class keeps seeing the stage.
+void placeOnTeachersScreen(QDialog& dialog)
+{
+    const auto* display = qobject_cast<const PresentationDisplay*>(dialog.parentWidget());
+    if (!display)
+        return;
+    QScreen* teacher = display->teacherScreen();
+    if (!teacher || teacher == display->screen())
+        return;
+    dialog.setScreen(teacher);
+    dialog.adjustSize();
+    QRect place(QPoint(0, 0), dialog.size());
+    place.moveCenter(teacher->availableGeometry().center());
+    dialog.move(place.topLeft());
+}
+
 QString runFileDialog(QWidget* parent, const Dialogs::FileRequest& request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(dialogParent(parent));
@@ -83,6 +102,7 @@ QString runFileDialog(QWidget* parent, const Dialogs::FileRequest& request, QFil
     else if (!SettingsFolder::isWritable(gui::localPath(QDir::currentPath())))
         // An installed suite runs in its own folder; the teacher's files are at home.
         dialog.setDirectory(QDir::homePath());
+    placeOnTeachersScreen(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return Dialogs::withDefaultExtension(dialog.selectedFiles().constFirst(), request.defaultExtension);
@@ -116,6 +136,7 @@ Dialogs::Answer QtDialogs::message(QWidget* parent, const QString& caption, cons
     QMessageBox box(boxIcon(icon), caption, text, boxButtons(buttons), dialogParent(parent));
     box.setTextFormat(Qt::PlainText);
     fitCaption(box);
+    placeOnTeachersScreen(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;

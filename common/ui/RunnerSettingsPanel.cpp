@@ -1,5 +1,7 @@
 #include "ui/RunnerSettingsPanel.h"
 
+#include "ui/StageScreenPicker.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +14,7 @@ RunnerSettingsPanel::RunnerSettingsPanel(const QString& title, QWidget* parent)
     : QFrame(parent)
     , soundsOff_(new QCheckBox(QStringLiteral("배경음/효과음 사용 안함")))
     , windowMode_(new QCheckBox(QStringLiteral("창모드로 실행")))
+    , stageScreen_(new StageScreenPicker)
 {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
@@ -23,13 +26,16 @@ RunnerSettingsPanel::RunnerSettingsPanel(const QString& title, QWidget* parent)
     heading->setFont(headingFont);
     auto* basic = new QGroupBox(QStringLiteral("기본 설정"));
     auto* basicLayout = new QVBoxLayout(basic);
-    basicLayout->addWidget(soundsOff_);
-    basicLayout->addWidget(windowMode_);
+    // A check box as wide as its text: beside the wider screen group a stretched one would
+    // take clicks far right of its words.
+    basicLayout->addWidget(soundsOff_, 0, Qt::AlignLeft);
+    basicLayout->addWidget(windowMode_, 0, Qt::AlignLeft);
     auto* ok = new QPushButton(QStringLiteral("확인"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(basic);
+    layout->addWidget(stageScreen_);
     layout->addWidget(ok, 0, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, &RunnerSettingsPanel::accept);
     adjustSize();
@@ -54,6 +60,7 @@ void RunnerSettingsPanel::accept()
     hide();
     if (!settingsFile_.isEmpty())
         settings().save(settingsFile_.toStdString());
+    stageScreen_->save();
     emit accepted();
 }
 

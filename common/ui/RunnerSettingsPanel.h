@@ -8,8 +8,11 @@ class QCheckBox;
 
 namespace kelvora {
 
-// The duty draw and vote runners' settings panel: sounds off and window mode; "확인"
-// writes the two characters of the settings file.
+class StageScreenPicker;
+
+// The duty draw and vote runners' settings panel: sounds off and window mode, and the
+// teacher's "발표 화면"; "확인" writes the two characters of the settings file and the
+// screen's own file.
 class RunnerSettingsPanel : public QFrame {
     Q_OBJECT
 
@@ -21,6 +24,7 @@ public:
     void setSettingsFile(const QString& path) { settingsFile_ = path; }
     void load(const RunnerSettings& settings);
     RunnerSettings settings() const;
+    StageScreenPicker* stageScreen() const { return stageScreen_; }
 
 signals:
     // "확인" hid the panel and wrote the file (or failed to, which is not reported).
@@ -32,6 +36,7 @@ private:
     QString settingsFile_;
     QCheckBox* soundsOff_;
     QCheckBox* windowMode_;
+    StageScreenPicker* stageScreen_;
 };
 
 } // namespace kelvora

@@ -1,6 +1,10 @@
 #include "ui/SeatGridView.h"
 
+#include "ui/FittedTextLabel.h"
+
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -36,6 +40,9 @@ SeatGridView::SeatGridView(QWidget* parent) : QWidget(parent)
 void SeatGridView::setLayout(const SeatGridGeometry& layout)
 {
     layout_ = layout;
+    // Captions are fitted to the cells' size.
+    for (DrawnCell& drawn : cells_)
+        drawn.textReady = false;
     update();
 }
 
@@ -171,17 +178,13 @@ void SeatGridView::paintCell(QPainter& painter, int cell, DrawnCell& drawn)
     if (drawn.data.text.isEmpty())
         return;
 
-    const QFont& font = drawn.data.bold ? bold_ : regular_;
+    if (!drawn.textReady)
+        prepareText(cell, drawn);
+    const QFont& font = cellFont(drawn);
     // Most neighbours share a font; setting it again costs more than the text itself.
     if (paintedFont_ != &font) {
         painter.setFont(font);
         paintedFont_ = &font;
-    }
-    if (!drawn.textReady) {
-        drawn.staticText.setText(drawn.data.text);
-        drawn.staticText.setTextFormat(Qt::PlainText);
-        drawn.staticText.prepare(QTransform(), font);
-        drawn.textReady = true;
     }
     const QSizeF size = drawn.staticText.size();
     const QPointF origin(rect.left() + (rect.width() - size.width()) / 2.0,
@@ -205,6 +208,60 @@ void SeatGridView::paintCell(QPainter& painter, int cell, DrawnCell& drawn)
     painter.drawStaticText(origin, drawn.staticText);
     if (clip)
         painter.restore();
+}
+
+const QFont& SeatGridView::cellFont(const DrawnCell& drawn) const
+{
+    if (drawn.ownFont)
+        return drawn.fittedFont;
+    return drawn.data.bold ? bold_ : regular_;
+}
+
+void SeatGridView::prepareText(int cell, DrawnCell& drawn)
+{
+    constexpr int Margin = 2;
+    const QRect rect = cellRect(cell);
+    const QFont& base = drawn.data.bold ? bold_ : regular_;
+    const QFontMetrics baseMetrics(base);
+    drawn.ownFont = baseMetrics.height() > rect.height() ||
+        baseMetrics.horizontalAdvance(drawn.data.text) > rect.width() - Margin;
+    drawn.shownText = drawn.data.text;
+    if (drawn.ownFont) {
+        QFont font = base;
+        int pixels = QFontInfo(font).pixelSize();
+        // First the height: a caption taller than its cell shrinks until a line fits.
+        while (pixels > SmallestCaptionPixels && QFontMetrics(font).height() > rect.height())
+            font.setPixelSize(--pixels);
+        drawn.shownText =
+            FittedTextLabel::fitLine(font, drawn.data.text, rect.width() - Margin, SmallestCaptionPixels);
+        // A cut measured by one font and drawn with a fallback font for Hangul can come out
+        // a few pixels wider: cut again until the drawn width fits.
+        const QFontMetrics fitted(font);
+        for (int room = rect.width() - Margin; room > 0 && fitted.horizontalAdvance(drawn.shownText) > rect.width() - Margin;)
+            drawn.shownText = fitted.elidedText(drawn.data.text, Qt::ElideRight, --room);
+        drawn.fittedFont = font;
+    }
+    const QFont& font = cellFont(drawn);
+    drawn.staticText.setText(drawn.shownText);
+    drawn.staticText.setTextFormat(Qt::PlainText);
+    drawn.staticText.prepare(QTransform(), font);
+    drawn.textReady = true;
+}
+
+QString SeatGridView::shownCaption(int cell)
+{
+    DrawnCell& drawn = cells_[static_cast<std::size_t>(cell)];
+    if (!drawn.textReady)
+        prepareText(cell, drawn);
+    return drawn.shownText;
+}
+
+QFont SeatGridView::shownCaptionFont(int cell)
+{
+    DrawnCell& drawn = cells_[static_cast<std::size_t>(cell)];
+    if (!drawn.textReady)
+        prepareText(cell, drawn);
+    return cellFont(drawn);
 }
 
 double SeatGridView::contrast(const QColor& a, const QColor& b)

@@ -55,7 +55,10 @@ public:
     void setLayout(const SeatGridGeometry& layout);
     const SeatGridGeometry& seatLayout() const { return layout_; }
 
-    // The family and point size of every seat caption (bold comes per cell).
+    // The family and point size of every seat caption (bold comes per cell). A caption too
+    // big for its cell is drawn smaller, down to SmallestCaptionPixels, and only then cut
+    // with "…", as the other stages fit their texts.
+    static constexpr int SmallestCaptionPixels = 6;
     void setSeatFont(const QString& family, int pointSize);
     QFont seatFont() const { return regular_; }
     void setFrontLabel(const QString& text, const QColor& colour, const QString& family, int pointSize);
@@ -83,6 +86,9 @@ public:
 
     // Where a cell and the front label stand on this widget, through the view.
     QRect cellRect(int cell) const;
+    // The caption of a cell as it is drawn (smaller or cut where it would not fit) and its font.
+    QString shownCaption(int cell);
+    QFont shownCaptionFont(int cell);
     QRect frontLabelRect() const;
     // The cell under a point of this widget, -1 where there is none or it is hidden.
     int cellAt(const QPoint& point) const;
@@ -105,10 +111,16 @@ private:
         bool marked = false;
         // Laid out once per caption and font, so a repaint only draws.
         QStaticText staticText;
+        // The caption fitted to the cell: the cell's own smaller font where it needs one.
+        QString shownText;
+        QFont fittedFont;
+        bool ownFont = false;
         bool textReady = false;
     };
 
     void updateCell(int cell);
+    void prepareText(int cell, DrawnCell& drawn);
+    const QFont& cellFont(const DrawnCell& drawn) const;
     void paintCell(QPainter& painter, int cell, DrawnCell& drawn);
     void paintFrontLabel(QPainter& painter);
 

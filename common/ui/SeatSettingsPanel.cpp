@@ -1,5 +1,8 @@
 #include "ui/SeatSettingsPanel.h"
 
+#include "ui/PresenterKeyMap.h"
+#include "ui/StageScreenPicker.h"
+
 #include "ui/ColourValue.h"
 #include "ui/StorableTextValidator.h"
 
@@ -100,7 +103,13 @@ SeatSettingsPanel::SeatSettingsPanel(Mode mode, Dialogs& dialogs, QWidget* paren
     basicLayout->addWidget(resolution_, 3, 1);
     basicLayout->addWidget(new QLabel(QStringLiteral("색상")), 4, 0);
     basicLayout->addWidget(colourDepth_, 4, 1);
-    basicLayout->setRowStretch(5, 1);
+    if (mode == Mode::Runner) {
+        // Beside the runner's other options; the keys go with the note below.
+        stageScreen_ = new StageScreenPicker;
+        stageScreen_->setKeysShown(false);
+        basicLayout->addWidget(stageScreen_, 5, 0, 1, 2);
+    }
+    basicLayout->setRowStretch(6, 1);
 
     auto* note = new QLabel(mode == Mode::Runner
                                 ? QStringLiteral("* 해당 설정 중 화면 설정은 자리바꾸기 편집기에도 적용됩니다.")
@@ -115,7 +124,14 @@ SeatSettingsPanel::SeatSettingsPanel(Mode mode, Dialogs& dialogs, QWidget* paren
     groups->addWidget(screen);
     groups->addWidget(basic_);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(note, 1);
+    auto* notes = new QVBoxLayout;
+    notes->addWidget(note);
+    if (mode == Mode::Runner) {
+        auto* keys = new QLabel(PresenterKeyMap::helpLine());
+        keys->setObjectName(QStringLiteral("presenterKeys"));
+        notes->addWidget(keys);
+    }
+    bottom->addLayout(notes, 1);
     bottom->addWidget(ok, 0, Qt::AlignBottom);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
@@ -241,6 +257,8 @@ void SeatSettingsPanel::accept()
     // The values are in force whether or not the file could be written.
     if (!settingsFile_.isEmpty())
         settings().save(settingsFile_.toStdString());
+    if (stageScreen_)
+        stageScreen_->save();
     emit accepted();
 }
 

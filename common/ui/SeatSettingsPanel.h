@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace kelvora {
 
+class StageScreenPicker;
+
 // "Kelvora 자리바꾸기 설정": the seat change screen settings with their samples, and the
 // runner's own options. In the editor the runner-only controls are shown disabled and
 // their values go back to the file exactly as they were read.
@@ -34,6 +36,8 @@ public:
     SeatScreenSettings settings() const;
 
     Mode mode() const { return mode_; }
+    // The runner's "발표 화면", kept in a file of its own; none in the editor.
+    StageScreenPicker* stageScreen() const { return stageScreen_; }
 
 signals:
     // "확인" hid the panel and wrote the file (or failed to, which is not reported).
@@ -72,6 +76,7 @@ private:
     QCheckBox* windowMode_;
     QComboBox* resolution_;
     QComboBox* colourDepth_;
+    StageScreenPicker* stageScreen_ = nullptr;
 };
 
 } // namespace kelvora

@@ -9,6 +9,9 @@ namespace kelvora {
 class SettingsLocation {
 public:
     static QString filePath(const QString& baseFolder, const char* fileName);
+    // The teacher's "발표 화면" (core/StageScreenSetting.h): beside the other settings files,
+    // so in the teacher's own folder wherever the suite is installed.
+    static QString stageScreenFile(const QString& baseFolder);
 };
 
 } // namespace kelvora

@@ -154,6 +154,21 @@ void VoteResultScreen::startReveal()
     syncTimers();
 }
 
+bool VoteResultScreen::presenterNext()
+{
+    if (isHidden())
+        return false;
+    if (!start_->isHidden()) {
+        startReveal();
+        return true;
+    }
+    if (!next_->isHidden()) {
+        showNextItem();
+        return true;
+    }
+    return false;
+}
+
 void VoteResultScreen::showNextItem()
 {
     if (item_ + 1 < itemCount())

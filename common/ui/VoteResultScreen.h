@@ -77,6 +77,10 @@ public:
     int itemCount() const;
     const VoteRevealRules& reveal() const { return rules_; }
     VoteBarChart* chart() const { return chart_; }
+    // A presenter remote's next: "시작!", then "Next ▷" once offered; false while the screen
+    // is closed or a reveal runs.
+    bool presenterNext();
+
     QPushButton* startButton() const { return start_; }
     QPushButton* nextButton() const { return next_; }
     QPushButton* closeButton() const { return close_; }

@@ -5,6 +5,7 @@
 #include "dutydraw/DutyStartWindow.h"
 #include "dutydraw/OneByOneDutyDraw.h"
 #include "dutydraw/StartCheckPanel.h"
+#include "ui/tests/support/KeyboardTyping.h"
 #include "ui/tests/support/RecordingModuleStarter.h"
 
 #include "core/DateSource.h"
@@ -15,6 +16,7 @@
 #include "ui/ScriptedDialogs.h"
 #include "ui/tests/RecordingPlayer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -246,6 +248,7 @@ private slots:
     void checkReportsEveryProblem();
     void oneByOneDrawEndsInTheDonePanel();
     void allAtOnceDrawHonoursNoRepeatAndHides();
+    void presenterKeysDrawAndConfirmOnlyOnASecondPress();
     void soundsOffPlaysNothing();
     void givingUpReturnsToTheStartWindow_data();
     void givingUpReturnsToTheStartWindow();
@@ -425,6 +428,73 @@ void DutyDrawRunnerTest::allAtOnceDrawHonoursNoRepeatAndHides()
     QTRY_COMPARE_WITH_TIMEOUT(runner.stage()->grid()->height(), 418, 5000);
     QCOMPARE(runner.played().count(QStringLiteral("play winopen.wav")), 3);
     QCOMPARE(runner.played().last(), QStringLiteral("play end.mp3"));
+}
+
+// A presenter remote, every key through the focus. All at once: next draws ("랜덤!"), the
+// next asks for one more press, and that one confirms; back draws again. One by one the
+// draw runs by itself and the keys change nothing.
+void DutyDrawRunnerTest::presenterKeysDrawAndConfirmOnlyOnASecondPress()
+{
+    using kelvora::test::pressKey;
+    Runner runner;
+    const DutyDrawDocument document = makeDocument({"가", "나", "다"}, {1, 2, 3});
+    runner.openDocument(document);
+    runner.setMethod(1);
+    QVERIFY(runner.start());
+    QVERIFY(runner.waitForDraw());
+    PresentationDisplay* display = runner.presentation()->display();
+    QVERIFY(QTest::qWaitForWindowActive(display));
+    const auto draws = [&] { return runner.played().count(QStringLiteral("play randall_ok.wav")); };
+    QPushButton* confirm = runner.stage()->confirmButton();
+
+    pressKey(Qt::Key_PageDown);
+    QCOMPARE(draws(), 1);
+    verifyAcceptable(runner.duties(), document.students, 3);
+    pressKey(Qt::Key_PageUp);
+    QCOMPARE(draws(), 2);
+    pressKey(Qt::Key_Right);
+    QCOMPARE(draws(), 2);
+    QVERIFY(runner.presentation()->confirmArmed());
+    QCOMPARE(confirm->text(), QStringLiteral("한 번 더 누르면 확정!"));
+    QVERIFY(!runner.presentation()->drawDone());
+    pressKey(Qt::Key_Left);
+    QCOMPARE(draws(), 3);
+    QCOMPARE(confirm->text(), QStringLiteral("결과 확정!"));
+    pressKey(Qt::Key_B, QStringLiteral("b"));
+    QVERIFY(display->blanked());
+    pressKey(Qt::Key_Period, QStringLiteral("."));
+    QVERIFY(!display->blanked());
+    pressKey(Qt::Key_Space, QStringLiteral(" "));
+    QVERIFY(!runner.presentation()->drawDone());
+    pressKey(Qt::Key_Return, QStringLiteral("\r"));
+    QVERIFY(runner.presentation()->drawDone());
+    QVERIFY(runner.stage()->donePanel()->isVisible());
+    QCOMPARE(confirm->text(), QStringLiteral("결과 확정!"));
+    pressKey(Qt::Key_Enter);
+    QCOMPARE(draws(), 3);
+    verifyAcceptable(runner.duties(), document.students, 3);
+
+    // F5 and Escape: out of full screen and back.
+    QVERIFY(!display->windowMode());
+    pressKey(Qt::Key_Escape);
+    QVERIFY(display->windowMode());
+    // The offscreen platform does not tell the application that the window made anew for
+    // window mode is active again; a window manager activates it.
+    QApplication::setActiveWindow(display);
+    QTRY_VERIFY(QApplication::focusWidget());
+    pressKey(Qt::Key_F5);
+    QVERIFY(!display->windowMode());
+    QCOMPARE(display->geometry(), display->screen()->geometry());
+
+    Runner oneByOne;
+    oneByOne.openDocument(document);
+    QVERIFY(oneByOne.start());
+    QVERIFY(oneByOne.waitForDraw());
+    QVERIFY(QTest::qWaitForWindowActive(oneByOne.presentation()->display()));
+    for (const int key : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Space})
+        pressKey(key);
+    QVERIFY(oneByOne.waitForDone());
+    verifyAcceptable(oneByOne.duties(), document.students, 3);
 }
 
 void DutyDrawRunnerTest::soundsOffPlaysNothing()

@@ -6,7 +6,9 @@
 #include "netballot_host/VotingScreen.h"
 #include "netballot_host/tests/support/HostTestSupport.h"
 #include "protocol/VoteMessages.h"
+#include "ui/PresentationDisplay.h"
 #include "ui/VoteResultScreen.h"
+#include "ui/tests/support/KeyboardTyping.h"
 
 #include "core/Cp949.h"
 #include "core/FileMessages.h"
@@ -49,6 +51,7 @@ class HostVoteTest : public QObject {
 
 private slots:
     void wholeVoteIsCountedAndSaved();
+    void presenterKeysLeadTheStagesAndEndTheVoteOnlyOnASecondPress();
     void askedWhenFewerJoinedThanExpected();
     void contentGoesToThoseLeftWhenOneDrops();
     void lateJoinersGetTheContentAndVote();
@@ -136,6 +139,55 @@ void HostVoteTest::wholeVoteIsCountedAndSaved()
     for (int item = 0; item < 2; ++item)
         for (int answer = 0; answer < 3; ++answer)
             QCOMPARE(saved.tallies.at(item, answer), expected[item][answer]);
+}
+
+// A presenter remote, every key through the focus: next presses "NEXT ▷" while it is
+// enabled and does nothing while it is not; leaving the voting once everyone voted, which
+// ends the vote on every PC, takes a second press; then the result screen and its reveal.
+void HostVoteTest::presenterKeysLeadTheStagesAndEndTheVoteOnlyOnASecondPress()
+{
+    using kelvora::test::pressKey;
+    HostFixture host;
+    HostPresentation* presentation = host.start(2);
+    QVERIFY(presentation);
+    QVERIFY(QTest::qWaitForWindowActive(presentation->display()));
+    auto peers = host.connectPeers(2);
+
+    pressKey(Qt::Key_PageUp);
+    QCOMPARE(presentation->stage(), 1);
+    pressKey(Qt::Key_PageDown);
+    QCOMPARE(presentation->stage(), 2);
+    QVERIFY(!host.next()->isEnabled());
+    pressKey(Qt::Key_Right);
+    QCOMPARE(presentation->stage(), 2);
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    pressKey(Qt::Key_Space, QStringLiteral(" "));
+    QCOMPARE(presentation->stage(), 3);
+    QVERIFY(HostFixture::waitFor([&] { return allReceived(peers, "#02"); }));
+    peers[0]->send("21");
+    peers[1]->send("00");
+    QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
+    pressKey(Qt::Key_B, QStringLiteral("b"));
+    QVERIFY(presentation->display()->blanked());
+    pressKey(Qt::Key_Period, QStringLiteral("."));
+    pressKey(Qt::Key_PageDown);
+    QCOMPARE(presentation->stage(), 3);
+    QVERIFY(presentation->endArmed());
+    QVERIFY(host.log().contains(QStringLiteral("NEXT를 한 번 더 누르면 투표를 마칩니다.")));
+    pressKey(Qt::Key_PageDown);
+    QCOMPARE(presentation->stage(), 4);
+    QVERIFY(HostFixture::waitFor([&] { return allReceived(peers, "#03"); }));
+
+    VoteResultScreen* result = presentation->resultScreen();
+    QVERIFY(!result->isVisible());
+    pressKey(Qt::Key_Return, QStringLiteral("\r"));
+    QVERIFY(result->isVisible());
+    pressKey(Qt::Key_Return, QStringLiteral("\r"));
+    QVERIFY(!result->startButton()->isVisible());
+    QVERIFY(HostFixture::waitFor([&] { return result->nextButton()->isVisible(); }));
+    pressKey(Qt::Key_Enter);
+    QCOMPARE(result->currentItem(), 1);
+    QVERIFY(host.dialogs.messages().isEmpty());
 }
 
 void HostVoteTest::askedWhenFewerJoinedThanExpected()

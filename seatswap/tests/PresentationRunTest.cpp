@@ -14,6 +14,7 @@
 #include "core/SeatGridGeometry.h"
 #include "ui/ColourValue.h"
 #include "ui/PresentationDisplay.h"
+#include "ui/tests/support/KeyboardTyping.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -141,6 +142,110 @@ private slots:
         }
         std::sort(seated.begin(), seated.end());
         QCOMPARE(seated, (QList<int> {1, 2, 3, 4, 5, 6}));
+    }
+
+    // A presenter remote on the shuffle, every key through the focus: next starts and stops
+    // the shuffle, and only a further next confirms; back after a stop shuffles again; "B"
+    // and "." black the screen out and back; F5 and Escape go in and out of full screen.
+    void presenterKeysDriveTheShuffleAndConfirmOnlyOnASecondPress()
+    {
+        Runner runner;
+        runner.open(smallClass());
+        setMethod(runner, SeatingSettings::AutoShuffle);
+        QVERIFY(runner.start());
+        PresentationWindow& stage = runner.stage();
+        ShufflePanel* panel = stage.shufflePanel();
+        QVERIFY(QTest::qWaitFor([&] { return panel->isVisible(); }, 20000));
+        PresentationDisplay* display = runner.window.display();
+        QVERIFY(QTest::qWaitForWindowActive(display));
+        AutoShuffleStyle* shuffle = stage.shuffleStyle();
+
+        pressKey(Qt::Key_B, QStringLiteral("b"));
+        QVERIFY(display->blanked());
+        pressKey(Qt::Key_Period, QStringLiteral("."));
+        QVERIFY(!display->blanked());
+
+        pressKey(Qt::Key_PageDown);
+        QVERIFY(shuffle->shuffling());
+        QCOMPARE(panel->shuffleButton()->text(), QStringLiteral("그만!"));
+        pressKey(Qt::Key_Right);
+        QVERIFY(!shuffle->shuffling());
+        QVERIFY(shuffle->confirmArmed());
+        QCOMPARE(panel->confirmButton()->text(), QStringLiteral("한 번 더 누르면 확정!"));
+        QVERIFY(stage.completionPanel()->isHidden());
+        // Back: shuffle again instead of confirming.
+        pressKey(Qt::Key_PageUp);
+        QVERIFY(shuffle->shuffling());
+        QVERIFY(!shuffle->confirmArmed());
+        QCOMPARE(panel->confirmButton()->text(), QStringLiteral("결과 확정!"));
+        pressKey(Qt::Key_Space, QStringLiteral(" "));
+        QVERIFY(!shuffle->shuffling());
+        pressKey(Qt::Key_Left);
+        QVERIFY(shuffle->shuffling());
+        pressKey(Qt::Key_Return, QStringLiteral("\r"));
+        QVERIFY(shuffle->confirmArmed());
+        QVERIFY(stage.completionPanel()->isHidden());
+
+        QVERIFY(display->windowMode());
+        pressKey(Qt::Key_F5);
+        QVERIFY(!display->windowMode());
+        QCOMPARE(display->geometry(), display->screen()->geometry());
+        // The offscreen platform does not tell the application that the window made anew
+        // for each mode is active again; a window manager activates it.
+        QApplication::setActiveWindow(display);
+        QTRY_VERIFY(QApplication::focusWidget());
+        pressKey(Qt::Key_Escape);
+        QVERIFY(display->windowMode());
+        QApplication::setActiveWindow(display);
+        QTRY_VERIFY(QApplication::focusWidget());
+
+        pressKey(Qt::Key_Enter);
+        QVERIFY(stage.completionPanel()->isVisible());
+        QCOMPARE(panel->confirmButton()->text(), QStringLiteral("결과 확정!"));
+        // On the completion panel next and back do nothing: saving needs the mouse.
+        pressKey(Qt::Key_PageDown);
+        pressKey(Qt::Key_PageUp);
+        QVERIFY(stage.completionPanel()->isVisible());
+        QVERIFY(runner.dialogs.messages().isEmpty());
+    }
+
+    // Lot drawing: next draws a lot for the student, one per student, the reveal as a click
+    // gives it; back has nothing to go back to. Auto random runs by itself and takes no key.
+    void presenterKeysDrawTheLotsAndLeaveAutoRandomAlone()
+    {
+        {
+            Runner runner;
+            runner.open(smallClass());
+            setMethod(runner, SeatingSettings::LotDrawing);
+            QVERIFY(runner.start());
+            PresentationWindow& stage = runner.stage();
+            LotsPanel* lots = stage.lotsPanel();
+            QVERIFY(QTest::qWaitForWindowActive(runner.window.display()));
+            for (int student = 1; student <= 6; ++student) {
+                QVERIFY(QTest::qWaitFor([&] { return lots->isVisible() && lots->isEnabled(); }, 20000));
+                pressKey(Qt::Key_PageUp);
+                QVERIFY(lots->isEnabled());
+                pressKey(Qt::Key_PageDown);
+                QVERIFY(!lots->isEnabled());
+                // A second press while the lot is revealed draws nothing more.
+                pressKey(Qt::Key_PageDown);
+                QVERIFY(QTest::qWaitFor([&] { return lots->isHidden(); }, 5000));
+                const int seat = SeatAssignmentEngine::seatOf(stage.run().newSeating, student);
+                QCOMPARE(stage.lotPanel()->seatNumberText(), QString::number(stage.board().seatNumber(seat)));
+            }
+            QVERIFY(runner.waitForCompletion());
+            verifyEngineSeating(stage);
+        }
+        Runner runner;
+        runner.open(smallClass());
+        setMethod(runner, SeatingSettings::AutoRandom);
+        QVERIFY(runner.start());
+        QVERIFY(QTest::qWaitForWindowActive(runner.window.display()));
+        QVERIFY(QTest::qWaitFor([&] { return runner.stage().autoRandomPanel()->isVisible(); }, 20000));
+        for (const int key : {Qt::Key_PageDown, Qt::Key_Space, Qt::Key_PageUp})
+            pressKey(key);
+        QVERIFY(runner.waitForCompletion());
+        verifyEngineSeating(runner.stage());
     }
 
     void shuffleTickStaysCheapAndMarksTheTwoSeats()

@@ -1,6 +1,8 @@
 #include "ui/SeatGridView.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -96,6 +98,49 @@ private slots:
         QCOMPARE(view.grab().toImage().pixelColor(red.center()), QColor(Qt::red));
         view.setCellVisible(3, false);
         QCOMPARE(view.grab().toImage().pixelColor(red.center()), QColor(Qt::blue));
+    }
+
+    // Every caption fits its cell at every zoom: drawn smaller where it would not, and cut
+    // with "…" only when even the smallest size is too wide; a caption that fits stays as it is.
+    void captionsFitTheirCellsAtEveryZoom()
+    {
+        SeatGridView view;
+        for (int zoom = SeatGridGeometry::MinZoom; zoom <= SeatGridGeometry::MaxZoom; ++zoom) {
+            for (const bool numberAndName : {false, true}) {
+                view.setLayout(SeatGridGeometry(zoom, SeatGrid::Columns, false));
+                view.setSeatFont(view.font().family(), SeatGridGeometry::seatFontSize(zoom, numberAndName));
+                const QStringList captions {QStringLiteral("김민준"), QStringLiteral("10101.남궁민준"),
+                                            QStringLiteral("Maximilian-Alexander Lee"), QStringLiteral("288")};
+                for (int i = 0; i < captions.size(); ++i) {
+                    SeatGridView::Cell cell;
+                    cell.text = captions[i];
+                    cell.bold = i < 3;
+                    view.setCell(i, cell);
+                    const QRect rect = view.cellRect(i);
+                    const QString shown = view.shownCaption(i);
+                    const QFont font = view.shownCaptionFont(i);
+                    const QFontMetrics metrics(font);
+                    const QString where = QStringLiteral("zoom %1, \"%2\"").arg(zoom).arg(captions[i]);
+                    QVERIFY2(metrics.horizontalAdvance(shown) <= rect.width() - 2, qPrintable(where));
+                    // The size asked of the font: a set pixel size, or the seat font's own points;
+                    // never below the smallest size unless the seat font itself is smaller.
+                    const int asked = font.pixelSize();
+                    const int floor =
+                        std::min(SeatGridView::SmallestCaptionPixels, QFontInfo(view.seatFont()).pixelSize());
+                    QVERIFY2(metrics.height() <= rect.height() || asked == floor, qPrintable(where));
+                    QVERIFY2(asked == -1 || asked >= floor, qPrintable(where));
+                    if (shown != captions[i]) {
+                        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(where));
+                        QCOMPARE(asked, floor);
+                    }
+                }
+            }
+        }
+        // Where it fits, the seat font itself draws it.
+        view.setLayout(SeatGridGeometry(8, SeatGrid::Columns, false));
+        view.setSeatFont(view.font().family(), SeatGridGeometry::seatFontSize(8, false));
+        QCOMPARE(view.shownCaption(0), QStringLiteral("김민준"));
+        QCOMPARE(view.shownCaptionFont(0).pointSize(), SeatGridGeometry::seatFontSize(8, false));
     }
 
     void captionsGetAnOutlineWhereTheyReadPoorly_data()
