@@ -103,7 +103,7 @@ struct Stage {
         screen.windowMode = false;
         window.settingsPanel()->load(screen);
         window.show();
-        window.openFile(QStringLiteral(KELVORA_SAMPLES "/seats.kvc"));
+        window.openPath(QStringLiteral(KELVORA_SAMPLES "/seats.kvc"));
         window.runSettings()->methodList()->setCurrentIndex(SeatingSettings::AutoShuffle);
         window.runSettings()->speedSlider()->setValue(1);
         window.startButton()->click();

@@ -1,6 +1,6 @@
 #include "core/SiteSettings.h"
+#include "netballot_host/HostStartWindow.h"
 #include "netballot_host/HostTexts.h"
-#include "netballot_host/StartWindow.h"
 #include "ui/ApplicationSetup.h"
 #include "ui/DesktopPageOpener.h"
 #include "ui/MediaPlayer.h"
@@ -30,8 +30,8 @@ int main(int argc, char* argv[])
     folders.start = QDir::currentPath();
     folders.program = programFolder;
     folders.helpPage = QUrl(QString::fromStdString(site.pageUrl(kelvora::hostTexts::HelpPath)));
-    kelvora::StartWindow window({dialogs, dates, starter, pages, kelvora::MediaPlayer::factory()}, folders);
-    QObject::connect(&window, &kelvora::StartWindow::quitRequested, &app, &QApplication::quit);
+    kelvora::HostStartWindow window({dialogs, dates, starter, pages, kelvora::MediaPlayer::factory()}, folders);
+    QObject::connect(&window, &kelvora::HostStartWindow::quitRequested, &app, &QApplication::quit);
     window.show();
     // Started with a file (a double click in the file manager): open it as the open button would.
     if (const QString file = kelvora::StartFile::path(QApplication::arguments()); !file.isEmpty())

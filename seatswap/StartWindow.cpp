@@ -162,12 +162,12 @@ QWidget* StartWindow::buildOpenGroup()
               QRect(10, 54, 340, 20));
     auto* editor = new QPushButton(QStringLiteral("자리바꾸기 편집기 실행"), group);
     editor->setGeometry(170, 76, 180, 28);
-    connect(browseButton, &QPushButton::clicked, this, &StartWindow::browse);
+    connect(browseButton, &QPushButton::clicked, this, &StartWindow::openFile);
     connect(editor, &QPushButton::clicked, this, &StartWindow::startEditor);
     return group;
 }
 
-void StartWindow::browse()
+void StartWindow::openFile()
 {
     Dialogs::FileRequest request;
     request.filter = QString::fromUtf8(SeatChangeFile::Filter);
@@ -175,10 +175,10 @@ void StartWindow::browse()
     request.promptOverwrite = false;
     const QString path = dialogs_.openFile(this, request);
     if (!path.isEmpty())
-        openFile(path);
+        openPath(path);
 }
 
-void StartWindow::openFile(const QString& path)
+void StartWindow::openPath(const QString& path)
 {
     const auto result = opened_.load(path.toStdString());
     for (const std::string& message : result.messages)

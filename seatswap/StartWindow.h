@@ -42,7 +42,7 @@ public:
     ~StartWindow() override;
 
     // "찾아보기" without its dialog.
-    void openFile(const QString& path);
+    void openPath(const QString& path);
 
     const OpenedSeatFile& opened() const { return opened_; }
     RunnerRandom& random() { return random_; }
@@ -68,7 +68,7 @@ protected:
 
 private:
     QWidget* buildOpenGroup();
-    void browse();
+    void openFile();
     void showOpened(const SeatChangeFile::ReadResult& result);
     void startEditor();
     void runCheck();

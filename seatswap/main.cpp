@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     window.show();
     // Started with a file (a double click in the file manager): open it as the open button would.
     if (const QString file = kelvora::StartFile::path(QApplication::arguments()); !file.isEmpty())
-        QTimer::singleShot(0, &window, [&window, file] { window.openFile(file); });
+        QTimer::singleShot(0, &window, [&window, file] { window.openPath(file); });
     kelvora::gui::centreOnScreen(window);
     return app.exec();
 }

@@ -108,7 +108,7 @@ public:
     QString open(const SeatChangeDocument& document)
     {
         const QString path = writeFile(document);
-        window.openFile(path);
+        window.openPath(path);
         return path;
     }
 

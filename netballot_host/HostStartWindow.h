@@ -1,6 +1,6 @@
 #pragma once
 
-#include "netballot_host/engine/VoteSession.h"
+#include "netballot_host/engine/HostVoteSession.h"
 #include "netballot_host/web/WebLimits.h"
 #include "ui/Dialogs.h"
 #include "ui/SoundPlayer.h"
@@ -36,7 +36,7 @@ struct HostServices {
     // The result screen's intervals; tests pass shorter ones.
     VoteRevealTiming revealTiming = {};
     // How long the vote waits without a new vote before the teacher may end it.
-    int quietMsBeforeEarlyEnd = VoteSession::QuietMsBeforeEarlyEnd;
+    int quietMsBeforeEarlyEnd = HostVoteSession::QuietMsBeforeEarlyEnd;
     // How long and how much one browser connection may take; tests pass shorter times.
     WebLimits webLimits = {};
 };
@@ -52,15 +52,15 @@ struct HostFolders {
 
 // The host's start window: the vote file, the expected students, the music, the port and
 // the address shown to the students; "시작하기" starts the server and the presentation.
-class StartWindow : public QWidget {
+class HostStartWindow : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int Width = 798;
     static constexpr int Height = 534;
 
-    StartWindow(const HostServices& services, const HostFolders& folders, QWidget* parent = nullptr);
-    ~StartWindow() override;
+    HostStartWindow(const HostServices& services, const HostFolders& folders, QWidget* parent = nullptr);
+    ~HostStartWindow() override;
 
     // The presentation once "시작하기" succeeded; null before.
     HostPresentation* presentation() const { return presentation_; }
