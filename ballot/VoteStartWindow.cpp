@@ -91,11 +91,11 @@ void VoteStartWindow::createFileGroup()
     auto* group = new QGroupBox(QStringLiteral("Kelvora 투표하기 파일 열기"), contents_);
     group->setGeometry(10, 54, 450, 124);
     fileBox_ = new QLineEdit(QString::fromUtf8(MediaChoice::NoPath), group);
-    fileBox_->setObjectName(QStringLiteral("fileBox"));
+    fileBox_->setObjectName(QStringLiteral("filePathBox"));
     fileBox_->setReadOnly(true);
     fileBox_->setGeometry(10, 26, 336, 26);
     auto* browse = new QPushButton(QStringLiteral("찾아보기"), group);
-    browse->setObjectName(QStringLiteral("openFile"));
+    browse->setObjectName(QStringLiteral("openFileButton"));
     browse->setGeometry(352, 26, 88, 26);
     label(QStringLiteral("투표하기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"), group, QRect(10, 60, 430, 20));
     auto* editor = new QPushButton(QStringLiteral("투표 편집기 실행"), group);

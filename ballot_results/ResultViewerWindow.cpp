@@ -73,7 +73,7 @@ QWidget* ResultViewerWindow::createTopBar()
     logo->setFixedSize(36, 36);
     logo->setStyleSheet(QStringLiteral("border-radius: 18px; background: #3c64a0; color: white; font-weight: bold;"));
     auto* open = new QPushButton(QStringLiteral("열기"), bar);
-    open->setObjectName(QStringLiteral("openButton"));
+    open->setObjectName(QStringLiteral("openFileButton"));
     auto* csv = new QPushButton(QStringLiteral("CSV 저장"), bar);
     csv->setObjectName(QStringLiteral("csvButton"));
     auto* picture = new QPushButton(QStringLiteral("그림 저장"), bar);

@@ -93,7 +93,8 @@ struct Stage {
     ScriptedDialogs dialogs;
     FixedDateSource dates {CivilDate {2026, 12, 15}};
     NoStarter starter;
-    StartWindow window {dialogs, dates, starter, MediaPlayer::factory(), QStringLiteral(KELVORA_PROGRAM_DIR)};
+    StartWindow window {{dialogs, starter, dates, MediaPlayer::factory(), QStringLiteral(KELVORA_PROGRAM_DIR),
+                         QStringLiteral(KELVORA_PROGRAM_DIR)}};
     PaintCounter counter;
 
     Stage()

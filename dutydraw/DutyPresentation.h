@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dutydraw/DutyRunnerContext.h"
+#include "dutydraw/DutyRunnerServices.h"
 #include "dutydraw/engine/DutyAssignmentEngine.h"
 #include "dutydraw/engine/DutyRun.h"
 #include "dutydraw/engine/OneByOneDutyDraw.h"
@@ -26,7 +26,7 @@ class DutyPresentation : public QObject {
     Q_OBJECT
 
 public:
-    DutyPresentation(const DutyRunnerContext& context, RunnerRandom& random, QObject* parent = nullptr);
+    DutyPresentation(const DutyRunnerServices& services, RunnerRandom& random, QObject* parent = nullptr);
     ~DutyPresentation() override;
 
     // Prepares the picture and the sounds (a random choice keeps its pick in `run`), resets
@@ -72,7 +72,7 @@ private:
     void giveUp(const std::string& message);
     void showDuties();
 
-    const DutyRunnerContext& context_;
+    const DutyRunnerServices& services_;
     RunnerRandom& random_;
     DutyRun run_;
     DutyAssignmentEngine::Counts counts_;

@@ -18,7 +18,6 @@
 #include "ui/RunnerSettingsPanel.h"
 #include "ui/SettingsLocation.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,17 +37,12 @@ bool readable(const MediaChoice& choice)
     return file.open(QIODevice::ReadOnly);
 }
 
-std::uint32_t clockSeed()
-{
-    return static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch());
-}
-
 } // namespace
 
-DutyStartWindow::DutyStartWindow(const DutyRunnerContext& context, QWidget* parent)
+DutyStartWindow::DutyStartWindow(const DutyRunnerServices& services, QWidget* parent)
     : QWidget(parent)
-    , context_(context)
-    , random_(clockSeed())
+    , services_(services)
+    , random_(services.seed())
 {
     setWindowTitle(gui::fromUtf8(dutyDrawTexts::StartWindowTitle));
     setFixedSize(Width, Height);
@@ -56,7 +50,7 @@ DutyStartWindow::DutyStartWindow(const DutyRunnerContext& context, QWidget* pare
 
     main_ = new QWidget(this);
     main_->setGeometry(0, 0, Width, Height);
-    options_ = new DutyRunOptionsGroup(context.dialogs, main_);
+    options_ = new DutyRunOptionsGroup(services.dialogs, main_);
     summary_ = new DutySummaryGroup(main_);
     startButton_ = new QPushButton(QStringLiteral("당번정하기 시작!"), main_);
     startButton_->setObjectName(QStringLiteral("startButton"));
@@ -77,7 +71,7 @@ DutyStartWindow::DutyStartWindow(const DutyRunnerContext& context, QWidget* pare
     connect(startButton_, &QPushButton::clicked, this, &DutyStartWindow::runCheck);
 
     createOverlays();
-    presentation_ = new DutyPresentation(context_, random_, this);
+    presentation_ = new DutyPresentation(services_, random_, this);
     connect(presentation_, &DutyPresentation::returnedToStart, this, &DutyStartWindow::returnFromPresentation);
     connect(presentation_, &DutyPresentation::quitRequested, this, &DutyStartWindow::quitRequested);
     gui::centreOnScreen(*this);
@@ -87,7 +81,7 @@ DutyStartWindow::~DutyStartWindow() = default;
 
 QString DutyStartWindow::settingsFile() const
 {
-    return SettingsLocation::filePath(context_.startFolder, RunnerSettings::DutyDrawFileName);
+    return SettingsLocation::filePath(services_.startFolder, RunnerSettings::DutyDrawFileName);
 }
 
 QWidget* DutyStartWindow::createTopBar()
@@ -124,10 +118,10 @@ QWidget* DutyStartWindow::createFileGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Kelvora 당번정하기 파일 열기"), main_);
     fileBox_ = new QLineEdit(QStringLiteral("(열어주세요)"), group);
-    fileBox_->setObjectName(QStringLiteral("fileBox"));
+    fileBox_->setObjectName(QStringLiteral("filePathBox"));
     fileBox_->setReadOnly(true);
     auto* browse = new QPushButton(QStringLiteral("찾아보기"), group);
-    browse->setObjectName(QStringLiteral("openButton"));
+    browse->setObjectName(QStringLiteral("openFileButton"));
     auto* editor = new QPushButton(QStringLiteral("당번정하기 편집기 실행"), group);
     editor->setObjectName(QStringLiteral("editorButton"));
     auto* fileRow = new QHBoxLayout;
@@ -160,7 +154,7 @@ void DutyStartWindow::createOverlays()
     connect(check_, &StartCheckPanel::startRequested, this, &DutyStartWindow::startLoading);
 
     loading_ = new LoadingPanel(QStringLiteral("당번정하기를 시작하기 위해 파일을 로드중입니다..!"),
-                                context_.startFolder, this);
+                                services_.startFolder, this);
     loading_->setGeometry((Width - 420) / 2, (Height - 120) / 2, 420, 120);
 }
 
@@ -175,7 +169,7 @@ void DutyStartWindow::openFile()
     request.filter = gui::fromUtf8(DutyDrawFile::Filter);
     request.defaultExtension = gui::fromUtf8(DutyDrawFile::Extension);
     request.promptOverwrite = false;
-    const QString path = context_.dialogs.openFile(this, request);
+    const QString path = services_.dialogs.openFile(this, request);
     if (!path.isEmpty())
         openPath(path);
 }
@@ -188,8 +182,8 @@ void DutyStartWindow::openPath(const QString& path)
     summary_->applyTo(document);
     const SectionReadResult result = DutyDrawFile::load(gui::localPath(path), document, DutyDrawFile::Reader::Runner);
     for (const std::string& message : result.messages)
-        context_.dialogs.message(this, gui::fromUtf8(dutyDrawTexts::Caption), QString::fromStdString(message),
-                                 result.opened ? Dialogs::Icon::Warning : Dialogs::Icon::Error);
+        services_.dialogs.message(this, gui::fromUtf8(dutyDrawTexts::Caption), QString::fromStdString(message),
+                                  result.opened ? Dialogs::Icon::Warning : Dialogs::Icon::Error);
     // A file that could not be opened leaves the path, the data and the start button of the
     // file opened before, so the start goes on with what the window shows.
     if (!result.opened)
@@ -204,13 +198,13 @@ void DutyStartWindow::openPath(const QString& path)
 
 void DutyStartWindow::startEditor()
 {
-    const QString program = BuiltInMedia::join(context_.programFolder, gui::fromUtf8(dutyDrawTexts::EditorProgram));
-    if (context_.modules.start(program, context_.startFolder)) {
+    const QString program = BuiltInMedia::join(services_.programFolder, gui::fromUtf8(dutyDrawTexts::EditorProgram));
+    if (services_.modules.start(program, services_.startFolder)) {
         emit quitRequested();
         return;
     }
-    context_.dialogs.message(this, gui::fromUtf8(dutyDrawTexts::Caption), ModuleStarter::failureText(program),
-                             Dialogs::Icon::Error);
+    services_.dialogs.message(this, gui::fromUtf8(dutyDrawTexts::Caption), ModuleStarter::failureText(program),
+                              Dialogs::Icon::Error);
 }
 
 void DutyStartWindow::runCheck()
@@ -240,7 +234,7 @@ void DutyStartWindow::startLoading()
     check_->hide();
     loading_->show();
     loading_->raise();
-    QTimer::singleShot(context_.timings.loadingMs, this, &DutyStartWindow::launch);
+    QTimer::singleShot(services_.timings.loadingMs, this, &DutyStartWindow::launch);
 }
 
 void DutyStartWindow::launch()

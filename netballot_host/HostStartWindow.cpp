@@ -39,10 +39,7 @@ QLabel* hint(const QString& text, QWidget* parent)
 
 } // namespace
 
-HostStartWindow::HostStartWindow(const HostServices& services, const HostFolders& folders, QWidget* parent)
-    : QWidget(parent)
-    , services_(services)
-    , folders_(folders)
+HostStartWindow::HostStartWindow(const HostServices& services, QWidget* parent) : QWidget(parent), services_(services)
 {
     setWindowTitle(gui::fromUtf8(hostTexts::Title));
     setFixedSize(Width, Height);
@@ -86,7 +83,7 @@ HostStartWindow::HostStartWindow(const HostServices& services, const HostFolders
     layout->addLayout(groups, 1);
     layout->addLayout(bottom);
 
-    help_ = new HelpPanel(services_.pages, folders_.helpPage, folders_.program, this);
+    help_ = new HelpPanel(services_.pages, services_.helpPage, services_.programFolder, this);
     help_->setGeometry(rect().adjusted(20, 20, -20, -20));
     help_->hide();
 
@@ -245,8 +242,8 @@ void HostStartWindow::showDocument(const QString& path)
 
 void HostStartWindow::startEditor()
 {
-    const QString program = QDir(folders_.program).filePath(QStringLiteral("ballot_edit"));
-    if (!services_.starter.start(program, folders_.start)) {
+    const QString program = QDir(services_.programFolder).filePath(QStringLiteral("ballot_edit"));
+    if (!services_.modules.start(program, services_.startFolder)) {
         showMessage(ModuleStarter::failureText(program), Dialogs::Icon::Error);
         return;
     }
@@ -278,7 +275,7 @@ void HostStartWindow::startVote()
     setup.shownPort = port_->text();
     setup.music = music_->choice();
     setup.soundsOff = soundsOff_->isChecked();
-    setup.startFolder = folders_.start;
+    setup.startFolder = services_.startFolder;
     setup.quietMsBeforeEarlyEnd = services_.quietMsBeforeEarlyEnd;
     setup.webLimits = services_.webLimits;
     if (roll_->isChecked())

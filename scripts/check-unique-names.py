@@ -174,9 +174,11 @@ def main():
     files = 0
     for root in args.roots:
         for dirpath, dirnames, filenames in os.walk(root):
+            # Build folders (whatever their name) hold generated sources, not the tree's.
             dirnames[:] = sorted(
                 d for d in dirnames
-                if not d.startswith((".", "build")) and os.path.realpath(os.path.join(dirpath, d)) not in skipped)
+                if not d.startswith(".") and os.path.realpath(os.path.join(dirpath, d)) not in skipped
+                and not os.path.exists(os.path.join(dirpath, d, "CMakeCache.txt")))
             for name in sorted(filenames):
                 if name.endswith(SOURCE_SUFFIXES):
                     path = os.path.join(dirpath, name)

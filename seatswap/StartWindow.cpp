@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,14 +46,13 @@ SeatingSettingsGroup::Options runSettingsOptions()
 
 } // namespace
 
-StartWindow::StartWindow(Dialogs& dialogs, const DateSource& dates, ModuleStarter& starter, SoundPlayerFactory players,
-                         const QString& programFolder, QWidget* parent)
+StartWindow::StartWindow(const RunnerServices& services, QWidget* parent)
     : QWidget(parent)
-    , dialogs_(dialogs)
-    , dates_(dates)
-    , starter_(starter)
-    , programFolder_(programFolder)
-    , random_(static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()))
+    , dialogs_(services.dialogs)
+    , dates_(services.dates)
+    , starter_(services.modules)
+    , programFolder_(services.programFolder)
+    , random_(services.seed())
 {
     setWindowTitle(QStringLiteral("Kelvora 자리바꾸기 시작"));
     setFixedSize(772, 487);
@@ -134,7 +132,7 @@ StartWindow::StartWindow(Dialogs& dialogs, const DateSource& dates, ModuleStarte
     connect(check_->closeButton(), &QPushButton::clicked, this, &StartWindow::closeCheck);
     connect(check_->startButton(), &QPushButton::clicked, this, &StartWindow::startPressed);
 
-    presentation_ = new PresentationWindow(dialogs_, dates_, random_, std::move(players), programFolder_);
+    presentation_ = new PresentationWindow(dialogs_, dates_, random_, services.sounds, programFolder_);
     display_ = std::make_unique<PresentationDisplay>(presentation_);
     display_->setWindowTitle(QString::fromUtf8(PresentationWindow::Caption));
     presentation_->setDialogParent(display_.get());
@@ -153,10 +151,11 @@ QWidget* StartWindow::buildOpenGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Kelvora 자리바꾸기 파일 열기"), mainPanel_);
     path_ = new QLineEdit(QStringLiteral("(열어주세요)"), group);
-    path_->setObjectName(QStringLiteral("PathBox"));
+    path_->setObjectName(QStringLiteral("filePathBox"));
     path_->setReadOnly(true);
     path_->setGeometry(10, 24, 262, 24);
     auto* browseButton = new QPushButton(QStringLiteral("찾아보기"), group);
+    browseButton->setObjectName(QStringLiteral("openFileButton"));
     browseButton->setGeometry(278, 22, 72, 28);
     textLabel(QStringLiteral("자리바꾸기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"), group,
               QRect(10, 54, 340, 20));

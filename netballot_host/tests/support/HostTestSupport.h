@@ -97,9 +97,12 @@ public:
     explicit HostFixture(int quietMsBeforeEarlyEnd = HostVoteSession::QuietMsBeforeEarlyEnd,
                          const WebLimits& webLimits = {})
         : dates(CivilDate {2026, 12, 15})
-        , window({dialogs, dates, starter, pages, RecordingPlayer::factory(soundLog, 1000),
-                  VoteRevealTiming().dividedBy(10), quietMsBeforeEarlyEnd, webLimits},
-                 {dir.path(), dir.path(), QUrl(QStringLiteral("http://site.invalid/kelvora2/help"))})
+        , window({{dialogs, starter, dates, RecordingPlayer::factory(soundLog, 1000), dir.path(), dir.path()},
+                  pages,
+                  QUrl(QStringLiteral("http://site.invalid/kelvora2/help")),
+                  VoteRevealTiming().dividedBy(10),
+                  quietMsBeforeEarlyEnd,
+                  webLimits})
     {
         window.show();
     }
