@@ -9,6 +9,7 @@
 
 #include "core/VoteBounds.h"
 #include "core/VoteFile.h"
+#include "ui/FileRequests.h"
 #include "ui/MediaChoiceGroup.h"
 #include "ui/PresentationDisplay.h"
 #include "ui/RunnerSettingsPanel.h"
@@ -25,11 +26,6 @@
 
 namespace kelvora {
 namespace {
-
-std::string localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 QLabel* label(const QString& caption, QWidget* parent, const QRect& geometry)
 {
@@ -157,7 +153,7 @@ void VoteStartWindow::createPanels()
     settings_->setObjectName(QStringLiteral("settingsPanel"));
     const QString settingsFile = SettingsLocation::filePath(services_.startFolder, RunnerSettings::VoteFileName);
     settings_->setSettingsFile(settingsFile);
-    settings_->load(RunnerSettings::load(localPath(settingsFile)));
+    settings_->load(RunnerSettings::load(gui::localPath(settingsFile)));
     settings_->move((Width - settings_->width()) / 2, (Height - settings_->height()) / 2);
     settings_->hide();
 
@@ -168,11 +164,8 @@ void VoteStartWindow::createPanels()
 
 void VoteStartWindow::openFile()
 {
-    Dialogs::FileRequest request;
-    request.filter = gui::fromUtf8(VoteFile::Filter);
-    request.defaultExtension = gui::fromUtf8(VoteFile::Extension);
-    request.initialPath = path_;
-    const QString path = services_.dialogs.openFile(this, request);
+    const QString path = services_.dialogs.openFile(this,
+                                                    fileRequests::toOpen(VoteFile::Filter, VoteFile::Extension, path_));
     if (!path.isEmpty())
         openPath(path);
 }
@@ -181,7 +174,7 @@ void VoteStartWindow::openPath(const QString& path)
 {
     // The reader leaves what a file lacks as it was, so it reads into what is loaded.
     VoteDocument document = document_;
-    const SectionReadResult result = VoteFile::load(localPath(path), document, VoteFile::Reader::Runner);
+    const SectionReadResult result = VoteFile::load(gui::localPath(path), document, VoteFile::Reader::Runner);
     for (const std::string& message : result.messages)
         showMessage(gui::fromUtf8(voteRunnerTexts::Caption), QString::fromStdString(message),
                     result.opened ? Dialogs::Icon::Warning : Dialogs::Icon::Error);

@@ -11,6 +11,7 @@
 #include "ui/BuiltInMedia.h"
 #include "ui/DateLabel.h"
 #include "ui/Dialogs.h"
+#include "ui/FileRequests.h"
 #include "ui/FittedTextLabel.h"
 #include "ui/GuiTools.h"
 #include "ui/PresentationDisplay.h"
@@ -317,10 +318,8 @@ void DutyPresentation::onSlideUp()
 
 void DutyPresentation::save()
 {
-    Dialogs::FileRequest request;
-    request.filter = QString::fromUtf8(DutyDrawFile::Filter);
-    request.defaultExtension = QString::fromUtf8(DutyDrawFile::Extension);
-    const QString path = services_.dialogs.saveFile(display_, request);
+    const QString path = services_.dialogs.saveFile(
+        display_, fileRequests::toSave(DutyDrawFile::Filter, DutyDrawFile::Extension));
     if (path.isEmpty())
         return;
     const SaveResult result = DutyDrawFile::save(gui::localPath(path), run_.document, services_.dates.today());

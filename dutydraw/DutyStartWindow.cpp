@@ -11,6 +11,7 @@
 #include "core/DutyDrawFile.h"
 #include "ui/BuiltInMedia.h"
 #include "ui/Dialogs.h"
+#include "ui/FileRequests.h"
 #include "ui/GuiTools.h"
 #include "ui/MediaChoiceGroup.h"
 #include "ui/ModuleStarter.h"
@@ -165,11 +166,8 @@ void DutyStartWindow::setMainEnabled(bool enabled)
 
 void DutyStartWindow::openFile()
 {
-    Dialogs::FileRequest request;
-    request.filter = gui::fromUtf8(DutyDrawFile::Filter);
-    request.defaultExtension = gui::fromUtf8(DutyDrawFile::Extension);
-    request.promptOverwrite = false;
-    const QString path = services_.dialogs.openFile(this, request);
+    const QString path = services_.dialogs.openFile(
+        this, fileRequests::toOpen(DutyDrawFile::Filter, DutyDrawFile::Extension));
     if (!path.isEmpty())
         openPath(path);
 }

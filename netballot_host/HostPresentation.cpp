@@ -19,6 +19,7 @@
 
 #include "core/Cp949.h"
 #include "core/VoteResultFile.h"
+#include "ui/FileRequests.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -404,11 +405,8 @@ void HostPresentation::revealResult()
 
 void HostPresentation::saveResult()
 {
-    Dialogs::FileRequest request;
-    request.filter = gui::fromUtf8(VoteResultFile::Filter);
-    request.defaultExtension = gui::fromUtf8(VoteResultFile::Extension);
-    request.promptOverwrite = true;
-    const QString path = dialogs_.saveFile(display_.get(), request);
+    const QString path = dialogs_.saveFile(display_.get(),
+                                           fileRequests::toSave(VoteResultFile::Filter, VoteResultFile::Extension));
     if (path.isEmpty())
         return;
     const CivilDate today = dates_.today();

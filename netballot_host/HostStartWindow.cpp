@@ -12,6 +12,7 @@
 #include "ui/ModuleStarter.h"
 
 #include "core/VoteFile.h"
+#include "ui/FileRequests.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -202,11 +203,7 @@ QWidget* HostStartWindow::createAdvancedGroup()
 
 void HostStartWindow::openFile()
 {
-    Dialogs::FileRequest request;
-    request.filter = gui::fromUtf8(VoteFile::Filter);
-    request.defaultExtension = gui::fromUtf8(VoteFile::Extension);
-    request.promptOverwrite = false;
-    const QString path = services_.dialogs.openFile(this, request);
+    const QString path = services_.dialogs.openFile(this, fileRequests::toOpen(VoteFile::Filter, VoteFile::Extension));
     if (!path.isEmpty())
         openPath(path);
 }

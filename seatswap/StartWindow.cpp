@@ -7,6 +7,7 @@
 
 #include "seatswap/SeatEngine.h"
 #include "ui/BuiltInMedia.h"
+#include "ui/FileRequests.h"
 #include "ui/HintLabel.h"
 #include "ui/MediaChoiceGroup.h"
 #include "ui/PresentationDisplay.h"
@@ -168,11 +169,8 @@ QWidget* StartWindow::buildOpenGroup()
 
 void StartWindow::openFile()
 {
-    Dialogs::FileRequest request;
-    request.filter = QString::fromUtf8(SeatChangeFile::Filter);
-    request.defaultExtension = QString::fromUtf8(SeatChangeFile::Extension);
-    request.promptOverwrite = false;
-    const QString path = dialogs_.openFile(this, request);
+    const QString path = dialogs_.openFile(this,
+                                           fileRequests::toOpen(SeatChangeFile::Filter, SeatChangeFile::Extension));
     if (!path.isEmpty())
         openPath(path);
 }
