@@ -9,6 +9,7 @@
 
 #include "core/VoteBounds.h"
 #include "core/VoteFile.h"
+#include "ui/FileRequests.h"
 #include "ui/MediaChoiceGroup.h"
 #include "ui/PresentationDisplay.h"
 #include "ui/RunnerSettingsPanel.h"
@@ -28,14 +29,6 @@
 #include <QVBoxLayout>
 
 namespace kelvora {
-namespace {
-
-std::string localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-} // namespace
 
 VoteStartWindow::VoteStartWindow(VoteRunnerServices& services, QWidget* parent)
     : QWidget(parent)
@@ -119,11 +112,11 @@ QGroupBox* VoteStartWindow::createFileGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Kelvora 투표하기 파일 열기"), contents_);
     fileBox_ = new QLineEdit(QString::fromUtf8(MediaChoice::NoPath), group);
-    fileBox_->setObjectName(QStringLiteral("fileBox"));
+    fileBox_->setObjectName(QStringLiteral("filePathBox"));
     fileBox_->setReadOnly(true);
     fileBox_->setMinimumHeight(26);
     auto* browse = new QPushButton(QStringLiteral("찾아보기"), group);
-    browse->setObjectName(QStringLiteral("openFile"));
+    browse->setObjectName(QStringLiteral("openFileButton"));
     browse->setMinimumSize(88, 26);
     auto* question = gui::plainLabel(QStringLiteral("투표하기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"),
                                      group);
@@ -213,7 +206,7 @@ void VoteStartWindow::createPanels(QGridLayout& whole)
     settings_->setObjectName(QStringLiteral("settingsPanel"));
     const QString settingsFile = SettingsLocation::filePath(services_.startFolder, RunnerSettings::VoteFileName);
     settings_->setSettingsFile(settingsFile);
-    settings_->load(RunnerSettings::load(localPath(settingsFile)));
+    settings_->load(RunnerSettings::load(gui::localPath(settingsFile)));
     settings_->stageScreen()->setSettingsFile(SettingsLocation::stageScreenFile(services_.startFolder));
     settings_->stageScreen()->load();
     settings_->hide();
@@ -227,11 +220,8 @@ void VoteStartWindow::createPanels(QGridLayout& whole)
 
 void VoteStartWindow::openFile()
 {
-    Dialogs::FileRequest request;
-    request.filter = gui::fromUtf8(VoteFile::Filter);
-    request.defaultExtension = gui::fromUtf8(VoteFile::Extension);
-    request.initialPath = path_;
-    const QString path = services_.dialogs.openFile(this, request);
+    const QString path = services_.dialogs.openFile(this,
+                                                    fileRequests::toOpen(VoteFile::Filter, VoteFile::Extension, path_));
     if (!path.isEmpty())
         openPath(path);
 }
@@ -240,7 +230,7 @@ void VoteStartWindow::openPath(const QString& path)
 {
     // The reader leaves what a file lacks as it was, so it reads into what is loaded.
     VoteDocument document = document_;
-    const SectionReadResult result = VoteFile::load(localPath(path), document, VoteFile::Reader::Runner);
+    const SectionReadResult result = VoteFile::load(gui::localPath(path), document, VoteFile::Reader::Runner);
     for (const std::string& message : result.messages)
         showMessage(gui::fromUtf8(voteRunnerTexts::Caption), QString::fromStdString(message),
                     result.opened ? Dialogs::Icon::Warning : Dialogs::Icon::Error);

@@ -12,10 +12,10 @@
 #include "core/FileMessages.h"
 #include "core/VoteBounds.h"
 #include "core/VoteResultFile.h"
+#include "ui/FileRequests.h"
 #include "ui/TitleStrip.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -27,11 +27,6 @@ namespace kelvora {
 namespace {
 
 constexpr int TopBarHeight = 44;
-
-std::string localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 } // namespace
 
@@ -73,7 +68,7 @@ QWidget* ResultViewerWindow::createTopBar()
     logo->setFixedSize(36, 36);
     logo->setStyleSheet(QStringLiteral("border-radius: 18px; background: #3c64a0; color: white; font-weight: bold;"));
     auto* open = new QPushButton(QStringLiteral("열기"), bar);
-    open->setObjectName(QStringLiteral("openButton"));
+    open->setObjectName(QStringLiteral("openFileButton"));
     auto* csv = new QPushButton(QStringLiteral("CSV 저장"), bar);
     csv->setObjectName(QStringLiteral("csvButton"));
     auto* picture = new QPushButton(QStringLiteral("그림 저장"), bar);
@@ -136,12 +131,8 @@ void ResultViewerWindow::showItem(int item)
 
 void ResultViewerWindow::openFile()
 {
-    Dialogs::FileRequest request;
-    request.filter = gui::fromUtf8(VoteResultFile::Filter);
-    request.defaultExtension = gui::fromUtf8(VoteResultFile::Extension);
-    request.initialPath = path_;
-    request.promptOverwrite = false;
-    const QString path = dialogs_.openFile(this, request);
+    const QString path = dialogs_.openFile(
+        this, fileRequests::toOpen(VoteResultFile::Filter, VoteResultFile::Extension, path_));
     if (!path.isEmpty())
         openPath(path);
 }
@@ -149,7 +140,7 @@ void ResultViewerWindow::openFile()
 void ResultViewerWindow::openPath(const QString& path)
 {
     VoteResult read = result_;
-    const VoteResultFile::ReadResult outcome = VoteResultFile::load(localPath(path), read);
+    const VoteResultFile::ReadResult outcome = VoteResultFile::load(gui::localPath(path), read);
     if (!outcome.opened) {
         // Said aloud: a broken file must not look like an empty result.
         showMessage(gui::fromUtf8(messages::OpenError), Dialogs::Icon::Error);
@@ -262,12 +253,7 @@ void ResultViewerWindow::drawPage(QPainter& painter)
 
 QString ResultViewerWindow::askSavePath(const char* filter, const char* extension)
 {
-    Dialogs::FileRequest request;
-    request.filter = gui::fromUtf8(filter);
-    request.defaultExtension = gui::fromUtf8(extension);
-    request.initialPath = exportPath_;
-    request.promptOverwrite = true;
-    const QString path = dialogs_.saveFile(this, request);
+    const QString path = dialogs_.saveFile(this, fileRequests::toSave(filter, extension, exportPath_));
     if (!path.isEmpty())
         exportPath_ = path;
     return path;
@@ -275,7 +261,7 @@ QString ResultViewerWindow::askSavePath(const char* filter, const char* extensio
 
 bool ResultViewerWindow::writeFile(const QString& path, const std::string& bytes)
 {
-    if (saveFileAtomically(localPath(path), bytes))
+    if (saveFileAtomically(gui::localPath(path), bytes))
         return true;
     showMessage(gui::fromUtf8(messages::SaveError), Dialogs::Icon::Error);
     return false;

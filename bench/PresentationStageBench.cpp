@@ -128,7 +128,8 @@ struct Stage {
     ScriptedDialogs dialogs;
     FixedDateSource dates {CivilDate {2026, 12, 15}};
     NoStarter starter;
-    StartWindow window {dialogs, dates, starter, MediaPlayer::factory(), QStringLiteral(KELVORA_PROGRAM_DIR)};
+    StartWindow window {{dialogs, starter, dates, MediaPlayer::factory(), QStringLiteral(KELVORA_PROGRAM_DIR),
+                         QStringLiteral(KELVORA_PROGRAM_DIR)}};
     PaintCounter counter;
 
     explicit Stage(const QString& file = QStringLiteral(KELVORA_SAMPLES "/seats.kvc"))
@@ -138,7 +139,7 @@ struct Stage {
         screen.windowMode = false;
         window.settingsPanel()->load(screen);
         window.show();
-        window.openFile(file);
+        window.openPath(file);
         window.runSettings()->methodList()->setCurrentIndex(SeatingSettings::AutoShuffle);
         window.runSettings()->speedSlider()->setValue(1);
         window.startButton()->click();

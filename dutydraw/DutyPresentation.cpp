@@ -11,12 +11,12 @@
 #include "ui/BuiltInMedia.h"
 #include "ui/DateLabel.h"
 #include "ui/Dialogs.h"
+#include "ui/FileRequests.h"
 #include "ui/FittedTextLabel.h"
 #include "ui/GuiTools.h"
 #include "ui/PresentationDisplay.h"
 #include "ui/RunnerSounds.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -49,17 +49,17 @@ void setOneShot(QTimer& timer, int interval)
 
 } // namespace
 
-DutyPresentation::DutyPresentation(const DutyRunnerContext& context, RunnerRandom& random, QObject* parent)
+DutyPresentation::DutyPresentation(const DutyRunnerServices& services, RunnerRandom& random, QObject* parent)
     : QObject(parent)
-    , context_(context)
+    , services_(services)
     , random_(random)
-    , stage_(new DutyStage(context.startFolder))
+    , stage_(new DutyStage(services.startFolder))
     , display_(new PresentationDisplay(stage_))
-    , sounds_(new RunnerSounds(RunnerSounds::Runner::DutyDraw, context.sounds, this))
+    , sounds_(new RunnerSounds(RunnerSounds::Runner::DutyDraw, services.sounds, this))
 {
     display_->setWindowTitle(QString::fromUtf8(dutyDrawTexts::Title));
     display_->setPresenterStage(this);
-    const DutyTimings& timings = context.timings;
+    const DutyTimings& timings = services.timings;
     setOneShot(intro_, timings.introMs);
     setOneShot(music_, timings.musicMs);
     setOneShot(logo_, timings.logoMs);
@@ -102,7 +102,7 @@ void DutyPresentation::start(DutyRun& run)
     // The picture draws first, then the music, from the same generator.
     run_ = run;
     preparePicture();
-    sounds_->prepare(run_.document.music, context_.startFolder, random_, run_.settings.soundsOff);
+    sounds_->prepare(run_.document.music, services_.startFolder, random_, run_.settings.soundsOff);
     run.document.music = run_.document.music;
     run.document.picture = run_.document.picture;
 
@@ -113,8 +113,8 @@ void DutyPresentation::start(DutyRun& run)
 
     // In window mode the display fits itself to the screen and centres itself, frame and all.
     display_->enter(QSize(DutyStage::Width, DutyStage::Height), run_.settings.windowMode);
-    random_.seed(static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()));
-    stage_->dateLabel()->showDate(context_.dates.today());
+    random_.seed(services_.seed());
+    stage_->dateLabel()->showDate(services_.dates.today());
     intro_.start();
 }
 
@@ -124,7 +124,7 @@ void DutyPresentation::preparePicture()
     QPixmap picture;
     if (resolved) {
         const QString file = QString::fromStdString(*resolved);
-        picture.load(run_.document.picture.custom ? file : BuiltInMedia::locate(context_.startFolder, file));
+        picture.load(run_.document.picture.custom ? file : BuiltInMedia::locate(services_.startFolder, file));
     }
     stage_->setBackground(picture);
 }
@@ -359,17 +359,15 @@ void DutyPresentation::onSlideUp()
 
 void DutyPresentation::save()
 {
-    Dialogs::FileRequest request;
-    request.filter = QString::fromUtf8(DutyDrawFile::Filter);
-    request.defaultExtension = QString::fromUtf8(DutyDrawFile::Extension);
-    const QString path = context_.dialogs.saveFile(display_, request);
+    const QString path = services_.dialogs.saveFile(
+        display_, fileRequests::toSave(DutyDrawFile::Filter, DutyDrawFile::Extension));
     if (path.isEmpty())
         return;
-    const SaveResult result = DutyDrawFile::save(gui::localPath(path), run_.document, context_.dates.today());
+    const SaveResult result = DutyDrawFile::save(gui::localPath(path), run_.document, services_.dates.today());
     if (result)
-        context_.dialogs.message(display_, caption(), QStringLiteral("저장 성공!"), Dialogs::Icon::Information);
+        services_.dialogs.message(display_, caption(), QStringLiteral("저장 성공!"), Dialogs::Icon::Information);
     else
-        context_.dialogs.message(display_, caption(), QString::fromStdString(result.message), Dialogs::Icon::Error);
+        services_.dialogs.message(display_, caption(), QString::fromStdString(result.message), Dialogs::Icon::Error);
 }
 
 void DutyPresentation::backToStart()
@@ -389,7 +387,7 @@ void DutyPresentation::backToStart()
 void DutyPresentation::giveUp(const std::string& message)
 {
     stopEverything();
-    context_.dialogs.message(display_, caption(), QString::fromStdString(message), Dialogs::Icon::Warning);
+    services_.dialogs.message(display_, caption(), QString::fromStdString(message), Dialogs::Icon::Warning);
     display_->hide();
     emit returnedToStart();
 }

@@ -2,7 +2,7 @@
 
 #include "dutydraw/DutyAssignmentEngine.h"
 #include "dutydraw/DutyRun.h"
-#include "dutydraw/DutyRunnerContext.h"
+#include "dutydraw/DutyRunnerServices.h"
 #include "dutydraw/OneByOneDutyDraw.h"
 
 #include "core/RunnerRandom.h"
@@ -27,7 +27,7 @@ class DutyPresentation : public QObject, public PresenterStage {
     Q_OBJECT
 
 public:
-    DutyPresentation(const DutyRunnerContext& context, RunnerRandom& random, QObject* parent = nullptr);
+    DutyPresentation(const DutyRunnerServices& services, RunnerRandom& random, QObject* parent = nullptr);
     ~DutyPresentation() override;
 
     // Prepares the picture and the sounds (a random choice keeps its pick in `run`), resets
@@ -82,7 +82,7 @@ private:
     void giveUp(const std::string& message);
     void showDuties();
 
-    const DutyRunnerContext& context_;
+    const DutyRunnerServices& services_;
     RunnerRandom& random_;
     DutyRun run_;
     DutyAssignmentEngine::Counts counts_;

@@ -11,6 +11,7 @@
 #include "core/DutyDrawFile.h"
 #include "ui/BuiltInMedia.h"
 #include "ui/Dialogs.h"
+#include "ui/FileRequests.h"
 #include "ui/GuiTools.h"
 #include "ui/MediaChoiceGroup.h"
 #include "ui/ModuleStarter.h"
@@ -19,7 +20,6 @@
 #include "ui/SettingsLocation.h"
 #include "ui/StageScreenPicker.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,17 +39,12 @@ bool readable(const MediaChoice& choice)
     return file.open(QIODevice::ReadOnly);
 }
 
-std::uint32_t clockSeed()
-{
-    return static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch());
-}
-
 } // namespace
 
-DutyStartWindow::DutyStartWindow(const DutyRunnerContext& context, QWidget* parent)
+DutyStartWindow::DutyStartWindow(const DutyRunnerServices& services, QWidget* parent)
     : QWidget(parent)
-    , context_(context)
-    , random_(clockSeed())
+    , services_(services)
+    , random_(services.seed())
 {
     setWindowTitle(gui::fromUtf8(dutyDrawTexts::StartWindowTitle));
     setFixedSize(Width, Height);
@@ -57,7 +52,7 @@ DutyStartWindow::DutyStartWindow(const DutyRunnerContext& context, QWidget* pare
 
     main_ = new QWidget(this);
     main_->setGeometry(0, 0, Width, Height);
-    options_ = new DutyRunOptionsGroup(context.dialogs, main_);
+    options_ = new DutyRunOptionsGroup(services.dialogs, main_);
     summary_ = new DutySummaryGroup(main_);
     startButton_ = new QPushButton(QStringLiteral("당번정하기 시작!"), main_);
     startButton_->setObjectName(QStringLiteral("startButton"));
@@ -78,7 +73,7 @@ DutyStartWindow::DutyStartWindow(const DutyRunnerContext& context, QWidget* pare
     connect(startButton_, &QPushButton::clicked, this, &DutyStartWindow::runCheck);
 
     createOverlays();
-    presentation_ = new DutyPresentation(context_, random_, this);
+    presentation_ = new DutyPresentation(services_, random_, this);
     presentation_->display()->setTeacherWindow(this);
     presentation_->display()->setScreenSettingFile(settings_->stageScreen()->settingsFile());
     connect(presentation_, &DutyPresentation::returnedToStart, this, &DutyStartWindow::returnFromPresentation);
@@ -90,7 +85,7 @@ DutyStartWindow::~DutyStartWindow() = default;
 
 QString DutyStartWindow::settingsFile() const
 {
-    return SettingsLocation::filePath(context_.startFolder, RunnerSettings::DutyDrawFileName);
+    return SettingsLocation::filePath(services_.startFolder, RunnerSettings::DutyDrawFileName);
 }
 
 QWidget* DutyStartWindow::createTopBar()
@@ -127,10 +122,10 @@ QWidget* DutyStartWindow::createFileGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Kelvora 당번정하기 파일 열기"), main_);
     fileBox_ = new QLineEdit(QStringLiteral("(열어주세요)"), group);
-    fileBox_->setObjectName(QStringLiteral("fileBox"));
+    fileBox_->setObjectName(QStringLiteral("filePathBox"));
     fileBox_->setReadOnly(true);
     auto* browse = new QPushButton(QStringLiteral("찾아보기"), group);
-    browse->setObjectName(QStringLiteral("openButton"));
+    browse->setObjectName(QStringLiteral("openFileButton"));
     auto* editor = new QPushButton(QStringLiteral("당번정하기 편집기 실행"), group);
     editor->setObjectName(QStringLiteral("editorButton"));
     auto* fileRow = new QHBoxLayout;
@@ -165,7 +160,7 @@ void DutyStartWindow::createOverlays()
     connect(check_, &StartCheckPanel::startRequested, this, &DutyStartWindow::startLoading);
 
     loading_ = new LoadingPanel(QStringLiteral("당번정하기를 시작하기 위해 파일을 로드중입니다..!"),
-                                context_.startFolder, this);
+                                services_.startFolder, this);
     loading_->setGeometry((Width - 420) / 2, (Height - 120) / 2, 420, 120);
 }
 
@@ -176,11 +171,8 @@ void DutyStartWindow::setMainEnabled(bool enabled)
 
 void DutyStartWindow::openFile()
 {
-    Dialogs::FileRequest request;
-    request.filter = gui::fromUtf8(DutyDrawFile::Filter);
-    request.defaultExtension = gui::fromUtf8(DutyDrawFile::Extension);
-    request.promptOverwrite = false;
-    const QString path = context_.dialogs.openFile(this, request);
+    const QString path = services_.dialogs.openFile(
+        this, fileRequests::toOpen(DutyDrawFile::Filter, DutyDrawFile::Extension));
     if (!path.isEmpty())
         openPath(path);
 }
@@ -193,8 +185,8 @@ void DutyStartWindow::openPath(const QString& path)
     summary_->applyTo(document);
     const SectionReadResult result = DutyDrawFile::load(gui::localPath(path), document, DutyDrawFile::Reader::Runner);
     for (const std::string& message : result.messages)
-        context_.dialogs.message(this, gui::fromUtf8(dutyDrawTexts::Caption), QString::fromStdString(message),
-                                 result.opened ? Dialogs::Icon::Warning : Dialogs::Icon::Error);
+        services_.dialogs.message(this, gui::fromUtf8(dutyDrawTexts::Caption), QString::fromStdString(message),
+                                  result.opened ? Dialogs::Icon::Warning : Dialogs::Icon::Error);
     // A file that could not be opened leaves the path, the data and the start button of the
     // file opened before, so the start goes on with what the window shows.
     if (!result.opened)
@@ -209,13 +201,13 @@ void DutyStartWindow::openPath(const QString& path)
 
 void DutyStartWindow::startEditor()
 {
-    const QString program = BuiltInMedia::join(context_.programFolder, gui::fromUtf8(dutyDrawTexts::EditorProgram));
-    if (context_.modules.start(program, context_.startFolder)) {
+    const QString program = BuiltInMedia::join(services_.programFolder, gui::fromUtf8(dutyDrawTexts::EditorProgram));
+    if (services_.modules.start(program, services_.startFolder)) {
         emit quitRequested();
         return;
     }
-    context_.dialogs.message(this, gui::fromUtf8(dutyDrawTexts::Caption), ModuleStarter::failureText(program),
-                             Dialogs::Icon::Error);
+    services_.dialogs.message(this, gui::fromUtf8(dutyDrawTexts::Caption), ModuleStarter::failureText(program),
+                              Dialogs::Icon::Error);
 }
 
 void DutyStartWindow::runCheck()
@@ -245,7 +237,7 @@ void DutyStartWindow::startLoading()
     check_->hide();
     loading_->show();
     loading_->raise();
-    QTimer::singleShot(context_.timings.loadingMs, this, &DutyStartWindow::launch);
+    QTimer::singleShot(services_.timings.loadingMs, this, &DutyStartWindow::launch);
 }
 
 void DutyStartWindow::launch()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dutydraw/DutyRun.h"
-#include "dutydraw/DutyRunnerContext.h"
+#include "dutydraw/DutyRunnerServices.h"
 
 #include "core/RunnerRandom.h"
 
@@ -29,7 +29,7 @@ public:
     static constexpr int Width = 772;
     static constexpr int Height = 472;
 
-    explicit DutyStartWindow(const DutyRunnerContext& context, QWidget* parent = nullptr);
+    explicit DutyStartWindow(const DutyRunnerServices& services, QWidget* parent = nullptr);
     ~DutyStartWindow() override;
 
     // The data of the file opened last, as read.
@@ -59,7 +59,7 @@ private:
     void launch();
     void returnFromPresentation();
 
-    const DutyRunnerContext& context_;
+    const DutyRunnerServices& services_;
     RunnerRandom random_;
     DutyDrawDocument loaded_;
 

@@ -1,4 +1,3 @@
-#include "core/SiteSettings.h"
 #include "kelvora/LauncherArt.h"
 #include "kelvora/LauncherWindow.h"
 #include "ui/ApplicationSetup.h"
@@ -7,13 +6,12 @@
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QSystemTrayIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    kelvora::setUpApplication(app);
+    kelvora::ApplicationSetup::setUp(app);
     kelvora::LauncherWindow::nameApplication();
     QApplication::setWindowIcon(kelvora::LauncherArt::applicationIcon());
     // The window may live hidden in the tray; closing the tray menu must not end the program.
@@ -22,10 +20,8 @@ int main(int argc, char* argv[])
     kelvora::QtDialogs dialogs;
     kelvora::ProcessModuleStarter modules;
     kelvora::DesktopPageOpener pages;
-    const kelvora::LauncherServices services {
-        dialogs, modules, pages,
-        kelvora::SiteSettings::load(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()),
-        QSystemTrayIcon::isSystemTrayAvailable()};
+    const kelvora::LauncherServices services {dialogs, modules, pages, kelvora::ApplicationSetup::siteSettings(),
+                                              QSystemTrayIcon::isSystemTrayAvailable()};
     kelvora::LauncherWindow window(services);
     QObject::connect(&window, &kelvora::LauncherWindow::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
     window.show();

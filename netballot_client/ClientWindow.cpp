@@ -2,10 +2,10 @@
 
 #include "netballot_client/AdminPanel.h"
 #include "netballot_client/ClientTexts.h"
+#include "netballot_client/ClientVotingPanel.h"
 #include "netballot_client/ConnectPanel.h"
 #include "netballot_client/ConnectionErrorText.h"
 #include "netballot_client/NoticePanel.h"
-#include "netballot_client/VotingPanel.h"
 #include "netballot_client/engine/AddressCheck.h"
 #include "ui/GuiTools.h"
 #include "ui/PageOpener.h"
@@ -40,7 +40,7 @@ ClientWindow::ClientWindow(Dialogs& dialogs, PageOpener& pages, const QUrl& upda
     panels_ = new QStackedWidget(this);
     panels_->setFrameShape(QFrame::StyledPanel);
     connect_ = new ConnectPanel(panels_);
-    voting_ = new VotingPanel(panels_);
+    voting_ = new ClientVotingPanel(panels_);
     thanks_ = new NoticePanel(
         QStringLiteral("투표에 참여해 주셔서 감사합니다"),
         QStringLiteral("아직 다른 사람들이 투표 중입니다.\r\n\r\n투표가 모두 끝날 때까지 조금만 기다려 주세요."), {},
@@ -80,7 +80,7 @@ ClientWindow::ClientWindow(Dialogs& dialogs, PageOpener& pages, const QUrl& upda
     connect(connect_, &ConnectPanel::cancelRequested, this, &ClientWindow::cancelConnection);
     connect(&sendDelay_, &QTimer::timeout, this, &ClientWindow::sendVote);
     connect(connect_, &ConnectPanel::connectRequested, this, &ClientWindow::requestConnection);
-    connect(voting_, &VotingPanel::nextRequested, this, &ClientWindow::nextItem);
+    connect(voting_, &ClientVotingPanel::nextRequested, this, &ClientWindow::nextItem);
     connect(end_->button(), &QPushButton::clicked, this, &ClientWindow::finish);
     connect(adminButton, &QPushButton::clicked, this, [this] {
         admin_->show();

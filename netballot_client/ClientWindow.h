@@ -18,7 +18,7 @@ class AdminPanel;
 class ConnectPanel;
 class NoticePanel;
 class PageOpener;
-class VotingPanel;
+class ClientVotingPanel;
 
 // The student's window: connect to the teacher's PC, wait, vote one item after another,
 // send the vote and wait for the end. One socket, one vote.
@@ -41,7 +41,7 @@ public:
 
     QWidget* currentPanel() const;
     ConnectPanel* connectPanel() const { return connect_; }
-    VotingPanel* votingPanel() const { return voting_; }
+    ClientVotingPanel* votingPanel() const { return voting_; }
     NoticePanel* thanksPanel() const { return thanks_; }
     NoticePanel* endPanel() const { return end_; }
     const ClientSession& session() const { return *session_; }
@@ -86,7 +86,7 @@ private:
 
     QStackedWidget* panels_;
     ConnectPanel* connect_;
-    VotingPanel* voting_;
+    ClientVotingPanel* voting_;
     NoticePanel* thanks_;
     NoticePanel* end_;
     AdminPanel* admin_;

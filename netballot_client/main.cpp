@@ -1,4 +1,3 @@
-#include "core/SiteSettings.h"
 #include "netballot_client/ClientTexts.h"
 #include "netballot_client/ClientWindow.h"
 #include "ui/ApplicationSetup.h"
@@ -6,19 +5,15 @@
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
-#include <QFile>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    kelvora::setUpApplication(app);
-    // The name and not the display name: a display name is appended to every caption.
-    QApplication::setApplicationName(QString::fromUtf8(kelvora::clientTexts::Title));
+    kelvora::ApplicationSetup::setUp(app, QString::fromUtf8(kelvora::clientTexts::Title));
 
     kelvora::QtDialogs dialogs;
     kelvora::DesktopPageOpener pages;
-    const auto site = kelvora::SiteSettings::load(
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    const auto site = kelvora::ApplicationSetup::siteSettings();
     kelvora::ClientWindow window(dialogs, pages,
                                  QUrl(QString::fromStdString(site.pageUrl(kelvora::clientTexts::UpdatePath))));
     window.show();

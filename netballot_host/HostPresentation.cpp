@@ -19,6 +19,7 @@
 
 #include "core/Cp949.h"
 #include "core/VoteResultFile.h"
+#include "ui/FileRequests.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -78,7 +79,7 @@ HostPresentation::~HostPresentation()
 
 bool HostPresentation::start(const HostSetup& setup, QString& failure)
 {
-    auto session = std::make_unique<VoteSession>(setup.votes);
+    auto session = std::make_unique<HostVoteSession>(setup.votes);
     auto server = std::make_unique<VoteServer>(*session, this);
     if (!server->listen(setup.port)) {
         failure = QStringLiteral("포트 %1번으로 서버를 열 수 없습니다.\n"
@@ -121,8 +122,8 @@ bool HostPresentation::start(const HostSetup& setup, QString& failure)
         connect(web_, &WebVoteServer::rollChanged, this, &HostPresentation::showRoll);
         connect(stage_->votingScreen()->rollPanel(), &RollPanel::releaseRequested, this, &HostPresentation::allowAgain);
         // PC clients keep their protocol and vote without a number: counted apart.
-        connect(server_, &VoteServer::received, this, [this](const VoteSession::Receipt& receipt) {
-            if (receipt.kind == VoteSession::Receipt::Kind::Counted)
+        connect(server_, &VoteServer::received, this, [this](const HostVoteSession::Receipt& receipt) {
+            if (receipt.kind == HostVoteSession::Receipt::Kind::Counted)
                 log(QStringLiteral("학생 번호 없이 PC에서 받은 투표: 모두 %1표").arg(++pcVotes_));
         });
     }
@@ -151,7 +152,7 @@ template <typename Server> void HostPresentation::listenTo(Server* server)
     connect(server, &Server::left, this, &HostPresentation::left);
     connect(server, &Server::received, this, &HostPresentation::received);
     connect(server, &Server::full, this, [this] {
-        log(QStringLiteral("접속이 너무 많아 새 접속을 끊었습니다. (최대 %1명)").arg(VoteSession::MaxConnections));
+        log(QStringLiteral("접속이 너무 많아 새 접속을 끊었습니다. (최대 %1명)").arg(HostVoteSession::MaxConnections));
     });
     connect(server, &Server::flooded, this,
             [this] { log(QStringLiteral("너무 많은 데이터를 보낸 접속을 끊었습니다.")); });
@@ -178,16 +179,16 @@ void HostPresentation::show()
 void HostPresentation::next()
 {
     switch (session_->stage()) {
-    case VoteSession::Stage::Joining:
+    case HostVoteSession::Stage::Joining:
         goToContent();
         return;
-    case VoteSession::Stage::Content:
+    case HostVoteSession::Stage::Content:
         goToVoting();
         return;
-    case VoteSession::Stage::Voting:
+    case HostVoteSession::Stage::Voting:
         leaveVoting();
         return;
-    case VoteSession::Stage::Ended:
+    case HostVoteSession::Stage::Ended:
         return;
     }
 }
@@ -272,7 +273,7 @@ void HostPresentation::goToVoting()
 
 void HostPresentation::updateVoting()
 {
-    if (session_->stage() != VoteSession::Stage::Voting)
+    if (session_->stage() != HostVoteSession::Stage::Voting)
         return;
     VotingScreen* screen = stage_->votingScreen();
     screen->showVotes(session_->receivedVotes(), session_->notVoted());
@@ -296,7 +297,7 @@ void HostPresentation::updateVoting()
 // after a while without a new vote the teacher may end with the votes received.
 void HostPresentation::offerEarlyEnd()
 {
-    if (session_->stage() != VoteSession::Stage::Voting)
+    if (session_->stage() != HostVoteSession::Stage::Voting)
         return;
     // Stays offered: a student who joins later does not hold the class either.
     earlyEndOffered_ = true;
@@ -335,21 +336,21 @@ void HostPresentation::goToEnd()
     stage_->status()->nextButton()->setEnabled(false);
 }
 
-void HostPresentation::joined(VoteSession::ConnectionId id)
+void HostPresentation::joined(HostVoteSession::ConnectionId id)
 {
     stage_->status()->setConnected(session_->connectedCount());
     log(QStringLiteral("한명이 접속했습니다. - 현재 %1명").arg(session_->connectedCount()));
     playEffect(QStringLiteral("connect.wav"));
-    if (session_->stage() == VoteSession::Stage::Content && contentTimer_.isActive())
+    if (session_->stage() == HostVoteSession::Stage::Content && contentTimer_.isActive())
         stage_->contentScreen()->showProgress(session_->contentSentCount(), session_->contentTargetCount());
     catchUp(id);
 }
 
 // A student who comes after the paced sending, while the vote is still open, is sent what
 // the others were sent; in stage 3 the student is asked to vote at once.
-void HostPresentation::catchUp(VoteSession::ConnectionId id)
+void HostPresentation::catchUp(HostVoteSession::ConnectionId id)
 {
-    const VoteSession::CatchUp owed = session_->catchUp(id);
+    const HostVoteSession::CatchUp owed = session_->catchUp(id);
     if (owed.content) {
         server_->send(id, content_);
         web_->sendContent(id);
@@ -369,7 +370,7 @@ void HostPresentation::left(bool lostVoter)
 {
     stage_->status()->setConnected(session_->connectedCount());
     log(QStringLiteral("한명이 접속을 끊었습니다. - 현재 %1명").arg(session_->connectedCount()));
-    if (session_->stage() == VoteSession::Stage::Content && !contentDelay_.isActive())
+    if (session_->stage() == HostVoteSession::Stage::Content && !contentDelay_.isActive())
         stage_->contentScreen()->showProgress(session_->contentSentCount(), session_->contentTargetCount());
     if (lostVoter) {
         log(QStringLiteral("투표하지 않은 학생의 접속이 끊겼습니다."));
@@ -377,9 +378,9 @@ void HostPresentation::left(bool lostVoter)
     }
 }
 
-void HostPresentation::received(const VoteSession::Receipt& receipt)
+void HostPresentation::received(const HostVoteSession::Receipt& receipt)
 {
-    using Kind = VoteSession::Receipt::Kind;
+    using Kind = HostVoteSession::Receipt::Kind;
     switch (receipt.kind) {
     case Kind::Counted:
         playEffect(QStringLiteral("elect_ok.wav"));
@@ -428,11 +429,8 @@ void HostPresentation::revealResult()
 
 void HostPresentation::saveResult()
 {
-    Dialogs::FileRequest request;
-    request.filter = gui::fromUtf8(VoteResultFile::Filter);
-    request.defaultExtension = gui::fromUtf8(VoteResultFile::Extension);
-    request.promptOverwrite = true;
-    const QString path = dialogs_.saveFile(display_.get(), request);
+    const QString path = dialogs_.saveFile(display_.get(),
+                                           fileRequests::toSave(VoteResultFile::Filter, VoteResultFile::Extension));
     if (path.isEmpty())
         return;
     const CivilDate today = dates_.today();

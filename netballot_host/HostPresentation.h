@@ -1,7 +1,7 @@
 #pragma once
 
+#include "netballot_host/engine/HostVoteSession.h"
 #include "netballot_host/engine/StudentRoll.h"
-#include "netballot_host/engine/VoteSession.h"
 #include "netballot_host/web/WebLimits.h"
 #include "ui/Dialogs.h"
 #include "ui/PresenterStage.h"
@@ -40,7 +40,7 @@ struct HostSetup {
     MediaChoice music;
     bool soundsOff = false;
     QString startFolder;
-    int quietMsBeforeEarlyEnd = VoteSession::QuietMsBeforeEarlyEnd;
+    int quietMsBeforeEarlyEnd = HostVoteSession::QuietMsBeforeEarlyEnd;
     WebLimits webLimits;
     // One student, one vote for the browsers: the class list's numbers; empty when off.
     StudentRoll roll;
@@ -68,7 +68,7 @@ public:
     void show();
 
     int stage() const { return static_cast<int>(session_->stage()); }
-    const VoteSession& session() const { return *session_; }
+    const HostVoteSession& session() const { return *session_; }
     quint16 port() const;
     // The web page's port; 0 when browsers do not join.
     quint16 webPort() const;
@@ -104,11 +104,11 @@ private:
     void updateVoting();
     void offerEarlyEnd();
 
-    void joined(VoteSession::ConnectionId id);
-    void catchUp(VoteSession::ConnectionId id);
+    void joined(HostVoteSession::ConnectionId id);
+    void catchUp(HostVoteSession::ConnectionId id);
     void left(bool lostVoter);
     template <typename Server> void listenTo(Server* server);
-    void received(const VoteSession::Receipt& receipt);
+    void received(const HostVoteSession::Receipt& receipt);
     void showRoll();
     void allowAgain(const QString& number);
     void log(const QString& line);
@@ -118,7 +118,7 @@ private:
     const DateSource& dates_;
     HostSetup setup_;
     RunnerRandom random_;
-    std::unique_ptr<VoteSession> session_;
+    std::unique_ptr<HostVoteSession> session_;
     VoteServer* server_ = nullptr;
     WebVoteServer* web_ = nullptr;
     RunnerSounds* sounds_;

@@ -15,7 +15,7 @@ constexpr qint64 ReadChunk = 1024;
 
 } // namespace
 
-VoteServer::VoteServer(VoteSession& session, QObject* parent)
+VoteServer::VoteServer(HostVoteSession& session, QObject* parent)
     : QObject(parent)
     , session_(session)
     , server_(new QTcpServer(this))
@@ -35,8 +35,8 @@ bool VoteServer::listen(quint16 port)
 {
     // A whole class presses "접속하기" at once; the system's default queue of waiting
     // connections (50) would drop some of them for seconds.
-    server_->setListenBacklogSize(VoteSession::MaxConnections);
-    server_->setMaxPendingConnections(VoteSession::MaxConnections);
+    server_->setListenBacklogSize(HostVoteSession::MaxConnections);
+    server_->setMaxPendingConnections(HostVoteSession::MaxConnections);
     return server_->listen(QHostAddress::Any, port);
 }
 
@@ -62,7 +62,7 @@ void VoteServer::accept()
             continue;
         }
         reportedFull_ = false;
-        socket->setReadBufferSize(static_cast<qint64>(VoteSession::MaxBytesPerConnection));
+        socket->setReadBufferSize(static_cast<qint64>(HostVoteSession::MaxBytesPerConnection));
         sockets_.emplace(*id, socket);
         const ConnectionId connection = *id;
         connect(socket, &QTcpSocket::readyRead, this, [this, connection, socket] { read(connection, socket); });
@@ -82,7 +82,7 @@ void VoteServer::turnAway(QTcpSocket* socket)
 {
     // The client shows a text it does not know in a message box, so the student learns why
     // the connection ends.
-    const QByteArray full = QByteArray::fromStdString(cp949::fromUtf8Lossy(VoteSession::fullClassText()));
+    const QByteArray full = QByteArray::fromStdString(cp949::fromUtf8Lossy(HostVoteSession::fullClassText()));
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QTcpSocket::errorOccurred, socket, &QObject::deleteLater);
     socket->write(full);
@@ -93,8 +93,9 @@ void VoteServer::read(ConnectionId id, QTcpSocket* socket)
 {
     while (sockets_.count(id) && socket->bytesAvailable() > 0) {
         const QByteArray bytes = socket->read(ReadChunk);
-        const VoteSession::Receipt receipt = session_.receive(id, std::string_view(bytes.constData(), bytes.size()));
-        if (receipt.kind == VoteSession::Receipt::Kind::Flooded) {
+        const HostVoteSession::Receipt receipt = session_.receive(id,
+                                                                  std::string_view(bytes.constData(), bytes.size()));
+        if (receipt.kind == HostVoteSession::Receipt::Kind::Flooded) {
             emit flooded();
             socket->abort();
             drop(id);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "netballot_host/engine/VoteSession.h"
+#include "netballot_host/engine/HostVoteSession.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -20,9 +20,9 @@ class VoteServer : public QObject {
     Q_OBJECT
 
 public:
-    using ConnectionId = VoteSession::ConnectionId;
+    using ConnectionId = HostVoteSession::ConnectionId;
 
-    explicit VoteServer(VoteSession& session, QObject* parent = nullptr);
+    explicit VoteServer(HostVoteSession& session, QObject* parent = nullptr);
     ~VoteServer() override;
 
     // False when the port cannot be opened; errorString() then says why.
@@ -39,7 +39,7 @@ signals:
     void left(bool lostVoter);
     // The first connection over the bound since the last time there was room.
     void full();
-    void received(const VoteSession::Receipt& receipt);
+    void received(const HostVoteSession::Receipt& receipt);
     void flooded();
 
 private:
@@ -48,7 +48,7 @@ private:
     void read(ConnectionId id, QTcpSocket* socket);
     void drop(ConnectionId id);
 
-    VoteSession& session_;
+    HostVoteSession& session_;
     QTcpServer* server_;
     std::map<ConnectionId, QTcpSocket*> sockets_;
     bool reportedFull_ = false;

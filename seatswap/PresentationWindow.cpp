@@ -17,6 +17,7 @@
 #include "ui/BuiltInMedia.h"
 #include "ui/ColourValue.h"
 #include "ui/DateLabel.h"
+#include "ui/FileRequests.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -359,11 +360,8 @@ void PresentationWindow::placeCompletionPanel()
 
 void PresentationWindow::save()
 {
-    Dialogs::FileRequest request;
-    request.filter = QString::fromUtf8(SeatChangeFile::Filter);
-    request.defaultExtension = QString::fromUtf8(SeatChangeFile::Extension);
-    request.promptOverwrite = true;
-    const QString path = dialogs_.saveFile(dialogParent(), request);
+    const QString path = dialogs_.saveFile(dialogParent(),
+                                           fileRequests::toSave(SeatChangeFile::Filter, SeatChangeFile::Extension));
     if (path.isEmpty())
         return;
     SeatChangeDocument document;

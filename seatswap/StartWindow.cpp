@@ -6,6 +6,7 @@
 #include "seatswap/RunRulesGroup.h"
 
 #include "ui/BuiltInMedia.h"
+#include "ui/FileRequests.h"
 #include "ui/HintLabel.h"
 #include "ui/MediaChoiceGroup.h"
 #include "ui/PresentationDisplay.h"
@@ -16,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -109,14 +109,13 @@ SeatingSettingsGroup::Options runSettingsOptions()
 
 } // namespace
 
-StartWindow::StartWindow(Dialogs& dialogs, const DateSource& dates, ModuleStarter& starter, SoundPlayerFactory players,
-                         const QString& programFolder, QWidget* parent)
+StartWindow::StartWindow(const RunnerServices& services, QWidget* parent)
     : QWidget(parent)
-    , dialogs_(dialogs)
-    , dates_(dates)
-    , starter_(starter)
-    , programFolder_(programFolder)
-    , random_(static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()))
+    , dialogs_(services.dialogs)
+    , dates_(services.dates)
+    , starter_(services.modules)
+    , programFolder_(services.programFolder)
+    , random_(services.seed())
 {
     setWindowTitle(QStringLiteral("Kelvora 자리바꾸기 시작"));
     setFixedSize(772, 487);
@@ -194,7 +193,7 @@ StartWindow::StartWindow(Dialogs& dialogs, const DateSource& dates, ModuleStarte
     connect(check_->closeButton(), &QPushButton::clicked, this, &StartWindow::closeCheck);
     connect(check_->startButton(), &QPushButton::clicked, this, &StartWindow::startPressed);
 
-    presentation_ = new PresentationWindow(dialogs_, dates_, random_, std::move(players), programFolder_);
+    presentation_ = new PresentationWindow(dialogs_, dates_, random_, services.sounds, programFolder_);
     display_ = std::make_unique<PresentationDisplay>(presentation_);
     display_->setWindowTitle(QString::fromUtf8(PresentationWindow::Caption));
     presentation_->setDialogParent(display_.get());
@@ -216,9 +215,10 @@ QWidget* StartWindow::buildOpenGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Kelvora 자리바꾸기 파일 열기"), mainPanel_);
     path_ = new QLineEdit(QStringLiteral("(열어주세요)"), group);
-    path_->setObjectName(QStringLiteral("PathBox"));
+    path_->setObjectName(QStringLiteral("filePathBox"));
     path_->setReadOnly(true);
     auto* browseButton = new QPushButton(QStringLiteral("찾아보기"), group);
+    browseButton->setObjectName(QStringLiteral("openFileButton"));
     browseButton->setMinimumHeight(28);
     auto* question = new QLabel(QStringLiteral("자리바꾸기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"), group);
     auto* editor = new QPushButton(QStringLiteral("자리바꾸기 편집기 실행"), group);
@@ -229,23 +229,20 @@ QWidget* StartWindow::buildOpenGroup()
     layout->addWidget(browseButton, 0, 1);
     layout->addWidget(question, 1, 0, 1, 2);
     layout->addWidget(editor, 2, 0, 1, 2, Qt::AlignRight);
-    connect(browseButton, &QPushButton::clicked, this, &StartWindow::browse);
+    connect(browseButton, &QPushButton::clicked, this, &StartWindow::openFile);
     connect(editor, &QPushButton::clicked, this, &StartWindow::startEditor);
     return group;
 }
 
-void StartWindow::browse()
+void StartWindow::openFile()
 {
-    Dialogs::FileRequest request;
-    request.filter = QString::fromUtf8(SeatChangeFile::Filter);
-    request.defaultExtension = QString::fromUtf8(SeatChangeFile::Extension);
-    request.promptOverwrite = false;
-    const QString path = dialogs_.openFile(this, request);
+    const QString path = dialogs_.openFile(this,
+                                           fileRequests::toOpen(SeatChangeFile::Filter, SeatChangeFile::Extension));
     if (!path.isEmpty())
-        openFile(path);
+        openPath(path);
 }
 
-void StartWindow::openFile(const QString& path)
+void StartWindow::openPath(const QString& path)
 {
     const auto result = opened_.load(path.toStdString());
     for (const std::string& message : result.messages)

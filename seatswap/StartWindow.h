@@ -7,7 +7,7 @@
 #include "core/RunnerRandom.h"
 #include "ui/Dialogs.h"
 #include "ui/ModuleStarter.h"
-#include "ui/SoundPlayer.h"
+#include "ui/RunnerServices.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -37,12 +37,12 @@ public:
     static constexpr int Version = 208;
     static constexpr int StartDelayMs = 800;
 
-    StartWindow(Dialogs& dialogs, const DateSource& dates, ModuleStarter& starter, SoundPlayerFactory players,
-                const QString& programFolder, QWidget* parent = nullptr);
+    // The settings and built-in media are found in the services' program folder.
+    explicit StartWindow(const RunnerServices& services, QWidget* parent = nullptr);
     ~StartWindow() override;
 
     // "찾아보기" without its dialog.
-    void openFile(const QString& path);
+    void openPath(const QString& path);
 
     const OpenedSeatFile& opened() const { return opened_; }
     RunnerRandom& random() { return random_; }
@@ -68,7 +68,7 @@ protected:
 
 private:
     QWidget* buildOpenGroup();
-    void browse();
+    void openFile();
     void showOpened(const SeatChangeFile::ReadResult& result);
     void startEditor();
     void runCheck();

@@ -31,17 +31,12 @@ namespace {
 constexpr int ToolbarHeight = 43;
 constexpr int LeftPanelWidth = 400;
 
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 SeatingSettingsGroup::Options seatingSettingsOptions(const QString& programFolder)
 {
     SeatingSettingsGroup::Options options;
     options.title = QStringLiteral("자리바꾸기 설정");
     options.note = QStringLiteral("자리바꾸기 설정은 배치하기 전에도 바꿀수 있습니다.");
-    options.messageCaption = text(seatEditorTexts::Caption);
+    options.messageCaption = gui::fromUtf8(seatEditorTexts::Caption);
     options.deskmateText = QStringLiteral("이전 짝꿍과 같은 자리 안앉게 하기");
     options.sameSeatText = QStringLiteral("같은 자리 안앉게 하기");
     options.twoRuleColumns = true;
@@ -58,16 +53,16 @@ SeatEditorWindow::SeatEditorWindow(Dialogs& dialogs, const DateSource& dates, Pa
     , dialogs_(dialogs)
     , dates_(dates)
 {
-    setWindowTitle(text(seatEditorTexts::Title));
+    setWindowTitle(gui::fromUtf8(seatEditorTexts::Title));
     setFixedSize(Width, Height);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     DocumentController::Settings documentSettings;
-    documentSettings.caption = text(seatEditorTexts::Caption);
-    documentSettings.filter = text(SeatChangeFile::Filter);
-    documentSettings.extension = text(SeatChangeFile::Extension);
-    documentSettings.newDocumentName = text(seatEditorTexts::NewDocument);
+    documentSettings.caption = gui::fromUtf8(seatEditorTexts::Caption);
+    documentSettings.filter = gui::fromUtf8(SeatChangeFile::Filter);
+    documentSettings.extension = gui::fromUtf8(SeatChangeFile::Extension);
+    documentSettings.newDocumentName = gui::fromUtf8(seatEditorTexts::NewDocument);
     controller_ = new DocumentController(dialogs, this, *this, documentSettings, this);
     exports_ = new SeatExportSaver(dialogs, opener, this);
     layout_ = new SeatLayoutWindow(dialogs, opener, programFolder, this);
@@ -89,10 +84,11 @@ SeatEditorWindow::SeatEditorWindow(Dialogs& dialogs, const DateSource& dates, Pa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 0, 6, 6);
     layout->setSpacing(2);
-    auto* toolbar = new EditorToolbar(*controller_,
-                                      {text(seatEditorTexts::Title), text(seatEditorTexts::AboutKind),
-                                       text(seatEditorTexts::AboutVersionLine) + text(seatEditorTexts::Version)},
-                                      this);
+    auto* toolbar = new EditorToolbar(
+        *controller_,
+        {gui::fromUtf8(seatEditorTexts::Title), gui::fromUtf8(seatEditorTexts::AboutKind),
+         gui::fromUtf8(seatEditorTexts::AboutVersionLine) + gui::fromUtf8(seatEditorTexts::Version)},
+        this);
     toolbar->setFixedHeight(ToolbarHeight);
     toolbar->layout()->setContentsMargins(0, 4, 0, 4);
     layout->addWidget(toolbar);

@@ -4,9 +4,10 @@
 #include "seatswap_edit/engine/SeatEditorExports.h"
 
 #include "core/FileIo.h"
+#include "ui/FileRequests.h"
+#include "ui/GuiTools.h"
 #include "ui/PageOpener.h"
 
-#include <QFile>
 #include <QUrl>
 
 namespace kelvora {
@@ -21,15 +22,13 @@ SeatExportSaver::SeatExportSaver(Dialogs& dialogs, PageOpener& opener, QWidget* 
 bool SeatExportSaver::save(Format format, const std::function<std::string()>& bytes)
 {
     const bool text = format == Format::Text;
-    Dialogs::FileRequest request;
-    request.filter = QString::fromUtf8(text ? SeatEditorExports::TextFilter : SeatEditorExports::CsvFilter);
-    request.defaultExtension = QString::fromUtf8(text ? SeatEditorExports::TextExtension
-                                                      : SeatEditorExports::CsvExtension);
+    const auto request = text ? fileRequests::toSave(SeatEditorExports::TextFilter, SeatEditorExports::TextExtension)
+                              : fileRequests::toSave(SeatEditorExports::CsvFilter, SeatEditorExports::CsvExtension);
     const QString path = dialogs_.saveFile(parent_, request);
     if (path.isEmpty())
         return false;
     const QString title = QString::fromUtf8(seatEditorTexts::Title);
-    if (!saveFileAtomically(QFile::encodeName(path).toStdString(), bytes())) {
+    if (!saveFileAtomically(gui::localPath(path), bytes())) {
         dialogs_.message(parent_, title, QString::fromUtf8(SeatEditorExports::WriteError), Dialogs::Icon::Error);
         return false;
     }

@@ -23,11 +23,11 @@
 
 #include "core/SeatGridGeometry.h"
 #include "ui/ColourValue.h"
+#include "ui/GuiTools.h"
 #include "ui/SeatGridView.h"
 #include "ui/SeatSettingsPanel.h"
 #include "ui/SettingsLocation.h"
 
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -43,16 +43,6 @@ namespace {
 
 constexpr QPoint FloatingPanelPlace {16, 49};
 
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-std::string localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 } // namespace
 
 SeatLayoutWindow::SeatLayoutWindow(Dialogs& dialogs, PageOpener& opener, const QString& programFolder, QWidget* parent)
@@ -61,7 +51,7 @@ SeatLayoutWindow::SeatLayoutWindow(Dialogs& dialogs, PageOpener& opener, const Q
     , settingsPath_(SettingsLocation::filePath(programFolder, SeatScreenSettings::FileName))
     , grid_(SeatGrid::newDocument())
 {
-    setWindowTitle(text(seatEditorTexts::Caption));
+    setWindowTitle(gui::fromUtf8(seatEditorTexts::Caption));
     resize(Width, Height);
     exports_ = new SeatExportSaver(dialogs, opener, this);
     createPanels(programFolder);
@@ -183,7 +173,7 @@ void SeatLayoutWindow::startNewGrid()
     const SeatSizeGroup& size = side_->sizeGroup();
     grid_ = SeatGrid::newDocument(size.directWidth(), size.directHeight(), grid_.zoom);
     side_->sizeGroup().showValues(SeatGrid::DirectSizeMode, size.directWidth(), size.directHeight(), false,
-                                  text(SeatThemes::NoDescription));
+                                  gui::fromUtf8(SeatThemes::NoDescription));
     setEditMode(EditMode::Active);
     layOut();
     redraw();
@@ -526,7 +516,7 @@ bool SeatLayoutWindow::printTo(QPrinter& printer)
 
 void SeatLayoutWindow::readScreenSettings()
 {
-    screen_ = SeatScreenSettings::load(localPath(settingsPath_));
+    screen_ = SeatScreenSettings::load(gui::localPath(settingsPath_));
     settingsPanel_->load(screen_);
 }
 
@@ -535,8 +525,8 @@ void SeatLayoutWindow::writeScreenSettings()
     // The runner may have written its own fields since this window read the file: only the
     // fields edited here replace what the file holds now.
     const SeatScreenSettings stored = SeatScreenFields::withEditorFields(
-        SeatScreenSettings::load(localPath(settingsPath_)), settingsPanel_->settings());
-    stored.save(localPath(settingsPath_));
+        SeatScreenSettings::load(gui::localPath(settingsPath_)), settingsPanel_->settings());
+    stored.save(gui::localPath(settingsPath_));
     screen_ = stored;
     layOut();
     redraw();
@@ -544,13 +534,13 @@ void SeatLayoutWindow::writeScreenSettings()
 
 bool SeatLayoutWindow::askYesNo(const QString& question)
 {
-    return dialogs_.message(this, text(seatEditorTexts::Caption), question, Dialogs::Icon::Question,
+    return dialogs_.message(this, gui::fromUtf8(seatEditorTexts::Caption), question, Dialogs::Icon::Question,
                             Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes;
 }
 
 void SeatLayoutWindow::showMessage(const QString& message, Dialogs::Icon icon)
 {
-    dialogs_.message(this, text(seatEditorTexts::Caption), message, icon);
+    dialogs_.message(this, gui::fromUtf8(seatEditorTexts::Caption), message, icon);
 }
 
 void SeatLayoutWindow::showEvent(QShowEvent* event)

@@ -6,21 +6,11 @@
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
 #include "core/SeatListBlock.h"
-
-#include <QFile>
+#include "ui/FileRequests.h"
+#include "ui/GuiTools.h"
 
 namespace kelvora {
 namespace {
-
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-std::string localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 } // namespace
 
@@ -29,12 +19,12 @@ SeatPlanDialogs::SeatPlanDialogs(Dialogs& dialogs, QWidget* parent) : dialogs_(d
 void SeatPlanDialogs::save(const SeatGrid& grid)
 {
     const QString path = dialogs_.saveFile(parent_,
-                                           {text(SeatPlanFile::SaveFilter), text(SeatPlanFile::Extension), {}});
+                                           fileRequests::toSave(SeatPlanFile::SaveFilter, SeatPlanFile::Extension));
     if (path.isEmpty())
         return;
-    const SaveResult saved = SeatPlanFile::save(localPath(path), grid, Version);
+    const SaveResult saved = SeatPlanFile::save(gui::localPath(path), grid, Version);
     if (saved)
-        show(text(SeatPlanFile::SavedReminder), Dialogs::Icon::Information);
+        show(gui::fromUtf8(SeatPlanFile::SavedReminder), Dialogs::Icon::Information);
     else
         show(QString::fromStdString(saved.message), Dialogs::Icon::Error);
 }
@@ -42,17 +32,17 @@ void SeatPlanDialogs::save(const SeatGrid& grid)
 std::optional<SeatGrid> SeatPlanDialogs::open(const SeatGrid& current)
 {
     const QString path = dialogs_.openFile(parent_,
-                                           {text(SeatPlanFile::OpenFilter), text(SeatPlanFile::Extension), {}});
+                                           fileRequests::toOpen(SeatPlanFile::OpenFilter, SeatPlanFile::Extension));
     if (path.isEmpty())
         return std::nullopt;
-    const auto bytes = readFileBytes(localPath(path));
+    const auto bytes = readFileBytes(gui::localPath(path));
     if (!bytes) {
-        show(text(messages::OpenError), Dialogs::Icon::Error);
+        show(gui::fromUtf8(messages::OpenError), Dialogs::Icon::Error);
         return std::nullopt;
     }
     if (SeatLayoutEdits::firstActiveCell(current, true) != SeatLayoutEdits::NoCell &&
         dialogs_.message(
-            parent_, text(seatEditorTexts::Caption),
+            parent_, gui::fromUtf8(seatEditorTexts::Caption),
             QStringLiteral("자리 데이터를 열면 배치된 학생과 고정석이 모두 지워집니다.\n계속하시겠습니까?"),
             Dialogs::Icon::Question, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return std::nullopt;
@@ -65,7 +55,7 @@ std::optional<SeatGrid> SeatPlanDialogs::open(const SeatGrid& current)
 
 void SeatPlanDialogs::show(const QString& message, Dialogs::Icon icon)
 {
-    dialogs_.message(parent_, text(seatEditorTexts::Caption), message, icon);
+    dialogs_.message(parent_, gui::fromUtf8(seatEditorTexts::Caption), message, icon);
 }
 
 } // namespace kelvora

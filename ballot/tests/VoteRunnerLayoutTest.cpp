@@ -32,15 +32,10 @@ enum class Step { Intro, Calling, Voting, Ended, Reveal };
 class Runner {
 public:
     Runner()
-        : services {dialogs,
-                    starter,
-                    dates,
-                    RecordingPlayer::factory(sounds, 1000),
-                    dir.path(),
-                    dir.path(),
+        : services {{dialogs, starter, dates, RecordingPlayer::factory(sounds, 1000), dir.path(), dir.path(),
+                     [] { return 77u; }},
                     VoteRunTiming {}.dividedBy(30),
-                    VoteRevealTiming {}.dividedBy(100),
-                    [] { return 77u; }}
+                    VoteRevealTiming {}.dividedBy(100)}
     {
         QDir(dir.path()).mkpath(QStringLiteral("snd"));
         for (const QString& effect : RunnerSounds::effectFiles(RunnerSounds::Runner::Vote))
@@ -53,7 +48,7 @@ public:
     void open(const QString& path)
     {
         dialogs.queuePath(path);
-        window.findChild<QPushButton*>(QStringLiteral("openFile"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("openFileButton"))->click();
     }
 
     QString longSample()

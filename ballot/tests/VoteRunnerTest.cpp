@@ -70,15 +70,10 @@ const std::vector<Student> ThreeVoters = {{"김철수", "남자"}, {"이영희",
 class Runner {
 public:
     Runner()
-        : services {dialogs,
-                    starter,
-                    dates,
-                    RecordingPlayer::factory(sounds, 1000),
-                    dir.path(),
-                    QStringLiteral("/programs"),
+        : services {{dialogs, starter, dates, RecordingPlayer::factory(sounds, 1000), dir.path(),
+                     QStringLiteral("/programs"), [] { return 77u; }},
                     VoteRunTiming {}.dividedBy(30),
-                    VoteRevealTiming {}.dividedBy(100),
-                    [] { return 77u; }}
+                    VoteRevealTiming {}.dividedBy(100)}
     {
         QDir(dir.path()).mkpath(QStringLiteral("snd"));
         for (const QString& effect : RunnerSounds::effectFiles(RunnerSounds::Runner::Vote))
@@ -103,7 +98,7 @@ public:
     void open(const QString& path)
     {
         dialogs.queuePath(path);
-        QTest::mouseClick(child<QPushButton>("openFile"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>("openFileButton"), Qt::LeftButton);
     }
 
     template <typename T = QWidget> T* child(const char* name) const
@@ -195,7 +190,7 @@ private slots:
         runner.open(path);
         QCOMPARE(runner.dialogs.shown().first().file.filter, QStringLiteral("Kelvora2 투표하기 파일(*.kve)|*.kve"));
         QCOMPARE(runner.dialogs.messages(), QStringList());
-        QCOMPARE(runner.child<QLineEdit>("fileBox")->text(), path);
+        QCOMPARE(runner.child<QLineEdit>("filePathBox")->text(), path);
         QCOMPARE(runner.child<QLabel>("dateLabel")->text(), QStringLiteral("2009-03-05"));
         QCOMPARE(runner.child<QLineEdit>("descriptionBox")->text(), QStringLiteral("반장 선거"));
         QCOMPARE(runner.child<QLabel>("voterCount")->text(), QStringLiteral("전체 3명"));
@@ -213,12 +208,12 @@ private slots:
         QCOMPARE(runner.dialogs.messages(), QStringList {QStringLiteral("파일을 열던 도중 오류가 발생하였습니다.")});
         QCOMPARE(runner.dialogs.shown().last().caption, QStringLiteral("투표하기"));
         QVERIFY(!runner.child<QPushButton>("startVote")->isEnabled());
-        QCOMPARE(runner.child<QLineEdit>("fileBox")->text(), QStringLiteral("(열어주세요)"));
+        QCOMPARE(runner.child<QLineEdit>("filePathBox")->text(), QStringLiteral("(열어주세요)"));
 
         const QString path = runner.writeVoteFile("class.kve", voteDocument(ThreeVoters, {{"a", "b"}}));
         runner.open(path);
         runner.open(runner.dir.filePath("missing.kve"));
-        QCOMPARE(runner.child<QLineEdit>("fileBox")->text(), path);
+        QCOMPARE(runner.child<QLineEdit>("filePathBox")->text(), path);
         QCOMPARE(runner.child<QLabel>("voterCount")->text(), QStringLiteral("전체 3명"));
         QVERIFY(runner.child<QPushButton>("startVote")->isEnabled());
         QCOMPARE(runner.window->document().votes.items[0].answerCount, 2);

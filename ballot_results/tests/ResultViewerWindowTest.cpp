@@ -68,7 +68,7 @@ public:
     void open(const QString& path)
     {
         dialogs.queuePath(path);
-        QTest::mouseClick(window.findChild<QPushButton*>("openButton"), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton*>("openFileButton"), Qt::LeftButton);
     }
 
     template <typename T = QWidget> T* child(const QString& name) const

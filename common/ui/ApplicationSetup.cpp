@@ -1,13 +1,15 @@
 #include "ui/ApplicationSetup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 namespace kelvora {
 
-void setUpApplication(QApplication& application)
+void ApplicationSetup::setUp(QApplication& application)
 {
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_ko"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -22,6 +24,27 @@ void setUpApplication(QApplication& application)
 
     application.setStyleSheet(QStringLiteral("QPushButton { padding: 2px 8px; }"
                                              "QGroupBox { font-weight: bold; }"));
+}
+
+void ApplicationSetup::setUp(QApplication& application, const QString& name)
+{
+    setUp(application);
+    QApplication::setApplicationName(name);
+}
+
+QString ApplicationSetup::programFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString ApplicationSetup::startFolder()
+{
+    return QDir::currentPath();
+}
+
+SiteSettings ApplicationSetup::siteSettings()
+{
+    return SiteSettings::load(QFile::encodeName(programFolder()).toStdString());
 }
 
 } // namespace kelvora

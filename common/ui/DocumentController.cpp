@@ -1,5 +1,6 @@
 #include "ui/DocumentController.h"
 
+#include "ui/FileRequests.h"
 #include "ui/GuiTools.h"
 
 namespace kelvora {
@@ -47,8 +48,7 @@ void DocumentController::openDocument()
 {
     if (!queryClose())
         return;
-    Dialogs::FileRequest request {settings_.filter, settings_.extension, path_};
-    const QString path = dialogs_.openFile(window_, request);
+    const QString path = dialogs_.openFile(window_, fileRequests::toOpen(settings_.filter, settings_.extension, path_));
     if (!path.isEmpty())
         openPath(path);
 }
@@ -97,8 +97,7 @@ bool DocumentController::queryClose()
 
 QString DocumentController::askSavePath()
 {
-    Dialogs::FileRequest request {settings_.filter, settings_.extension, path_};
-    return dialogs_.saveFile(window_, request);
+    return dialogs_.saveFile(window_, fileRequests::toSave(settings_.filter, settings_.extension, path_));
 }
 
 bool DocumentController::saveTo(const QString& path)

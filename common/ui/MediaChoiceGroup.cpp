@@ -1,6 +1,7 @@
 #include "ui/MediaChoiceGroup.h"
 
 #include "core/Cp949.h"
+#include "ui/FileRequests.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,16 +68,12 @@ MediaChoiceGroup::MediaChoiceGroup(MediaChoice::Kind kind, Dialogs& dialogs, QWi
 
 Dialogs::FileRequest MediaChoiceGroup::fileRequest(MediaChoice::Kind kind)
 {
-    Dialogs::FileRequest request;
-    if (kind == MediaChoice::Kind::Music) {
-        request.filter = QStringLiteral("음악 파일(*.mp3, *.wav, *.wma)|*.mp3;*.wav;*.wma|모든 파일(*.*)|*.*");
-        request.defaultExtension = QStringLiteral("mp3");
-    } else {
-        request.filter = QStringLiteral("이미지 파일(*.jpg, *.bmp)|*.jpg;*.bmp|모든 파일(*.*)|*.*");
-        request.defaultExtension = QStringLiteral("jpg");
-    }
-    request.promptOverwrite = false;
-    return request;
+    if (kind == MediaChoice::Kind::Music)
+        return fileRequests::toOpen(
+            QStringLiteral("음악 파일(*.mp3, *.wav, *.wma)|*.mp3;*.wav;*.wma|모든 파일(*.*)|*.*"),
+            QStringLiteral("mp3"));
+    return fileRequests::toOpen(QStringLiteral("이미지 파일(*.jpg, *.bmp)|*.jpg;*.bmp|모든 파일(*.*)|*.*"),
+                                QStringLiteral("jpg"));
 }
 
 void MediaChoiceGroup::setChoice(const MediaChoice& choice)

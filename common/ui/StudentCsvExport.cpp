@@ -1,6 +1,7 @@
 #include "ui/StudentCsvExport.h"
 
 #include "core/StudentCsvWriter.h"
+#include "ui/FileRequests.h"
 #include "ui/GuiTools.h"
 
 namespace kelvora {
@@ -11,11 +12,8 @@ StudentCsvExport::StudentCsvExport(Dialogs& dialogs, QString caption) : dialogs_
 
 bool StudentCsvExport::run(QWidget* parent, const StudentList& list)
 {
-    Dialogs::FileRequest request;
-    request.filter = gui::fromUtf8(StudentCsvWriter::Filter);
-    request.defaultExtension = gui::fromUtf8(StudentCsvWriter::Extension);
-    request.promptOverwrite = true;
-    const QString path = dialogs_.saveFile(parent, request);
+    const QString path = dialogs_.saveFile(parent,
+                                           fileRequests::toSave(StudentCsvWriter::Filter, StudentCsvWriter::Extension));
     if (path.isEmpty())
         return false;
     const SaveResult saved = StudentCsvWriter::save(gui::localPath(path), list);

@@ -10,6 +10,7 @@
 #include "core/FileMessages.h"
 #include "core/SectionLineCheck.h"
 #include "core/StudentListBlock.h"
+#include "ui/FileRequests.h"
 #include "ui/StorableTextValidator.h"
 #include "ui/StudentCsvExport.h"
 #include "ui/StudentRosterImport.h"
@@ -47,11 +48,8 @@ constexpr int RowGripWidth = 12;
 
 Dialogs::FileRequest studentListFileRequest(bool save)
 {
-    Dialogs::FileRequest request;
-    request.filter = QString::fromUtf8(StudentListFile::Filter);
-    request.defaultExtension = QString::fromUtf8(StudentListFile::Extension);
-    request.promptOverwrite = save;
-    return request;
+    return save ? fileRequests::toSave(StudentListFile::Filter, StudentListFile::Extension)
+                : fileRequests::toOpen(StudentListFile::Filter, StudentListFile::Extension);
 }
 
 QString roomHint(long long room)

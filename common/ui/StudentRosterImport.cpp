@@ -2,6 +2,7 @@
 
 #include "core/FileIo.h"
 #include "core/FileMessages.h"
+#include "ui/FileRequests.h"
 #include "ui/GuiTools.h"
 #include "workbook/StudentRosterFile.h"
 
@@ -94,10 +95,7 @@ std::optional<StudentList> StudentRosterImport::run(QWidget* parent)
         dialogs_.message(parent, caption_, question_, Dialogs::Icon::Question, Dialogs::Buttons::YesNo) !=
             Dialogs::Answer::Yes)
         return std::nullopt;
-    Dialogs::FileRequest request;
-    request.filter = gui::fromUtf8(StudentRosterFile::Filter);
-    request.promptOverwrite = false;
-    const QString path = dialogs_.openFile(parent, request);
+    const QString path = dialogs_.openFile(parent, fileRequests::toOpen(gui::fromUtf8(StudentRosterFile::Filter)));
     if (path.isEmpty())
         return std::nullopt;
     // One byte beyond the limit is enough for the reader to refuse a file that is too big.

@@ -1,6 +1,7 @@
 #include "ui/VoteEndPanel.h"
 
 #include "core/VoteResultFile.h"
+#include "ui/FileRequests.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -66,12 +67,8 @@ VoteResultScreen::Mode VoteEndPanel::mode() const
 
 bool VoteEndPanel::saveResult()
 {
-    Dialogs::FileRequest request;
-    request.filter = QString::fromUtf8(VoteResultFile::Filter);
-    request.defaultExtension = QString::fromUtf8(VoteResultFile::Extension);
-    request.initialPath = lastPath_;
-    request.promptOverwrite = true;
-    const QString path = dialogs_.saveFile(this, request);
+    const QString path = dialogs_.saveFile(
+        this, fileRequests::toSave(VoteResultFile::Filter, VoteResultFile::Extension, lastPath_));
     if (path.isEmpty())
         return false;
     lastPath_ = path;

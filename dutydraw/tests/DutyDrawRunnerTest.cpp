@@ -122,10 +122,9 @@ class Runner {
 public:
     explicit Runner(const QByteArray& settingsFile = {})
         : dates(CivilDate {2026, 12, 15})
-        , context {dialogs,       dates,
-                   modules,       RecordingPlayer::factory(sounds, 60000),
-                   dir.path(),    dir.path() + QStringLiteral("/programs"),
-                   quickTimings()}
+        , services {{dialogs, modules, dates, RecordingPlayer::factory(sounds, 60000), dir.path(),
+                     dir.path() + QStringLiteral("/programs")},
+                    quickTimings()}
     {
         makeBuiltInMedia(dir.path());
         if (!settingsFile.isNull()) {
@@ -133,7 +132,7 @@ public:
             file.open(QIODevice::WriteOnly);
             file.write(settingsFile);
         }
-        window = std::make_unique<DutyStartWindow>(context);
+        window = std::make_unique<DutyStartWindow>(services);
         window->show();
     }
 
@@ -167,7 +166,7 @@ public:
     void open(const QString& path)
     {
         dialogs.queuePath(path);
-        child<QPushButton>("openButton")->click();
+        child<QPushButton>("openFileButton")->click();
     }
     void openDocument(const DutyDrawDocument& document) { open(save(document)); }
     void setMethod(int index) { child<QComboBox>("methodList")->setCurrentIndex(index); }
@@ -204,7 +203,7 @@ public:
     FixedDateSource dates;
     RecordingModuleStarter modules;
     QStringList sounds;
-    DutyRunnerContext context;
+    DutyRunnerServices services;
     std::unique_ptr<DutyStartWindow> window;
 };
 
@@ -276,7 +275,7 @@ void DutyDrawRunnerTest::opensAFileAndShowsItsSummary()
     runner.open(path);
 
     QCOMPARE(runner.dialogs.messages(), QStringList());
-    QCOMPARE(runner.child<QLineEdit>("fileBox")->text(), path);
+    QCOMPARE(runner.child<QLineEdit>("filePathBox")->text(), path);
     QCOMPARE(runner.child<QLabel>("studentCount")->text(), QStringLiteral("전체 4명"));
     QCOMPARE(runner.child<QLabel>("genderCount")->text(), QStringLiteral("(남자 2명, 여자 2명)"));
     QCOMPARE(runner.child<QLabel>("dutyCount")->text(), QStringLiteral("전체 2개"));
@@ -299,7 +298,7 @@ void DutyDrawRunnerTest::aFileThatCannotBeOpenedKeepsTheOneBefore()
 
     QCOMPARE(runner.dialogs.messages(), QStringList {QStringLiteral("파일을 열던 도중 오류가 발생하였습니다.")});
     QCOMPARE(runner.dialogs.shown().last().caption, RunnerCaption);
-    QCOMPARE(runner.child<QLineEdit>("fileBox")->text(), path);
+    QCOMPARE(runner.child<QLineEdit>("filePathBox")->text(), path);
     QCOMPARE(runner.window->loaded(), before);
     QVERIFY(runner.child<QPushButton>("startButton")->isEnabled());
 }

@@ -30,12 +30,12 @@ class Runner {
 public:
     Runner()
         : dates(CivilDate {2026, 12, 15})
-        , context {dialogs, dates, modules, RecordingPlayer::factory(sounds, 60000), dir.path(), dir.path(), {}}
-        , window(context)
+        , services {{dialogs, modules, dates, RecordingPlayer::factory(sounds, 60000), dir.path(), dir.path()}, {}}
+        , window(services)
     {
         window.show();
         dialogs.queuePath(QStringLiteral(KELVORA_SAMPLES "/duties.kvt"));
-        window.findChild<QPushButton*>(QStringLiteral("openButton"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("openFileButton"))->click();
     }
 
     QTemporaryDir dir;
@@ -43,7 +43,7 @@ public:
     FixedDateSource dates;
     RecordingModuleStarter modules;
     QStringList sounds;
-    DutyRunnerContext context;
+    DutyRunnerServices services;
     DutyStartWindow window;
 };
 

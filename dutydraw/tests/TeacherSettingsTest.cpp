@@ -24,8 +24,8 @@ class Runner {
 public:
     explicit Runner(const QString& startFolder)
         : dates(CivilDate {2026, 12, 15})
-        , context {dialogs, dates, modules, RecordingPlayer::factory(sounds, 1000), startFolder, startFolder, {}}
-        , window(context)
+        , services {{dialogs, modules, dates, RecordingPlayer::factory(sounds, 1000), startFolder, startFolder}, {}}
+        , window(services)
     {
         window.show();
     }
@@ -62,7 +62,7 @@ public:
     FixedDateSource dates;
     RecordingModuleStarter modules;
     QStringList sounds;
-    DutyRunnerContext context;
+    DutyRunnerServices services;
     DutyStartWindow window;
 };
 

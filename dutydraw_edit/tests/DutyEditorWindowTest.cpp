@@ -241,7 +241,7 @@ private slots:
 void DutyEditorWindowTest::initTestCase()
 {
     // The report's font "돋움" resolves to an installed Korean font as in the program.
-    setUpApplication(*qApp);
+    ApplicationSetup::setUp(*qApp);
 }
 
 void DutyEditorWindowTest::startsWithANewDocument()

@@ -1,6 +1,6 @@
+#include "netballot_client/ClientVotingPanel.h"
 #include "netballot_client/ClientWindow.h"
 #include "netballot_client/NoticePanel.h"
-#include "netballot_client/VotingPanel.h"
 
 #include "protocol/VoteMessages.h"
 #include "ui/ScriptedDialogs.h"

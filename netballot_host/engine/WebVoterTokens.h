@@ -1,6 +1,6 @@
 #pragma once
 
-#include "netballot_host/engine/VoteSession.h"
+#include "netballot_host/engine/HostVoteSession.h"
 
 #include <cstddef>
 #include <map>
@@ -17,10 +17,10 @@ namespace kelvora {
 // was sent and did, so it is shown the same screen and never votes twice.
 class WebVoterTokens {
 public:
-    using ConnectionId = VoteSession::ConnectionId;
+    using ConnectionId = HostVoteSession::ConnectionId;
 
     // Every voter of a class can come and go a few times; beyond this no new token is given.
-    static constexpr std::size_t MaxTokens = 4 * VoteSession::MaxConnections;
+    static constexpr std::size_t MaxTokens = 4 * HostVoteSession::MaxConnections;
 
     struct Voter {
         // The session's connection of this voter while the session holds one.

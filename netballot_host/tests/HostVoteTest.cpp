@@ -388,8 +388,8 @@ void HostVoteTest::refusedVoteIsLoggedOnceAndMayBeMended()
     QVERIFY(HostFixture::waitFor([&] { return allReceived(peers, "#02"); }));
     int refusals = 0;
     QObject::connect(presentation->findChild<VoteServer*>(), &VoteServer::received,
-                     [&](const VoteSession::Receipt& receipt) {
-                         refusals += receipt.kind == VoteSession::Receipt::Kind::Refused ? 1 : 0;
+                     [&](const HostVoteSession::Receipt& receipt) {
+                         refusals += receipt.kind == HostVoteSession::Receipt::Kind::Refused ? 1 : 0;
                      });
 
     const QString refused = QStringLiteral("올바르지 않은 투표를 받아 세지 않았습니다");
@@ -465,16 +465,16 @@ void HostVoteTest::fullClassIsTold()
 {
     HostFixture host;
     HostPresentation* presentation = host.start(30);
-    auto peers = host.connectPeers(VoteSession::MaxConnections);
+    auto peers = host.connectPeers(HostVoteSession::MaxConnections);
     TestPeer over(presentation->port());
     QVERIFY(HostFixture::waitFor([&] { return over.socket.state() == QAbstractSocket::UnconnectedState; }));
     QCOMPARE(over.received, QByteArray::fromStdString(*cp949::fromUtf8("참여 인원(최대 250명)이 가득 찼습니다.")));
-    QCOMPARE(presentation->session().connectedCount(), VoteSession::MaxConnections);
+    QCOMPARE(presentation->session().connectedCount(), HostVoteSession::MaxConnections);
     QVERIFY(host.log().contains(QStringLiteral("접속이 너무 많아 새 접속을 끊었습니다. (최대 250명)")));
     // Room again once one leaves.
     peers.front()->socket.abort();
     QVERIFY(HostFixture::waitFor(
-        [&] { return presentation->session().connectedCount() == VoteSession::MaxConnections - 1; }));
+        [&] { return presentation->session().connectedCount() == HostVoteSession::MaxConnections - 1; }));
     host.connectPeers(1);
 }
 
@@ -548,7 +548,7 @@ void HostVoteTest::unreadableFileKeepsWhatWasOpen()
 void HostVoteTest::editorAndHelpPanel()
 {
     HostFixture host;
-    QSignalSpy quit(&host.window, &StartWindow::quitRequested);
+    QSignalSpy quit(&host.window, &HostStartWindow::quitRequested);
     host.starter.startSucceeds = false;
     host.child<QPushButton>("editorButton")->click();
     QCOMPARE(quit.count(), 0);
@@ -615,7 +615,7 @@ void HostVoteTest::soundsFollowTheBox()
 void HostVoteTest::quitEndsTheProgram()
 {
     HostFixture host;
-    QSignalSpy quit(&host.window, &StartWindow::quitRequested);
+    QSignalSpy quit(&host.window, &HostStartWindow::quitRequested);
     host.child<QPushButton>("quitButton")->click();
     QCOMPARE(quit.count(), 1);
     HostPresentation* presentation = host.start(2);

@@ -200,7 +200,7 @@ void WebAbuseTest::everyUpgradeGivesItsPlaceBack()
 
 void WebAbuseTest::tricklingAndSilentConnectionsAreCut()
 {
-    HostFixture host(VoteSession::QuietMsBeforeEarlyEnd, shortLimits());
+    HostFixture host(HostVoteSession::QuietMsBeforeEarlyEnd, shortLimits());
     HostPresentation* presentation = host.start(1);
     const quint16 port = presentation->webPort();
     WebVoteServer* server = presentation->webServer();
@@ -321,7 +321,7 @@ void WebAbuseTest::pagesThatLeaveHoldNoPlaces()
     WebVoteServer* server = presentation->webServer();
 
     // Before the content: a page that leaves gives its place back at once.
-    for (int i = 0; i < VoteSession::MaxConnections; ++i)
+    for (int i = 0; i < HostVoteSession::MaxConnections; ++i)
         QVERIFY(!joinAndLeave(port).isEmpty());
     QVERIFY(HostFixture::waitFor([&] { return presentation->session().connectedCount() == 0; }));
     QCOMPARE(server->inGrace(), 0);
@@ -332,7 +332,7 @@ void WebAbuseTest::pagesThatLeaveHoldNoPlaces()
     QVERIFY(HostFixture::waitFor([&] { return host.next()->isEnabled(); }));
     const int kept = WebLimits().maxInGrace;
     QCOMPARE(kept, 25);
-    for (int i = 0; i < VoteSession::MaxConnections; ++i)
+    for (int i = 0; i < HostVoteSession::MaxConnections; ++i)
         QVERIFY2(!joinAndLeave(port).isEmpty(), qPrintable(QString::number(i)));
     QVERIFY(HostFixture::waitFor([&] { return presentation->session().connectedCount() == 1 + kept; }));
     QCOMPARE(server->inGrace(), kept);

@@ -167,15 +167,15 @@ void WebLoadTest::memoryOfAFullClassOfBrowsers()
     HostFixture host;
     HostPresentation* presentation = host.start(100);
     const long before = residentKilobytes();
-    auto devices = startDevices(presentation, VoteSession::MaxConnections, 0);
+    auto devices = startDevices(presentation, HostVoteSession::MaxConnections, 0);
     QVERIFY(devices->waitForStarted());
     QVERIFY(HostFixture::waitFor(
-        [&] { return presentation->session().connectedCount() == VoteSession::MaxConnections; }, 60000));
+        [&] { return presentation->session().connectedCount() == HostVoteSession::MaxConnections; }, 60000));
     // The host's event loop must run meanwhile: its welcomes go out from it.
     QVERIFY(HostFixture::waitFor([&] { return devices->canReadLine(); }, 60000));
     const long after = residentKilobytes();
     qInfo("host memory: %ld KiB with the server started, %ld KiB with %d browser voters (+%ld KiB)", before, after,
-          VoteSession::MaxConnections, after - before);
+          HostVoteSession::MaxConnections, after - before);
     devices->kill();
     devices->waitForFinished();
 }

@@ -455,15 +455,15 @@ void WebVoteTest::classIsFullAtTheBoundForPcsAndBrowsersTogether()
     HostPresentation* presentation = host.start(100);
     const quint16 port = presentation->webPort();
     auto pcs = host.connectPeers(10);
-    auto pages = joinPages(port, VoteSession::MaxConnections - 10);
-    QCOMPARE(presentation->session().connectedCount(), VoteSession::MaxConnections);
+    auto pages = joinPages(port, HostVoteSession::MaxConnections - 10);
+    QCOMPARE(presentation->session().connectedCount(), HostVoteSession::MaxConnections);
 
     WebTestPage late(port);
     QVERIFY(late.waitOpen());
     late.hello();
     QVERIFY(!late.waitFor(QStringLiteral("full")).isEmpty());
     QVERIFY(late.waitClosed());
-    QCOMPARE(presentation->session().connectedCount(), VoteSession::MaxConnections);
+    QCOMPARE(presentation->session().connectedCount(), HostVoteSession::MaxConnections);
     QVERIFY(host.log().contains(QStringLiteral("접속이 너무 많아 새 접속을 끊었습니다. (최대 250명)")));
 
     // One leaves: there is room again.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "netballot_host/engine/VoteSession.h"
+#include "netballot_host/engine/HostVoteSession.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -28,7 +28,7 @@ struct WebLimits {
     int graceMs = 60000;
     // Places held for lost pages at once: a tenth of the class bound, at least five; the
     // oldest is let go first.
-    int maxInGrace = std::max(5, VoteSession::MaxConnections / 10);
+    int maxInGrace = std::max(5, HostVoteSession::MaxConnections / 10);
 };
 
 } // namespace kelvora

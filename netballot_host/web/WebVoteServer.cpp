@@ -89,7 +89,7 @@ const std::vector<const char*>& WebVoteServer::pagePaths()
     return paths;
 }
 
-WebVoteServer::WebVoteServer(VoteSession& session, const WebLimits& limits, QObject* parent)
+WebVoteServer::WebVoteServer(HostVoteSession& session, const WebLimits& limits, QObject* parent)
     : QObject(parent)
     , session_(session)
     , http_(new QHttpServer(this))
@@ -136,7 +136,7 @@ bool WebVoteServer::listen(quint16 port)
     auto* limiter = new WebConnectionLimiter(MaxOpenConnections, limits_, {pages, SocketPath}, this);
     limiter->hosts().setShownAddress(shownAddress_);
     // A whole class opens the page at once.
-    limiter->setListenBacklogSize(VoteSession::MaxConnections);
+    limiter->setListenBacklogSize(HostVoteSession::MaxConnections);
     limiter->setMaxPendingConnections(MaxOpenConnections);
     if (!limiter->listen(QHostAddress::Any, port)) {
         error_ = limiter->errorString();
@@ -296,7 +296,7 @@ void WebVoteServer::join(QWebSocket* socket, Peer& peer)
 void WebVoteServer::resume(QWebSocket* socket, Peer& peer, const std::string& token)
 {
     WebVoterTokens::Voter* voter = tokens_.find(token);
-    if (!voter->connection && !voter->voted && session_.stage() != VoteSession::Stage::Ended) {
+    if (!voter->connection && !voter->voted && session_.stage() != HostVoteSession::Stage::Ended) {
         // Away longer than the session kept its place: it joins again as a new voter.
         const auto connection = session_.connect();
         if (!connection) {
@@ -309,7 +309,7 @@ void WebVoteServer::resume(QWebSocket* socket, Peer& peer, const std::string& to
         emit joined(*connection);
         return;
     }
-    if (!voter->connection && session_.stage() == VoteSession::Stage::Ended)
+    if (!voter->connection && session_.stage() == HostVoteSession::Stage::Ended)
         voter->ended = true;
     if (const auto grace = graces_.find(token); grace != graces_.end()) {
         delete grace->second;
@@ -400,7 +400,7 @@ void WebVoteServer::vote(QWebSocket* socket, Peer& peer, const std::vector<int>&
         return;
     }
     // The number is checked again: another page may have voted with it meanwhile.
-    if (usesRoll() && !voter->voted && session_.stage() == VoteSession::Stage::Voting &&
+    if (usesRoll() && !voter->voted && session_.stage() == HostVoteSession::Stage::Voting &&
         (voter->number.empty() || roll_.check(voter->number) != StudentRoll::Check::Open)) {
         const bool used = !voter->number.empty();
         voter->number.clear();
@@ -408,8 +408,8 @@ void WebVoteServer::vote(QWebSocket* socket, Peer& peer, const std::vector<int>&
         return;
     }
     const std::string text = WebMessageCodec::voteText(answers, session_.votes().count);
-    const VoteSession::Receipt receipt = session_.receive(*voter->connection, text);
-    using Kind = VoteSession::Receipt::Kind;
+    const HostVoteSession::Receipt receipt = session_.receive(*voter->connection, text);
+    using Kind = HostVoteSession::Receipt::Kind;
     switch (receipt.kind) {
     case Kind::Counted:
         voter->voted = true;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "netballot_host/engine/HostVoteSession.h"
 #include "netballot_host/engine/StudentRoll.h"
-#include "netballot_host/engine/VoteSession.h"
 #include "netballot_host/engine/WebVoterTokens.h"
 #include "netballot_host/web/WebLimits.h"
 
@@ -33,10 +33,10 @@ class WebVoteServer : public QObject {
     Q_OBJECT
 
 public:
-    using ConnectionId = VoteSession::ConnectionId;
+    using ConnectionId = HostVoteSession::ConnectionId;
 
     // The WebSocket connections and page requests open at once, beyond which new ones are closed.
-    static constexpr int MaxOpenConnections = VoteSession::MaxConnections + 70;
+    static constexpr int MaxOpenConnections = HostVoteSession::MaxConnections + 70;
     // A frame or message this large closes its connection; one above the codec's bound is
     // dropped.
     static constexpr qint64 MaxFrameBytes = 16 * 1024;
@@ -48,7 +48,7 @@ public:
     // The paths served; every other path is answered 404.
     static const std::vector<const char*>& pagePaths();
 
-    explicit WebVoteServer(VoteSession& session, const WebLimits& limits = {}, QObject* parent = nullptr);
+    explicit WebVoteServer(HostVoteSession& session, const WebLimits& limits = {}, QObject* parent = nullptr);
     ~WebVoteServer() override;
 
     // False when the port cannot be opened; errorString() then says why.
@@ -81,11 +81,11 @@ public:
 
 signals:
     // A browser joined as a new voter, or came back after the session let its place go.
-    void joined(VoteSession::ConnectionId id);
+    void joined(HostVoteSession::ConnectionId id);
     void left(bool lostVoter);
     // The first browser refused because the class is full, since the last time there was room.
     void full();
-    void received(const VoteSession::Receipt& receipt);
+    void received(const HostVoteSession::Receipt& receipt);
     void flooded();
     // A connection's first dropped message; later ones are only counted.
     void dropped();
@@ -123,7 +123,7 @@ private:
     void send(QWebSocket* socket, const std::string& message);
     void sendTo(ConnectionId id, const std::string& message, bool WebVoterTokens::Voter::*mark);
 
-    VoteSession& session_;
+    HostVoteSession& session_;
     QHttpServer* http_;
     QString error_;
     quint16 port_ = 0;

@@ -426,7 +426,7 @@ private slots:
         // And the runner itself opens it without a word.
         const int shown = static_cast<int>(runner.dialogs.messages().size());
         QTest::mouseClick(runner.button(stage.completionPanel(), QStringLiteral("시작 화면으로")), Qt::LeftButton);
-        runner.window.openFile(path);
+        runner.window.openPath(path);
         QCOMPARE(static_cast<int>(runner.dialogs.messages().size()), shown);
         QCOMPARE(runner.window.opened().document().rules.memory, expected);
     }

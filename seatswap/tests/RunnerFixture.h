@@ -85,8 +85,8 @@ class Runner {
 public:
     explicit Runner(bool soundsOff = true, bool withMedia = false)
         : dates(CivilDate {2026, 12, 15})
-        , window(dialogs, dates, starter, RecordingPlayer::factory(soundLog, 1200),
-                 withMedia ? QStringLiteral(KELVORA_PROGRAM_DIR) : dir.path())
+        , window({dialogs, starter, dates, RecordingPlayer::factory(soundLog, 1200), dir.path(),
+                  withMedia ? QStringLiteral(KELVORA_PROGRAM_DIR) : dir.path()})
     {
         SeatScreenSettings screen;
         screen.soundsOff = soundsOff;
@@ -108,7 +108,7 @@ public:
     QString open(const SeatChangeDocument& document)
     {
         const QString path = writeFile(document);
-        window.openFile(path);
+        window.openPath(path);
         return path;
     }
 

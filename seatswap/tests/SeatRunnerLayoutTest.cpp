@@ -23,7 +23,7 @@ private slots:
     void startWindowFitsTheScreen()
     {
         Runner runner;
-        runner.window.openFile(QStringLiteral(KELVORA_SAMPLES "/seats.kvc"));
+        runner.window.openPath(QStringLiteral(KELVORA_SAMPLES "/seats.kvc"));
         QVERIFY(QTest::qWaitForWindowExposed(&runner.window));
         const QStringList outside = controlsOutside(runner.window);
         QVERIFY2(outside.isEmpty(), qPrintable(lines(outside)));
@@ -46,7 +46,7 @@ private slots:
         Runner runner;
         runner.settings.resolutionIndex = resolution;
         runner.applyScreen();
-        runner.window.openFile(QStringLiteral(KELVORA_SAMPLES "/seats.kvc"));
+        runner.window.openPath(QStringLiteral(KELVORA_SAMPLES "/seats.kvc"));
         QVERIFY(runner.start());
         PresentationDisplay& display = *runner.window.display();
         QVERIFY(QTest::qWaitForWindowExposed(&display));

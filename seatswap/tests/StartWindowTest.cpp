@@ -93,7 +93,7 @@ private slots:
         v203 = replaceLine(v203, "@setup@\r\n0;0;3;0;0;0;0;0;", "@setup@\r\n2;3;5;1;0;");
         const QString path203 = runner.dir.filePath(QStringLiteral("v203.kvc"));
         QVERIFY(saveFileAtomically(path203.toStdString(), v203));
-        runner.window.openFile(path203);
+        runner.window.openPath(path203);
         QCOMPARE(settings->methodList()->currentIndex(), 2);
         QCOMPARE(settings->orderList()->currentIndex(), 3);
         QCOMPARE(settings->speedSlider()->value(), 5);
@@ -106,7 +106,7 @@ private slots:
         v206 = replaceLine(v206, "@setup@\r\n0;0;3;0;0;0;0;0;", "@setup@\r\n0;0;3;0;0;0;0;0;");
         const QString path206 = runner.dir.filePath(QStringLiteral("v206.kvc"));
         QVERIFY(saveFileAtomically(path206.toStdString(), v206));
-        runner.window.openFile(path206);
+        runner.window.openPath(path206);
         QVERIFY(!settings->deskmateBox()->isChecked());
         QVERIFY(settings->sameSeatBox()->isChecked());
         QVERIFY(settings->hidePreviousBox()->isChecked());
@@ -117,7 +117,7 @@ private slots:
         Runner runner;
         const QString path = runner.open(smallClass());
         const SeatChangeDocument before = runner.window.opened().document();
-        runner.window.openFile(runner.dir.filePath(QStringLiteral("gone.kvc")));
+        runner.window.openPath(runner.dir.filePath(QStringLiteral("gone.kvc")));
         QCOMPARE(runner.dialogs.messages(), QStringList {QStringLiteral("파일을 열던 도중 오류가 발생하였습니다.")});
         QCOMPARE(runner.dialogs.shown().last().caption, QStringLiteral("자리바꾸기"));
         QCOMPARE(runner.window.pathBox()->text(), path);
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(runner.window.startButton()->isEnabled());
 
         Runner fresh;
-        fresh.window.openFile(fresh.dir.filePath(QStringLiteral("gone.kvc")));
+        fresh.window.openPath(fresh.dir.filePath(QStringLiteral("gone.kvc")));
         QCOMPARE(fresh.window.pathBox()->text(), QStringLiteral("(열어주세요)"));
         QVERIFY(!fresh.window.startButton()->isEnabled());
     }

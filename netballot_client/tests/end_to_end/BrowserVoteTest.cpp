@@ -1,6 +1,6 @@
+#include "netballot_client/ClientVotingPanel.h"
 #include "netballot_client/ClientWindow.h"
 #include "netballot_client/NoticePanel.h"
-#include "netballot_client/VotingPanel.h"
 #include "netballot_client/tests/end_to_end/TestStudent.h"
 #include "netballot_host/JoinScreen.h"
 #include "netballot_host/tests/support/HostTestSupport.h"

@@ -1,7 +1,7 @@
+#include "netballot_client/ClientVotingPanel.h"
 #include "netballot_client/ClientWindow.h"
 #include "netballot_client/ConnectPanel.h"
 #include "netballot_client/NoticePanel.h"
-#include "netballot_client/VotingPanel.h"
 #include "netballot_client/tests/end_to_end/TestStudent.h"
 #include "netballot_host/tests/support/HostTestSupport.h"
 
@@ -75,7 +75,7 @@ void NetworkedVoteTest::studentOverTheBoundIsToldTheClassIsFull()
 {
     HostFixture host;
     HostPresentation* presentation = host.start(30);
-    auto peers = host.connectPeers(VoteSession::MaxConnections);
+    auto peers = host.connectPeers(HostVoteSession::MaxConnections);
     Student student;
     student.connectTo(presentation->port());
     QVERIFY(HostFixture::waitFor([&] { return student.dialogs.shown().size() == 2; }));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "netballot_host/HostPresentation.h"
+#include "netballot_host/HostStartWindow.h"
 #include "netballot_host/PresentationStage.h"
-#include "netballot_host/StartWindow.h"
 #include "netballot_host/StatusPanel.h"
 #include "ui/ModuleStarter.h"
 #include "ui/PageOpener.h"
@@ -94,12 +94,15 @@ class HostFixture {
 public:
     // quietMsBeforeEarlyEnd: how long the vote waits for a new vote before the teacher may
     // end it; webLimits: what one browser connection may take.
-    explicit HostFixture(int quietMsBeforeEarlyEnd = VoteSession::QuietMsBeforeEarlyEnd,
+    explicit HostFixture(int quietMsBeforeEarlyEnd = HostVoteSession::QuietMsBeforeEarlyEnd,
                          const WebLimits& webLimits = {})
         : dates(CivilDate {2026, 12, 15})
-        , window({dialogs, dates, starter, pages, RecordingPlayer::factory(soundLog, 1000),
-                  VoteRevealTiming().dividedBy(10), quietMsBeforeEarlyEnd, webLimits},
-                 {dir.path(), dir.path(), QUrl(QStringLiteral("http://site.invalid/kelvora2/help"))})
+        , window({{dialogs, starter, dates, RecordingPlayer::factory(soundLog, 1000), dir.path(), dir.path()},
+                  pages,
+                  QUrl(QStringLiteral("http://site.invalid/kelvora2/help")),
+                  VoteRevealTiming().dividedBy(10),
+                  quietMsBeforeEarlyEnd,
+                  webLimits})
     {
         window.show();
     }
@@ -174,7 +177,7 @@ public:
     RecordingModuleStarter starter;
     RecordingPageOpener pages;
     QStringList soundLog;
-    StartWindow window;
+    HostStartWindow window;
 };
 
 } // namespace kelvora::test

@@ -3,7 +3,9 @@
 #include "ui/ScriptedDialogs.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QList>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -58,20 +60,48 @@ inline QString describe(const OpenCase& openCase, const OpenOutcome& byButton, c
 using OpenBy = std::function<OpenOutcome(const QString& path, bool byButton)>;
 
 // Opens every case both ways. Empty when both agree and a case that opens shows its path
-// without a message while one that does not shows a message and an empty start; otherwise
-// what differed.
-inline QString openRouteMismatch(const char* sampleName, const OpenBy& open)
+// without a message while one that does not shows a message and an empty start; with
+// startFollowsOpen, the start is enabled exactly when the file opened. Otherwise what differed.
+inline QString openRouteMismatch(const char* sampleName, const OpenBy& open, bool startFollowsOpen = false)
 {
     QTemporaryDir scratch;
     for (const OpenCase& openCase : openCases(sampleName, scratch)) {
         const OpenOutcome byButton = open(openCase.path, true);
         const OpenOutcome byPath = open(openCase.path, false);
+        const bool startAgrees = !startFollowsOpen ||
+            (byPath.state.last() == QStringLiteral("start")) == openCase.opens;
         const bool agree = byPath == byButton && (byPath.state.first() == openCase.path) == openCase.opens &&
-            byPath.messages.isEmpty() == openCase.opens;
+            byPath.messages.isEmpty() == openCase.opens && startAgrees;
         if (!agree)
             return describe(openCase, byButton, byPath);
     }
     return {};
+}
+
+// Opens `path` by the window's open button, its dialog answering with the path, or as the
+// start file.
+template <typename Window> void openBy(Window& window, ScriptedDialogs& dialogs, const QString& path, bool byButton)
+{
+    window.show();
+    if (byButton) {
+        dialogs.queuePath(path);
+        window.template findChild<QPushButton*>(QStringLiteral("openFileButton"))->click();
+    } else {
+        window.openPath(path);
+    }
+}
+
+// A start window opening `path`: the messages, the path its path box shows and whether its
+// start button (named `startButton`) is enabled.
+template <typename Window>
+OpenOutcome openInStartWindow(Window& window, ScriptedDialogs& dialogs, const QString& path, bool byButton,
+                              const char* startButton)
+{
+    openBy(window, dialogs, path, byButton);
+    const bool startEnabled = window.template findChild<QPushButton*>(QLatin1String(startButton))->isEnabled();
+    return {messageBoxes(dialogs),
+            {window.template findChild<QLineEdit*>(QStringLiteral("filePathBox"))->text(),
+             startEnabled ? "start" : "no start"}};
 }
 
 // An editor window opening `path` by its open button or as its start file: the messages,

@@ -1,10 +1,10 @@
-#include "netballot_host/engine/VoteSession.h"
+#include "netballot_host/engine/HostVoteSession.h"
 
 #include <gtest/gtest.h>
 
 using namespace kelvora;
-using Kind = VoteSession::Receipt::Kind;
-using Id = VoteSession::ConnectionId;
+using Kind = HostVoteSession::Receipt::Kind;
+using Id = HostVoteSession::ConnectionId;
 
 namespace {
 
@@ -20,7 +20,7 @@ VoteList twoItems()
     return votes;
 }
 
-std::vector<Id> sendAllContent(VoteSession& session)
+std::vector<Id> sendAllContent(HostVoteSession& session)
 {
     std::vector<Id> sent;
     while (const auto id = session.nextContentTarget())
@@ -33,9 +33,9 @@ std::vector<Id> sendAllContent(VoteSession& session)
 // A connection that leaves must not shift what the others were sent, and one that comes
 // while the content goes out is sent it in its turn: the sending goes on until every open
 // connection has it.
-TEST(VoteSession, ContentGoesToEveryOpenConnectionInTurn)
+TEST(HostVoteSession, ContentGoesToEveryOpenConnectionInTurn)
 {
-    VoteSession session(twoItems());
+    HostVoteSession session(twoItems());
     const Id a = *session.connect();
     const Id b = *session.connect();
     const Id c = *session.connect();
@@ -62,45 +62,45 @@ TEST(VoteSession, ContentGoesToEveryOpenConnectionInTurn)
 
 // Whoever comes while the vote is open is sent what it missed at once and, once asked to
 // vote, is one more vote expected.
-TEST(VoteSession, LateConnectionCatchesUpWhileTheVoteIsOpen)
+TEST(HostVoteSession, LateConnectionCatchesUpWhileTheVoteIsOpen)
 {
     const struct {
         const char* when;
-        VoteSession::Stage stage;
+        HostVoteSession::Stage stage;
         bool sendingEnded;
         bool content;
         bool start;
     } cases[] = {
-        {"joining", VoteSession::Stage::Joining, false, false, false},
-        {"while the paced sending runs", VoteSession::Stage::Content, false, false, false},
-        {"after the paced sending", VoteSession::Stage::Content, true, true, false},
-        {"voting", VoteSession::Stage::Voting, true, true, true},
-        {"ended", VoteSession::Stage::Ended, true, false, false},
+        {"joining", HostVoteSession::Stage::Joining, false, false, false},
+        {"while the paced sending runs", HostVoteSession::Stage::Content, false, false, false},
+        {"after the paced sending", HostVoteSession::Stage::Content, true, true, false},
+        {"voting", HostVoteSession::Stage::Voting, true, true, true},
+        {"ended", HostVoteSession::Stage::Ended, true, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
-        VoteSession session(twoItems());
+        HostVoteSession session(twoItems());
         const Id early = *session.connect();
-        if (c.stage != VoteSession::Stage::Joining)
+        if (c.stage != HostVoteSession::Stage::Joining)
             session.startContent();
-        if (c.stage != VoteSession::Stage::Joining && c.sendingEnded)
+        if (c.stage != HostVoteSession::Stage::Joining && c.sendingEnded)
             sendAllContent(session);
-        if (c.stage == VoteSession::Stage::Voting || c.stage == VoteSession::Stage::Ended)
+        if (c.stage == HostVoteSession::Stage::Voting || c.stage == HostVoteSession::Stage::Ended)
             session.startVoting();
-        if (c.stage == VoteSession::Stage::Ended)
+        if (c.stage == HostVoteSession::Stage::Ended)
             session.end();
         const Id late = *session.connect();
-        const VoteSession::CatchUp owed = session.catchUp(late);
+        const HostVoteSession::CatchUp owed = session.catchUp(late);
         EXPECT_EQ(owed.content, c.content);
         EXPECT_EQ(owed.start, c.start);
         // What was sent is not sent twice.
-        const VoteSession::CatchUp again = session.catchUp(late);
+        const HostVoteSession::CatchUp again = session.catchUp(late);
         EXPECT_FALSE(again.content || again.start);
         EXPECT_FALSE(session.catchUp(early).content);
-        if (c.stage == VoteSession::Stage::Content && c.sendingEnded) {
+        if (c.stage == HostVoteSession::Stage::Content && c.sendingEnded) {
             EXPECT_EQ(session.startVoting(), (std::vector<Id> {early, late}));
         }
-        if (c.stage != VoteSession::Stage::Voting)
+        if (c.stage != HostVoteSession::Stage::Voting)
             continue;
         EXPECT_EQ(session.expectedVotes(), 2);
         EXPECT_EQ(session.receive(early, "00").kind, Kind::Counted);
@@ -114,9 +114,9 @@ TEST(VoteSession, LateConnectionCatchesUpWhileTheVoteIsOpen)
 
 // A refused text is reported with its reason, once per connection; the connection still
 // owes its vote and may send it.
-TEST(VoteSession, RefusalIsReportedOnceWithItsReason)
+TEST(HostVoteSession, RefusalIsReportedOnceWithItsReason)
 {
-    VoteSession session(twoItems());
+    HostVoteSession session(twoItems());
     const Id id = *session.connect();
     const Id other = *session.connect();
     session.startContent();
@@ -132,7 +132,7 @@ TEST(VoteSession, RefusalIsReportedOnceWithItsReason)
         {"011", "투표 항목은 2개인데 그보다 많은 글자를 보냈습니다.", true},
     };
     for (const auto& refusal : refusals) {
-        const VoteSession::Receipt receipt = session.receive(id, refusal.read);
+        const HostVoteSession::Receipt receipt = session.receive(id, refusal.read);
         EXPECT_EQ(receipt.kind, Kind::Refused) << refusal.read;
         EXPECT_EQ(receipt.reason, refusal.reason);
         EXPECT_EQ(receipt.repeated, refusal.repeated) << refusal.read;
@@ -145,12 +145,12 @@ TEST(VoteSession, RefusalIsReportedOnceWithItsReason)
     EXPECT_EQ(session.notVoted(), 1);
 }
 
-TEST(VoteSession, FullClassTextNamesTheBound)
+TEST(HostVoteSession, FullClassTextNamesTheBound)
 {
-    EXPECT_EQ(VoteSession::fullClassText(), "참여 인원(최대 250명)이 가득 찼습니다.");
+    EXPECT_EQ(HostVoteSession::fullClassText(), "참여 인원(최대 250명)이 가득 찼습니다.");
 }
 
-TEST(VoteSession, CountsOnlyWholeVotesOfExistingAnswers)
+TEST(HostVoteSession, CountsOnlyWholeVotesOfExistingAnswers)
 {
     const struct {
         std::vector<std::string> reads;
@@ -168,7 +168,7 @@ TEST(VoteSession, CountsOnlyWholeVotesOfExistingAnswers)
         {{"00", "11"}, {Kind::Counted, Kind::Ignored}},
     };
     for (const auto& c : cases) {
-        VoteSession session(twoItems());
+        HostVoteSession session(twoItems());
         const Id id = *session.connect();
         session.startContent();
         sendAllContent(session);
@@ -186,9 +186,9 @@ TEST(VoteSession, CountsOnlyWholeVotesOfExistingAnswers)
     }
 }
 
-TEST(VoteSession, IgnoresWhatArrivesOutsideTheVote)
+TEST(HostVoteSession, IgnoresWhatArrivesOutsideTheVote)
 {
-    VoteSession session(twoItems());
+    HostVoteSession session(twoItems());
     const Id id = *session.connect();
     EXPECT_EQ(session.receive(id, "00").kind, Kind::Ignored);
     session.startContent();
@@ -205,9 +205,9 @@ TEST(VoteSession, IgnoresWhatArrivesOutsideTheVote)
     EXPECT_EQ(session.receivedVotes(), 1);
 }
 
-TEST(VoteSession, FloodingConnectionIsToBeClosed)
+TEST(HostVoteSession, FloodingConnectionIsToBeClosed)
 {
-    VoteSession session(twoItems());
+    HostVoteSession session(twoItems());
     const Id id = *session.connect();
     const std::string chunk(1000, 'z');
     std::vector<Kind> kinds;
@@ -216,22 +216,22 @@ TEST(VoteSession, FloodingConnectionIsToBeClosed)
     EXPECT_EQ(kinds, (std::vector<Kind> {Kind::Ignored, Kind::Ignored, Kind::Ignored, Kind::Ignored, Kind::Flooded}));
 }
 
-TEST(VoteSession, BoundsTheConnections)
+TEST(HostVoteSession, BoundsTheConnections)
 {
-    VoteSession session(twoItems());
-    for (int i = 0; i < VoteSession::MaxConnections; ++i)
+    HostVoteSession session(twoItems());
+    for (int i = 0; i < HostVoteSession::MaxConnections; ++i)
         ASSERT_TRUE(session.connect());
     EXPECT_FALSE(session.connect());
     session.disconnect(1);
     EXPECT_TRUE(session.connect());
-    EXPECT_EQ(session.connectedCount(), VoteSession::MaxConnections);
+    EXPECT_EQ(session.connectedCount(), HostVoteSession::MaxConnections);
 }
 
 // A voter lost before voting keeps the count below the expected votes; the vote may still
 // end once nobody who could vote is left waiting.
-TEST(VoteSession, LostVoterLeavesNoVoteOutstanding)
+TEST(HostVoteSession, LostVoterLeavesNoVoteOutstanding)
 {
-    VoteSession session(twoItems());
+    HostVoteSession session(twoItems());
     const Id a = *session.connect();
     const Id b = *session.connect();
     const Id c = *session.connect();
@@ -254,9 +254,9 @@ TEST(VoteSession, LostVoterLeavesNoVoteOutstanding)
     EXPECT_EQ(session.end(), std::vector<Id> {c});
 }
 
-TEST(VoteSession, NoConnectionsNoVoteOutstanding)
+TEST(HostVoteSession, NoConnectionsNoVoteOutstanding)
 {
-    VoteSession session(twoItems());
+    HostVoteSession session(twoItems());
     session.startContent();
     EXPECT_FALSE(session.nextContentTarget());
     EXPECT_TRUE(session.startVoting().empty());

@@ -20,7 +20,7 @@ namespace kelvora {
 // opaque id, whatever carries it; everything that belongs to it is kept under that id,
 // so a connection that leaves changes no other connection's state. Nobody who comes while
 // the vote is still open is shut out: a late connection is sent what it missed.
-class VoteSession {
+class HostVoteSession {
 public:
     using ConnectionId = std::uint64_t;
 
@@ -70,7 +70,7 @@ public:
     // Told to a connection over MaxConnections before it is closed (UTF-8).
     static std::string fullClassText();
 
-    explicit VoteSession(const VoteList& votes);
+    explicit HostVoteSession(const VoteList& votes);
 
     const VoteList& votes() const { return votes_; }
     Stage stage() const { return stage_; }

@@ -1,4 +1,4 @@
-#include "netballot_host/StartWindow.h"
+#include "netballot_host/HostStartWindow.h"
 
 #include "netballot_host/HelpPanel.h"
 #include "netballot_host/HostPresentation.h"
@@ -15,6 +15,7 @@
 #include "ui/StageScreenPicker.h"
 
 #include "core/VoteFile.h"
+#include "ui/FileRequests.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,10 +43,7 @@ QLabel* hint(const QString& text, QWidget* parent)
 
 } // namespace
 
-StartWindow::StartWindow(const HostServices& services, const HostFolders& folders, QWidget* parent)
-    : QWidget(parent)
-    , services_(services)
-    , folders_(folders)
+HostStartWindow::HostStartWindow(const HostServices& services, QWidget* parent) : QWidget(parent), services_(services)
 {
     setWindowTitle(gui::fromUtf8(hostTexts::Title));
     setFixedSize(Width, Height);
@@ -89,7 +87,7 @@ StartWindow::StartWindow(const HostServices& services, const HostFolders& folder
     layout->addLayout(groups, 1);
     layout->addLayout(bottom);
 
-    help_ = new HelpPanel(services_.pages, folders_.helpPage, folders_.program, this);
+    help_ = new HelpPanel(services_.pages, services_.helpPage, services_.programFolder, this);
     help_->setGeometry(rect().adjusted(20, 20, -20, -20));
     help_->hide();
 
@@ -97,18 +95,18 @@ StartWindow::StartWindow(const HostServices& services, const HostFolders& folder
         help_->show();
         help_->raise();
     });
-    connect(quit, &QPushButton::clicked, this, &StartWindow::quitRequested);
-    connect(start_, &QPushButton::clicked, this, &StartWindow::startVote);
+    connect(quit, &QPushButton::clicked, this, &HostStartWindow::quitRequested);
+    connect(start_, &QPushButton::clicked, this, &HostStartWindow::startVote);
 
     gui::centreOnScreen(*this);
 }
 
-StartWindow::~StartWindow()
+HostStartWindow::~HostStartWindow()
 {
     delete presentation_;
 }
 
-QWidget* StartWindow::createFileGroup()
+QWidget* HostStartWindow::createFileGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Kelvora 투표하기 파일 열기"), this);
     path_ = new QLineEdit(gui::fromUtf8(MediaChoice::NoPath), group);
@@ -123,12 +121,12 @@ QWidget* StartWindow::createFileGroup()
     layout->addWidget(browse, 0, 1);
     layout->addWidget(hint(QStringLiteral("투표하기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"), group), 1, 0);
     layout->addWidget(editor, 1, 1);
-    connect(browse, &QPushButton::clicked, this, &StartWindow::openFile);
-    connect(editor, &QPushButton::clicked, this, &StartWindow::startEditor);
+    connect(browse, &QPushButton::clicked, this, &HostStartWindow::openFile);
+    connect(editor, &QPushButton::clicked, this, &HostStartWindow::startEditor);
     return group;
 }
 
-QWidget* StartWindow::createSummaryGroup()
+QWidget* HostStartWindow::createSummaryGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("파일 요약 정보"), this);
     date_ = new QLabel(QStringLiteral("2008-01-01"), group);
@@ -146,7 +144,7 @@ QWidget* StartWindow::createSummaryGroup()
     return group;
 }
 
-QWidget* StartWindow::createBasicGroup()
+QWidget* HostStartWindow::createBasicGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("인터넷 연동 투표 기본설정"), this);
     students_ = new QSpinBox(group);
@@ -173,7 +171,7 @@ QWidget* StartWindow::createBasicGroup()
     return group;
 }
 
-QWidget* StartWindow::createAdvancedGroup()
+QWidget* HostStartWindow::createAdvancedGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("인터넷 연동 투표 고급설정"), this);
     port_ = new QLineEdit(gui::fromUtf8(hostTexts::DefaultPort), group);
@@ -211,18 +209,14 @@ QWidget* StartWindow::createAdvancedGroup()
     return group;
 }
 
-void StartWindow::openFile()
+void HostStartWindow::openFile()
 {
-    Dialogs::FileRequest request;
-    request.filter = gui::fromUtf8(VoteFile::Filter);
-    request.defaultExtension = gui::fromUtf8(VoteFile::Extension);
-    request.promptOverwrite = false;
-    const QString path = services_.dialogs.openFile(this, request);
+    const QString path = services_.dialogs.openFile(this, fileRequests::toOpen(VoteFile::Filter, VoteFile::Extension));
     if (!path.isEmpty())
         openPath(path);
 }
 
-void StartWindow::openPath(const QString& path)
+void HostStartWindow::openPath(const QString& path)
 {
     // The reader leaves what a file lacks as it was.
     VoteDocument read = document_;
@@ -238,7 +232,7 @@ void StartWindow::openPath(const QString& path)
     showDocument(path);
 }
 
-void StartWindow::showDocument(const QString& path)
+void HostStartWindow::showDocument(const QString& path)
 {
     path_->setText(path);
     date_->setText(QString::fromStdString(document_.lastModified));
@@ -251,17 +245,17 @@ void StartWindow::showDocument(const QString& path)
     start_->setEnabled(true);
 }
 
-void StartWindow::startEditor()
+void HostStartWindow::startEditor()
 {
-    const QString program = QDir(folders_.program).filePath(QStringLiteral("ballot_edit"));
-    if (!services_.starter.start(program, folders_.start)) {
+    const QString program = QDir(services_.programFolder).filePath(QStringLiteral("ballot_edit"));
+    if (!services_.modules.start(program, services_.startFolder)) {
         showMessage(ModuleStarter::failureText(program), Dialogs::Icon::Error);
         return;
     }
     emit quitRequested();
 }
 
-void StartWindow::startVote()
+void HostStartWindow::startVote()
 {
     const std::string portText = port_->text().toStdString();
     if (const auto problem = StartCheck::problem(document_.votes, portText)) {
@@ -286,7 +280,7 @@ void StartWindow::startVote()
     setup.shownPort = port_->text();
     setup.music = music_->choice();
     setup.soundsOff = soundsOff_->isChecked();
-    setup.startFolder = folders_.start;
+    setup.startFolder = services_.startFolder;
     setup.quietMsBeforeEarlyEnd = services_.quietMsBeforeEarlyEnd;
     setup.webLimits = services_.webLimits;
     if (roll_->isChecked())
@@ -304,14 +298,14 @@ void StartWindow::startVote()
         return;
     }
     presentation_ = presentation;
-    connect(presentation_, &HostPresentation::closed, this, &StartWindow::quitRequested);
+    connect(presentation_, &HostPresentation::closed, this, &HostStartWindow::quitRequested);
     hide();
     presentation_->show();
     // A random pick of the music shows in the list, as the runners do.
     music_->setChoice(setup.music);
 }
 
-void StartWindow::showMessage(const QString& message, Dialogs::Icon icon)
+void HostStartWindow::showMessage(const QString& message, Dialogs::Icon icon)
 {
     services_.dialogs.message(this, gui::fromUtf8(hostTexts::Caption), message, icon);
 }

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "netballot_host/engine/VoteSession.h"
-#include "netballot_host/web/WebLimits.h"
+#include "netballot_host/HostServices.h"
 #include "ui/Dialogs.h"
-#include "ui/SoundPlayer.h"
 
-#include "core/DateSource.h"
 #include "core/VoteDocument.h"
-#include "core/VoteRevealTiming.h"
 
-#include <QUrl>
 #include <QWidget>
 
 class QCheckBox;
@@ -24,44 +19,18 @@ class HelpPanel;
 class HostPresentation;
 class MediaChoiceGroup;
 class StageScreenPicker;
-class ModuleStarter;
-class PageOpener;
-
-// The services the host's windows use; the program passes real ones, tests stand-ins.
-struct HostServices {
-    Dialogs& dialogs;
-    const DateSource& dates;
-    ModuleStarter& starter;
-    PageOpener& pages;
-    SoundPlayerFactory sounds;
-    // The result screen's intervals; tests pass shorter ones.
-    VoteRevealTiming revealTiming = {};
-    // How long the vote waits without a new vote before the teacher may end it.
-    int quietMsBeforeEarlyEnd = VoteSession::QuietMsBeforeEarlyEnd;
-    // How long and how much one browser connection may take; tests pass shorter times.
-    WebLimits webLimits = {};
-};
-
-// Where the host finds things.
-struct HostFolders {
-    // Built-in media and the working directory of the vote editor.
-    QString start;
-    // The programs: the vote editor and the client the help panel points to.
-    QString program;
-    QUrl helpPage;
-};
 
 // The host's start window: the vote file, the expected students, the music, the port and
 // the address shown to the students; "시작하기" starts the server and the presentation.
-class StartWindow : public QWidget {
+class HostStartWindow : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int Width = 798;
     static constexpr int Height = 534;
 
-    StartWindow(const HostServices& services, const HostFolders& folders, QWidget* parent = nullptr);
-    ~StartWindow() override;
+    explicit HostStartWindow(const HostServices& services, QWidget* parent = nullptr);
+    ~HostStartWindow() override;
 
     // The presentation once "시작하기" succeeded; null before.
     HostPresentation* presentation() const { return presentation_; }
@@ -86,7 +55,6 @@ private:
     void showMessage(const QString& text, Dialogs::Icon icon);
 
     HostServices services_;
-    HostFolders folders_;
     VoteDocument document_;
     HostPresentation* presentation_ = nullptr;
 

@@ -1,4 +1,4 @@
-#include "netballot_host/engine/VoteSession.h"
+#include "netballot_host/engine/HostVoteSession.h"
 
 #include <algorithm>
 
@@ -15,14 +15,14 @@ std::string shown(std::string_view bytes)
 
 } // namespace
 
-VoteSession::VoteSession(const VoteList& votes) : votes_(votes) { }
+HostVoteSession::HostVoteSession(const VoteList& votes) : votes_(votes) { }
 
-std::string VoteSession::fullClassText()
+std::string HostVoteSession::fullClassText()
 {
     return "참여 인원(최대 " + std::to_string(MaxConnections) + "명)이 가득 찼습니다.";
 }
 
-std::optional<VoteSession::ConnectionId> VoteSession::connect()
+std::optional<HostVoteSession::ConnectionId> HostVoteSession::connect()
 {
     if (connectedCount() >= MaxConnections)
         return std::nullopt;
@@ -31,7 +31,7 @@ std::optional<VoteSession::ConnectionId> VoteSession::connect()
     return id;
 }
 
-void VoteSession::disconnect(ConnectionId id)
+void HostVoteSession::disconnect(ConnectionId id)
 {
     const auto found = connections_.find(id);
     if (found == connections_.end())
@@ -41,14 +41,14 @@ void VoteSession::disconnect(ConnectionId id)
     connections_.erase(found);
 }
 
-void VoteSession::startContent()
+void HostVoteSession::startContent()
 {
     stage_ = Stage::Content;
     contentSent_ = 0;
     contentDone_ = false;
 }
 
-std::optional<VoteSession::ConnectionId> VoteSession::nextContentTarget()
+std::optional<HostVoteSession::ConnectionId> HostVoteSession::nextContentTarget()
 {
     if (stage_ != Stage::Content)
         return std::nullopt;
@@ -64,14 +64,14 @@ std::optional<VoteSession::ConnectionId> VoteSession::nextContentTarget()
     return std::nullopt;
 }
 
-int VoteSession::contentTargetCount() const
+int HostVoteSession::contentTargetCount() const
 {
     const auto waiting = std::count_if(connections_.begin(), connections_.end(),
                                        [](const auto& entry) { return !entry.second.contentSent; });
     return contentSent_ + static_cast<int>(waiting);
 }
 
-VoteSession::CatchUp VoteSession::catchUp(ConnectionId id)
+HostVoteSession::CatchUp HostVoteSession::catchUp(ConnectionId id)
 {
     const auto found = connections_.find(id);
     if (found == connections_.end())
@@ -92,7 +92,7 @@ VoteSession::CatchUp VoteSession::catchUp(ConnectionId id)
     return owed;
 }
 
-std::vector<VoteSession::ConnectionId> VoteSession::startVoting()
+std::vector<HostVoteSession::ConnectionId> HostVoteSession::startVoting()
 {
     stage_ = Stage::Voting;
     received_ = 0;
@@ -108,7 +108,7 @@ std::vector<VoteSession::ConnectionId> VoteSession::startVoting()
     return voters;
 }
 
-VoteSession::Receipt VoteSession::receive(ConnectionId id, std::string_view bytes)
+HostVoteSession::Receipt HostVoteSession::receive(ConnectionId id, std::string_view bytes)
 {
     const auto found = connections_.find(id);
     if (found == connections_.end())
@@ -138,30 +138,30 @@ VoteSession::Receipt VoteSession::receive(ConnectionId id, std::string_view byte
     return {Receipt::Kind::Counted, shown(read.text), {}, false};
 }
 
-bool VoteSession::allVoted() const
+bool HostVoteSession::allVoted() const
 {
     return stage_ == Stage::Voting && received_ >= expected_;
 }
 
-bool VoteSession::noVoteOutstanding() const
+bool HostVoteSession::noVoteOutstanding() const
 {
     return stage_ == Stage::Voting && stillToVote() == 0;
 }
 
-int VoteSession::stillToVote() const
+int HostVoteSession::stillToVote() const
 {
     return static_cast<int>(std::count_if(connections_.begin(), connections_.end(), [](const auto& entry) {
         return entry.second.startSent && !entry.second.voted;
     }));
 }
 
-std::vector<VoteSession::ConnectionId> VoteSession::end()
+std::vector<HostVoteSession::ConnectionId> HostVoteSession::end()
 {
     stage_ = Stage::Ended;
     return openIds();
 }
 
-std::vector<VoteSession::ConnectionId> VoteSession::openIds() const
+std::vector<HostVoteSession::ConnectionId> HostVoteSession::openIds() const
 {
     std::vector<ConnectionId> ids;
     for (const auto& entry : connections_)

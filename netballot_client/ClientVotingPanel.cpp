@@ -1,4 +1,4 @@
-#include "netballot_client/VotingPanel.h"
+#include "netballot_client/ClientVotingPanel.h"
 
 #include "ui/FittedTextLabel.h"
 
@@ -11,7 +11,7 @@
 
 namespace kelvora {
 
-VotingPanel::VotingPanel(QWidget* parent) : QWidget(parent)
+ClientVotingPanel::ClientVotingPanel(QWidget* parent) : QWidget(parent)
 {
     auto* title = new QLabel(QStringLiteral("투표해 주세요!"), this);
     QFont titleFont = title->font();
@@ -84,10 +84,10 @@ VotingPanel::VotingPanel(QWidget* parent) : QWidget(parent)
         if (checked)
             next_->setEnabled(true);
     });
-    connect(next_, &QPushButton::clicked, this, &VotingPanel::nextRequested);
+    connect(next_, &QPushButton::clicked, this, &ClientVotingPanel::nextRequested);
 }
 
-void VotingPanel::showItem(const VoteList& votes, int item)
+void ClientVotingPanel::showItem(const VoteList& votes, int item)
 {
     const auto& shown = votes.items.at(static_cast<std::size_t>(item));
     itemLabel_->setText(QStringLiteral("%1 / %2").arg(item + 1).arg(votes.count));
@@ -108,12 +108,12 @@ void VotingPanel::showItem(const VoteList& votes, int item)
     sending_->hide();
 }
 
-int VotingPanel::checkedAnswer() const
+int ClientVotingPanel::checkedAnswer() const
 {
     return group_->checkedId();
 }
 
-void VotingPanel::showSendingBox(const QString& text)
+void ClientVotingPanel::showSendingBox(const QString& text)
 {
     next_->setEnabled(false);
     sending_->setText(text);

@@ -15,11 +15,11 @@ class FittedTextLabel;
 
 // One vote item at a time: the question and a radio button per answer; "다음 ▷" waits
 // for a choice. The sending box covers the panel while the vote goes out.
-class VotingPanel : public QWidget {
+class ClientVotingPanel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit VotingPanel(QWidget* parent = nullptr);
+    explicit ClientVotingPanel(QWidget* parent = nullptr);
 
     // Shows item `item` (0-based) of the vote, nothing checked.
     void showItem(const VoteList& votes, int item);

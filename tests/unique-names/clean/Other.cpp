@@ -1,0 +1,9 @@
+namespace fixture {
+namespace {
+
+struct Helper {
+    long n;
+};
+
+} // namespace
+} // namespace fixture
