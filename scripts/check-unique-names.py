@@ -67,6 +67,31 @@ def strip_code(text):
     return "".join(out)
 
 
+def branch_paths(text):
+    """For each line, the preprocessor branches it stands in: (conditional, branch) pairs.
+    A class defined once for each platform, in the two branches of one #if, is one class."""
+    paths, stack, count = [], [], 0
+    for line in text.split("\n"):
+        words = line.strip()[1:].split() if line.strip().startswith("#") else []
+        word = words[0] if words else ""
+        if word in ("if", "ifdef", "ifndef"):
+            count += 1
+            stack.append([count, 0])
+        elif word in ("elif", "else", "elifdef", "elifndef") and stack:
+            stack[-1][1] += 1
+        elif word == "endif" and stack:
+            stack.pop()
+        paths.append(tuple((c, b) for c, b in stack))
+    return paths
+
+
+def exclusive(a, b):
+    """Whether two definitions of one file stand in different branches of one conditional."""
+    (file_a, path_a), (file_b, path_b) = a, b
+    branches = dict(path_a)
+    return file_a == file_b and any(c in branches and branches[c] != branch for c, branch in path_b)
+
+
 def tokens_with_lines(code):
     line = 1
     pos = 0
@@ -129,7 +154,9 @@ def class_name(head):
 
 def definitions(path, rel):
     with open(path, encoding="utf-8", errors="replace") as f:
-        code = strip_code(f.read())
+        text = f.read()
+    code = strip_code(text)
+    branches = branch_paths(text)
     scopes = []  # (kind, name): kind is "ns", "class" or "block"
     head = []
     head_line = None
@@ -147,7 +174,7 @@ def definitions(path, rel):
                     scope = ("class", name)
                     if not any(s[0] == "anon" for s in scopes):
                         outer = [s[1] for s in scopes if s[0] in ("ns", "class")]
-                        yield "::".join(outer + [name]), f"{rel}:{head_line}"
+                        yield "::".join(outer + [name]), f"{rel}:{head_line}", branches[head_line - 1]
             scopes.append(scope)
             head = []
         elif tok == "}":
@@ -183,9 +210,13 @@ def main():
                 if name.endswith(SOURCE_SUFFIXES):
                     path = os.path.join(dirpath, name)
                     files += 1
-                    for qualified, where in definitions(path, os.path.relpath(path, root)):
-                        found[qualified].append(where)
-    clashes = {name: places for name, places in found.items() if len(places) > 1}
+                    rel = os.path.relpath(path, root)
+                    for qualified, where, branch in definitions(path, rel):
+                        found[qualified].append((where, (rel, branch)))
+    clashes = {}
+    for name, places in found.items():
+        if any(not exclusive(a[1], b[1]) for k, a in enumerate(places) for b in places[k + 1:]):
+            clashes[name] = [where for where, _ in places]
     for name in sorted(clashes):
         print(f"{name} is defined {len(clashes[name])} times: {', '.join(clashes[name])}")
     if clashes:
