@@ -1,27 +1,13 @@
 #include "core/SeatingRuleList.h"
 
 #include "core/DecimalNumber.h"
+#include "core/TextSplit.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace kelvora {
 namespace {
-
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    if (text.empty())
-        return parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
-}
 
 template <typename T>
 void join(std::string& out, const std::vector<T>& items, char separator, void (*write)(std::string&, const T&))
@@ -286,29 +272,29 @@ std::string SeatingRuleList::fields() const
 SeatingRuleList SeatingRuleList::fromFields(std::string_view text)
 {
     SeatingRuleList rules;
-    const auto fields = split(text, ';');
+    const auto fields = splitText(text, ';');
     const auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string_view(); };
     if (fields.empty())
         return rules;
     rules.frontRows = readDecimalPrefix(field(0));
     rules.memoryLength = readDecimalPrefix(field(1));
-    for (const auto part : split(field(2), ',')) {
-        const auto numbers = split(part, '-');
+    for (const auto part : splitText(field(2), ',')) {
+        const auto numbers = splitText(part, '-');
         if (numbers.size() < 2)
             continue;
         const int distance = numbers.size() > 2 ? readDecimalPrefix(numbers[2]) : 0;
         rules.keptApart.push_back({readDecimalPrefix(numbers[0]), readDecimalPrefix(numbers[1]),
                                    distance == 1 ? Distance::Around : Distance::Beside});
     }
-    for (const auto part : split(field(3), ','))
+    for (const auto part : splitText(field(3), ','))
         rules.frontStudents.push_back(readDecimalPrefix(part));
     // More past seatings than the most that are ever kept are not even split.
-    const auto seatings = split(field(4), '/');
+    const auto seatings = splitText(field(4), '/');
     for (std::size_t i = 0; i < seatings.size() && i < static_cast<std::size_t>(MaxMemory); ++i) {
         PastSeating seating;
-        for (const auto runText : split(seatings[i], ',')) {
+        for (const auto runText : splitText(seatings[i], ',')) {
             Run run;
-            for (const auto number : split(runText, '.'))
+            for (const auto number : splitText(runText, '.'))
                 run.push_back(memoryEntry(number));
             seating.push_back(std::move(run));
         }

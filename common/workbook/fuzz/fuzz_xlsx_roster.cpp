@@ -1,23 +1,7 @@
-#include "workbook/StudentRosterFile.h"
+#include "RosterFuzzCheck.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <string_view>
-
-// Any bytes given as an .xlsx roster end in students and messages within the roster's
-// limits; with several sheets the last one is read.
+// Any bytes given as an .xlsx roster.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace kelvora;
-    const auto result = StudentRosterFile::read(std::string_view(reinterpret_cast<const char*>(data), size),
-                                                "roster.xlsx", [](const auto& names) {
-                                                    if (names.size() < 2)
-                                                        __builtin_trap();
-                                                    return std::optional(names.size() - 1);
-                                                });
-    if (!result || result->list.studentCount() > StudentRosterReader::MaxStudents ||
-        result->refusals.size() > StudentRosterReader::MaxListedRefusals ||
-        (result->list.studentCount() > 0 && result->format == StudentRosterReader::Format::Csv))
-        __builtin_trap();
-    return 0;
+    return checkRoster(data, size, "roster.xlsx");
 }
