@@ -132,11 +132,14 @@ TEST(GroupingEngine, AgreesWithEveryPartition)
     int found = 0, none = 0, fallbacks = 0;
     GroupingBudgets solverOnly;
     solverOnly.search = 0;
+    std::vector<std::pair<unsigned, GroupingBudgets>> runs {{1u, GroupingBudgets {}}};
+    if (SatGrouping::Available)
+        runs.push_back({77u, solverOnly});
     for (int c = 0; c < 300; ++c) {
         const GroupingProblem problem = randomClass(random);
         const GroupingReference reference(problem);
         SCOPED_TRACE("case " + std::to_string(c));
-        for (const auto& [seed, budgets] : {std::pair {1u, GroupingBudgets {}}, std::pair {77u, solverOnly}}) {
+        for (const auto& [seed, budgets] : runs) {
             RunnerRandom draws(seed);
             const auto outcome = GroupingEngine::compute(problem, draws, budgets);
             ASSERT_NE(outcome.status, Status::Undecided);
@@ -335,6 +338,8 @@ TEST(GroupingEngine, ProvesSmallContradictionsQuickly)
 // each exact, agree on every one, and each grouping found keeps every rule.
 TEST(GroupingEngine, SearchAndSolverAgreeOnLargerClasses)
 {
+    if (!SatGrouping::Available)
+        GTEST_SKIP() << "compares with the SAT solver, which this build goes without";
     std::mt19937 random(31);
     int compared = 0, found = 0;
     for (int c = 0; c < 60; ++c) {
