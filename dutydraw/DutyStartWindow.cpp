@@ -149,7 +149,7 @@ void DutyStartWindow::createOverlays()
     settings_->setObjectName(QStringLiteral("settingsPanel"));
     settings_->setSettingsFile(settingsFile());
     settings_->load(RunnerSettings::load(gui::localPath(settingsFile())));
-    settings_->stageScreen()->setSettingsFile(SettingsLocation::stageScreenFile(context_.startFolder));
+    settings_->stageScreen()->setSettingsFile(SettingsLocation::stageScreenFile(services_.startFolder));
     settings_->stageScreen()->load();
     settings_->move(12, 44);
     settings_->hide();

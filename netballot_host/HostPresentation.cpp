@@ -197,7 +197,7 @@ bool HostPresentation::presenterNext()
 {
     if (result_->presenterNext())
         return true;
-    if (session_->stage() == VoteSession::Stage::Ended) {
+    if (session_->stage() == HostVoteSession::Stage::Ended) {
         if (!result_->isHidden())
             return false;
         revealResult();
@@ -206,7 +206,7 @@ bool HostPresentation::presenterNext()
     if (!stage_->status()->nextButton()->isEnabled())
         return false;
     // With everyone voted nothing would ask before the vote ends for every PC.
-    if (session_->stage() == VoteSession::Stage::Voting && session_->noVoteOutstanding() && !endArmed_) {
+    if (session_->stage() == HostVoteSession::Stage::Voting && session_->noVoteOutstanding() && !endArmed_) {
         endArmed_ = true;
         log(QStringLiteral("NEXT를 한 번 더 누르면 투표를 마칩니다."));
         return true;

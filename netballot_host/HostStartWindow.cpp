@@ -203,7 +203,7 @@ QWidget* HostStartWindow::createAdvancedGroup()
     layout->addRow(web);
     stageScreen_ = new StageScreenPicker(group);
     stageScreen_->setCompact();
-    stageScreen_->setSettingsFile(SettingsLocation::stageScreenFile(folders_.start));
+    stageScreen_->setSettingsFile(SettingsLocation::stageScreenFile(services_.startFolder));
     stageScreen_->load();
     layout->addRow(QStringLiteral("발표 화면"), stageScreen_);
     return group;
