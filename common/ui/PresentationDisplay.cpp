@@ -145,8 +145,14 @@ void PresentationDisplay::setBlanked(bool on)
 bool PresentationDisplay::takesKey(const QObject* receiver) const
 {
     const auto* widget = qobject_cast<const QWidget*>(receiver);
-    return widget && isVisible() &&
-        (widget == this || widget == viewport() || widget == stage_ || stage_->isAncestorOf(widget));
+    if (!widget || !isVisible())
+        return false;
+    // A field the teacher types in on the stage (the address shown to the students) keeps
+    // its keys: Enter confirms it, a "." is part of the address.
+    const QWidget* focus = stage_->focusWidget();
+    if (focus && focus->isVisible() && focus->testAttribute(Qt::WA_InputMethodEnabled))
+        return false;
+    return widget == this || widget == viewport() || widget == stage_ || stage_->isAncestorOf(widget);
 }
 
 bool PresentationDisplay::presenterKey(const QKeyEvent& event)
