@@ -136,3 +136,17 @@ function(kelvora_program name)
     kelvora_qtest(${name}_${test} SOURCES ${src} ${support_sources} LIBS ${name}_windows)
   endforeach()
 endfunction()
+
+# kelvora_sat_solver(target): links CaDiCaL privately for the exact searches' fallback.
+# Debian has it for Linux only: the Windows build of the core goes without it, and the
+# search then reports what it cannot settle as undecided (KELVORA_NO_SAT_SOLVER).
+function(kelvora_sat_solver target)
+  if(CMAKE_CROSSCOMPILING)
+    target_compile_definitions(${target} PUBLIC KELVORA_NO_SAT_SOLVER)
+    return()
+  endif()
+  find_path(CADICAL_INCLUDE_DIR cadical.hpp REQUIRED)
+  find_library(CADICAL_LIBRARY cadical REQUIRED)
+  target_include_directories(${target} SYSTEM PRIVATE ${CADICAL_INCLUDE_DIR})
+  target_link_libraries(${target} PRIVATE ${CADICAL_LIBRARY})
+endfunction()
