@@ -66,6 +66,16 @@ kelvora_program_row(netballot_host "인터넷 연동 투표" runner kelvora-netb
   MENU_GENERIC "Networked classroom vote" "인터넷 연동 투표"
   MENU_COMMENT "Students vote from their own PCs or browsers" "학생들이 각자의 PC나 브라우저에서 투표합니다"
   MENU_KEYWORDS "vote election network" "투표 선거 네트워크")
+kelvora_program_row(groupdraw "모둠 정하기" runner kelvora-groupdraw kvg,kvl,kvc,kvt,kve 2.09 5:G
+  MENU_NAME "Group Draw" "모둠 정하기"
+  MENU_GENERIC "Group draw" "모둠 정하기"
+  MENU_COMMENT "Draw the class into groups, pick one student or draw a speaking order" "학급을 모둠으로 나누고, 한 명을 뽑거나 발표 순서를 정합니다"
+  MENU_KEYWORDS "group team classroom pick order" "모둠 조 학급 뽑기 발표")
+kelvora_program_row(groupdraw_edit "모둠 정하기 편집기" editor kelvora-groupdraw-edit kvg 2.09 5:G
+  MENU_NAME "Group Draw Editor" "모둠 정하기 편집기"
+  MENU_GENERIC "Group draw editor" "모둠 정하기 편집기"
+  MENU_COMMENT "Prepare the students, groups and rules of a group file" "모둠 정하기 파일의 학생, 모둠과 규칙을 만듭니다"
+  MENU_KEYWORDS "group team classroom editor" "모둠 조 편집")
 kelvora_program_row(netballot_client "인터넷 연동 투표 (학생용)" client kelvora-netballot-client - 2.07 -
   MENU_NAME "Networked Vote (Student)" "인터넷 연동 투표 (학생용)"
   MENU_GENERIC "Networked vote client" "인터넷 연동 투표 학생용"
@@ -79,6 +89,7 @@ kelvora_file_kind(kvp application/x-kelvora-seatplan "Kelvora seat plan file" "K
 kelvora_file_kind(kvl application/x-kelvora-studentlist "Kelvora student list" "Kelvora 학생 명단 파일")
 kelvora_file_kind(kvt application/x-kelvora-dutydraw "Kelvora duty draw file" "Kelvora 당번정하기 파일")
 kelvora_file_kind(kve application/x-kelvora-vote "Kelvora vote file" "Kelvora 투표 파일")
+kelvora_file_kind(kvg application/x-kelvora-groups "Kelvora group file" "Kelvora 모둠 정하기 파일")
 kelvora_file_kind(kvr application/x-kelvora-voteresult "Kelvora vote result file" "Kelvora 투표 결과 파일")
 
 kelvora_check_program_table()

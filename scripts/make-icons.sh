@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Draws the suite's icons for the desktop menu and the file manager with ImageMagick
 # (`./scripts/install-deps.sh assets` brings it): one tile per activity, the editors'
-# tiles with a pencil, and a page for each of the six file kinds. Bold shapes on strong
+# tiles with a pencil, and a page for each of the file kinds. Bold shapes on strong
 # colours, so a menu entry reads across a classroom on the projector. The PNGs under
 # packaging/icons/ are committed; a build never runs this.
 set -euo pipefail
@@ -78,6 +78,15 @@ symbol() {
         done
         draw+=(-fill "$a" -draw "roundrectangle 96,$((44 + 10)) 170,$((44 + 34)) 10,10")
         ;;
+    groups)
+        # Two tables, each with its group around it.
+        draw=()
+        for cx in 70 186; do
+            draw+=(-fill "$a" -draw "circle $cx,146 $cx,112" -fill "$c"
+                   -draw "circle $((cx - 36)),88 $((cx - 36)),68" -draw "circle $((cx + 36)),88 $((cx + 36)),68"
+                   -draw "circle $cx,212 $cx,192")
+        done
+        ;;
     launcher)
         # The suite's letter and the four activities' colours.
         draw=(-fill "$c" -font "$font" -pointsize 190 -gravity center -annotate +0-14 "K" -gravity northwest
@@ -139,6 +148,8 @@ apps=(
     "kelvora-netballot-host:#7446c4:netvote"
     "kelvora-netballot-client:#7446c4:netvote"
     "kelvora-ballot-results:#0f7f86:results"
+    "kelvora-groupdraw:#d2691e:groups"
+    "kelvora-groupdraw-edit:#d2691e:groups:edit"
 )
 for entry in "${apps[@]}"; do
     IFS=: read -r name colour sign edit <<<"$entry"
@@ -156,6 +167,7 @@ kinds=(
     "application-x-kelvora-dutydraw:#23894a:duty:KVT"
     "application-x-kelvora-vote:#d9482b:vote:KVE"
     "application-x-kelvora-voteresult:#0f7f86:results:KVR"
+    "application-x-kelvora-groups:#d2691e:groups:KVG"
 )
 for entry in "${kinds[@]}"; do
     IFS=: read -r name colour sign label <<<"$entry"

@@ -1,0 +1,8 @@
+// Placeholder until the windows land on this branch.
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    return 0;
+}
