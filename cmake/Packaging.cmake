@@ -151,11 +151,12 @@ set(CPACK_PACKAGE_NAME kelvora)
 set(CPACK_PACKAGE_VENDOR Vantrel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Vantrel <kelvora@vantrel.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "classroom seat change, duty draw and vote programs")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "classroom seat change, duty draw, vote and group draw programs")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Kelvora is a suite of ten programs with which a teacher runs four classroom
+    "Kelvora is a suite of twelve programs with which a teacher runs five classroom
 activities on the classroom PC and its projector: seat change, duty draw, a
-vote at the teacher's PC and a networked vote. Each activity has an editor
+vote at the teacher's PC, a networked vote and group draw, which also picks
+one student or a speaking order. Each activity has an editor
 that prepares its file and a runner that plays it full screen with music and
 animation; a launcher starts them all.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

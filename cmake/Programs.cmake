@@ -24,7 +24,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/ProgramTable.cmake)
 kelvora_program_row(kelvora "Kelvora 2 Main" launcher kelvora - 2.09 -
   MENU_NAME "Kelvora 2" "Kelvora 2"
   MENU_GENERIC "Classroom activities" "학급 활동 도구"
-  MENU_COMMENT "Start the seat change, duty draw and vote programs" "자리바꾸기, 당번정하기, 투표 프로그램을 실행합니다"
+  MENU_COMMENT "Start the seat change, duty draw, vote and group draw programs" "자리바꾸기, 당번정하기, 투표, 모둠 정하기 프로그램을 실행합니다"
   MENU_KEYWORDS "classroom school teacher" "학급 학교 교사")
 kelvora_program_row(seatswap "자리바꾸기" runner kelvora-seatswap kvc 2.08 1:S
   MENU_NAME "Seat Change" "자리바꾸기"

@@ -23,15 +23,6 @@ private slots:
 
 namespace {
 
-// The suite's rows with a fifth activity and its editor after them.
-std::vector<ProgramRow> suiteWithAFifthActivity()
-{
-    std::vector<ProgramRow> rows(kelvora::programTable.begin(), kelvora::programTable.end());
-    rows.push_back({"newdraw", "새 활동", ProgramKind::Runner, "2.10", 5, 'G'});
-    rows.push_back({"newdraw_edit", "새 활동 편집기", ProgramKind::Editor, "2.10", 5, 'G'});
-    return rows;
-}
-
 QStringList programs(const std::vector<LauncherModule>& modules, LauncherModule::Group group)
 {
     QStringList names;
@@ -45,18 +36,20 @@ QStringList programs(const std::vector<LauncherModule>& modules, LauncherModule:
 
 void LauncherModulesTest::newRowsJoinTheirGroups()
 {
-    const std::vector<LauncherModule> modules = kelvora::launcherModulesOf(suiteWithAFifthActivity());
+    // The group draw rows stand after the networked vote's in the table; their places put
+    // them last in each group.
+    const std::vector<LauncherModule>& modules = kelvora::launcherModules();
     QCOMPARE(modules.size(), std::size_t {10});
     QCOMPARE(programs(modules, LauncherModule::Group::Activities),
-             QStringList({"seatswap", "ballot", "dutydraw", "netballot_host", "newdraw"}));
+             QStringList({"seatswap", "ballot", "dutydraw", "netballot_host", "groupdraw"}));
     QCOMPARE(programs(modules, LauncherModule::Group::Editors),
-             QStringList({"seatswap_edit", "dutydraw_edit", "ballot_edit", "ballot_results", "newdraw_edit"}));
+             QStringList({"seatswap_edit", "dutydraw_edit", "ballot_edit", "ballot_results", "groupdraw_edit"}));
     // The activities stand before the editors, as the buttons' groups do.
-    QCOMPARE(modules[4].program, QStringLiteral("newdraw"));
-    QCOMPARE(modules[4].button, QStringLiteral("새 활동"));
-    QCOMPARE(modules[4].trayItem, QStringLiteral("새 활동(&G)"));
-    QCOMPARE(modules[9].trayItem, QStringLiteral("새 활동 편집기(&G)"));
-    QCOMPARE(modules[9].tableRow, 11);
+    QCOMPARE(modules[4].program, QStringLiteral("groupdraw"));
+    QCOMPARE(modules[4].button, QStringLiteral("모둠 정하기"));
+    QCOMPARE(modules[4].trayItem, QStringLiteral("모둠 정하기(&G)"));
+    QCOMPARE(modules[9].trayItem, QStringLiteral("모둠 정하기 편집기(&G)"));
+    QCOMPARE(modules[9].tableRow, 10);
 }
 
 void LauncherModulesTest::buttonsFollowTheirPlacesAndTrayItemsTheRows()
@@ -91,7 +84,7 @@ void LauncherModulesTest::theSuiteStartsEveryRunnerEditorAndViewer()
             row.kind == ProgramKind::Runner || row.kind == ProgramKind::Editor || row.kind == ProgramKind::Viewer;
         QCOMPARE(started.contains(QString::fromUtf8(row.folder)), startable);
     }
-    QCOMPARE(started.size(), 8);
+    QCOMPARE(started.size(), 10);
 }
 
 void LauncherModulesTest::aboutPanelListsEveryRowsVersion()
