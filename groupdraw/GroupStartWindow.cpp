@@ -235,7 +235,7 @@ void GroupStartWindow::scheduleCheck()
         rules_->showCheck(QStringLiteral("학생 %1명 모두의 발표 순서를 정합니다.").arg(students), true);
         return;
     case GroupRun::Mode::PickOne:
-        rules_->showCheck(QStringLiteral("이번 뽑기에서 %1명 중 %2명이 뽑혔습니다. 아직 뽑히지 않은 학생 중에서 뽑습니다.")
+        rules_->showCheck(QStringLiteral("이번 뽑기: %1명 중 %2명 뽑음. 아직 안 뽑힌 학생 중에서 뽑습니다.")
                               .arg(students)
                               .arg(loaded_.picked.size()),
                           true);

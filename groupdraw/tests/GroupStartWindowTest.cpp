@@ -155,7 +155,7 @@ private slots:
         QVERIFY(runner.startRun());
         QCOMPARE(runner.window->run().mode, GroupRun::Mode::PickOne);
         QVERIFY(runner.window->run().picked.empty());
-        QVERIFY(runner.checkedText().contains(QStringLiteral("12명 중 0명")));
+        QVERIFY(runner.checkedText().contains(QStringLiteral("12명 중 0명 뽑음")));
     }
 
     // The sample cannot keep "no repeats" with every other rule: the start asks, and the
