@@ -8,6 +8,8 @@ class QLabel;
 
 namespace kelvora {
 
+class FittedTextLabel;
+
 // "파일 요약 정보" of the group draw start window: the class, the file's groups, rules,
 // remembered rounds, pick round and date; a start from another file says it has no rules.
 class GroupSummaryGroup : public QGroupBox {
@@ -26,6 +28,7 @@ private:
     QLabel* history_;
     QLabel* picks_;
     QLabel* date_;
+    FittedTextLabel* description_;
     QLabel* source_;
 };
 
