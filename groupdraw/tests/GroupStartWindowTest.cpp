@@ -179,6 +179,27 @@ private slots:
         verifyLeaders(run, file.rules);
     }
 
+    // The check and the grouping answer through the event loop, never inside the click:
+    // the window shows what it is doing meanwhile and takes no second start.
+    void engineRunsBesideTheWindow()
+    {
+        GroupRunner runner;
+        runner.open(runner.write(everyRule(), QStringLiteral("every.kvg")));
+        QVERIFY(runner.child<QLabel>("checkLabel")->text().contains(QStringLiteral("확인하는 중")));
+        runner.checkedText();
+        QSignalSpy prepared(runner.window.get(), &GroupStartWindow::runPrepared);
+        QPushButton* start = runner.button("startButton");
+        start->click();
+        QVERIFY(prepared.isEmpty());
+        QCOMPARE(runner.child<QLabel>("progressLabel")->text(), QStringLiteral("모둠을 나누는 중입니다…"));
+        QVERIFY(!start->isEnabled());
+        start->click();
+        QVERIFY(prepared.wait(60000));
+        QCOMPARE(prepared.size(), 1);
+        QVERIFY(start->isEnabled());
+        QVERIFY(runner.child<QLabel>("progressLabel")->text().isEmpty());
+    }
+
     // The split typed into its box gives the run's number of groups.
     void typedSplitGivesTheGroups()
     {
