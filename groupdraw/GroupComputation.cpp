@@ -4,10 +4,7 @@
 
 namespace kelvora {
 
-GroupComputation::GroupComputation(QObject* parent)
-    : QObject(parent)
-{
-}
+GroupComputation::GroupComputation(QObject* parent) : QObject(parent) { }
 
 GroupComputation::~GroupComputation()
 {

@@ -23,7 +23,6 @@ inline constexpr const char* StyleOneByOne = "한 명씩";
 inline constexpr const char* StyleGroupByGroup = "모둠별로";
 inline constexpr const char* StyleAllAtOnce = "한 번에";
 
-inline constexpr const char* Leader = "모둠장";
 inline constexpr const char* SaveSuccess = "저장 성공!";
 
 // How the start window and its check name each rule.

@@ -163,11 +163,10 @@ void printNumbered(Page& page, const StudentList& students, const std::vector<in
             }
         }
         const double left = Margin + column * (width + ColumnGap);
-        page.text(left, top + row * LineHeight, width, LineHeight,
-                  QStringLiteral("%1번째   %2번 %3")
-                      .arg(i + 1)
-                      .arg(numberOf(students, order[i]), nameOf(students, order[i])),
-                  12, false, Qt::AlignLeft);
+        page.text(
+            left, top + row * LineHeight, width, LineHeight,
+            QStringLiteral("%1번째   %2번 %3").arg(i + 1).arg(numberOf(students, order[i]), nameOf(students, order[i])),
+            12, false, Qt::AlignLeft);
         ++row;
     }
 }

@@ -14,7 +14,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QPainter>
 #include <QWidget>
 
 namespace kelvora {

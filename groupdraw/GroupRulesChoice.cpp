@@ -73,25 +73,12 @@ GroupRuleSet GroupRulesChoice::enabled() const
     return set;
 }
 
-QCheckBox* GroupRulesChoice::box(GroupRule rule) const
-{
-    for (const auto& [shown, box] : rules_)
-        if (shown == rule)
-            return box;
-    return nullptr;
-}
-
 void GroupRulesChoice::showCheck(const QString& text, bool fine)
 {
     check_->setText(text);
     QPalette palette = check_->palette();
     palette.setColor(QPalette::WindowText, fine ? QColor(0, 0, 255) : QColor(Qt::red));
     check_->setPalette(palette);
-}
-
-QString GroupRulesChoice::checkText() const
-{
-    return check_->text();
 }
 
 } // namespace kelvora

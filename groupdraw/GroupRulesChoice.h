@@ -24,9 +24,7 @@ public:
     void showRules(const std::vector<GroupRule>& rules, int memoryLength);
     // Every rule but those whose box is cleared.
     GroupRuleSet enabled() const;
-    QCheckBox* box(GroupRule rule) const;
     void showCheck(const QString& text, bool fine);
-    QString checkText() const;
 
     static QString objectNameOf(GroupRule rule);
 

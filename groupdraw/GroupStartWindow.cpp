@@ -9,9 +9,11 @@
 #include "groupdraw/engine/GroupRunPreparation.h"
 
 #include "core/GroupDrawFile.h"
+#include "core/SaveResult.h"
 #include "ui/BuiltInMedia.h"
 #include "ui/FileRequests.h"
 #include "ui/GuiTools.h"
+#include "ui/ModuleStarter.h"
 #include "ui/RunnerSettingsPanel.h"
 #include "ui/SettingsLocation.h"
 #include "ui/StageScreenPicker.h"
@@ -21,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kelvora {
@@ -285,10 +286,11 @@ void GroupStartWindow::showCheck(const GroupingOutcome& outcome)
                               .arg(outcome.fewestRepeats->repeats),
                           false);
     else if (!outcome.toDrop.empty())
-        rules_->showCheck(QStringLiteral("규칙을 모두 지킬 수는 없습니다. 이번에 끌 규칙: %1").arg(ruleList(outcome.toDrop)),
-                          false);
+        rules_->showCheck(
+            QStringLiteral("규칙을 모두 지킬 수는 없습니다. 이번에 끌 규칙: %1").arg(ruleList(outcome.toDrop)), false);
     else
-        rules_->showCheck(QStringLiteral("이 모둠 수로는 모둠을 나눌 수 없습니다. 모둠 수나 인원을 바꿔 주세요."), false);
+        rules_->showCheck(QStringLiteral("이 모둠 수로는 모둠을 나눌 수 없습니다. 모둠 수나 인원을 바꿔 주세요."),
+                          false);
 }
 
 void GroupStartWindow::setBusy(bool busy, const QString& progress)
@@ -346,9 +348,9 @@ void GroupStartWindow::finishGrouping(const GroupingOutcome& outcome)
                                   Dialogs::Icon::Warning);
         return;
     } else {
-        services_.dialogs.message(this, caption,
-                                  QStringLiteral("이 모둠 수로는 모둠을 나눌 수 없습니다.\n모둠 수나 인원을 바꿔 주세요."),
-                                  Dialogs::Icon::Warning);
+        services_.dialogs.message(
+            this, caption, QStringLiteral("이 모둠 수로는 모둠을 나눌 수 없습니다.\n모둠 수나 인원을 바꿔 주세요."),
+            Dialogs::Icon::Warning);
         return;
     }
     prepareRun(GroupRun::Mode::Groups);

@@ -34,9 +34,9 @@ GroupSummaryGroup::GroupSummaryGroup(QWidget* parent)
     source_->setWordWrap(true);
     auto* layout = new QGridLayout(this);
     layout->setVerticalSpacing(4);
-    const QString captions[] = {QStringLiteral("학생수"),       QStringLiteral("모둠"),
-                                QStringLiteral("규칙"),         QStringLiteral("지난 모둠 기록"),
-                                QStringLiteral("한 명 뽑기"),   QStringLiteral("최종 수정 날짜"),
+    const QString captions[] = {QStringLiteral("학생수"),     QStringLiteral("모둠"),
+                                QStringLiteral("규칙"),       QStringLiteral("지난 모둠 기록"),
+                                QStringLiteral("한 명 뽑기"), QStringLiteral("최종 수정 날짜"),
                                 QStringLiteral("설명")};
     QLabel* values[] = {students_, groups_, rules_, history_, picks_, date_, description_};
     for (int row = 0; row < 7; ++row) {
@@ -52,7 +52,8 @@ void GroupSummaryGroup::showDocument(const GroupDrawDocument& document, GroupSta
 {
     const auto counts = document.students.counts();
     const int students = document.students.studentCount();
-    students_->setText(QStringLiteral("전체 %1명 (남자 %2명, 여자 %3명)").arg(students).arg(counts.boys).arg(counts.girls));
+    students_->setText(
+        QStringLiteral("전체 %1명 (남자 %2명, 여자 %3명)").arg(students).arg(counts.boys).arg(counts.girls));
     const GroupSettings& settings = document.settings;
     groups_->setText(settings.mode == GroupSettings::SizeMode::Count
                          ? QStringLiteral("%1모둠").arg(settings.groupCount)

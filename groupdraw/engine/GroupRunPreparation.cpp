@@ -34,9 +34,10 @@ void GroupRunPreparation::setGroups(GroupRun& run, const std::vector<std::vector
         }
         run.groupNames.push_back(run.document.settings.groupName(static_cast<int>(g)));
         run.groups.push_back(std::move(members));
-        run.leaders.push_back(candidates.empty()
-                                  ? -1
-                                  : candidates[static_cast<std::size_t>(random.pick(static_cast<int>(candidates.size())))]);
+        run.leaders.push_back(
+            candidates.empty()
+                ? -1
+                : candidates[static_cast<std::size_t>(random.pick(static_cast<int>(candidates.size())))]);
     }
 }
 

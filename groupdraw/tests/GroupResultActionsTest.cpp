@@ -8,11 +8,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QRegularExpression>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 
 using namespace kelvora;
 using namespace kelvora::test;
@@ -94,7 +94,8 @@ private slots:
                 listGroups.back().push_back(p + 1);
         }
         QVERIFY(saved.history.rounds.front().groups == listGroups);
-        QVERIFY(std::equal(saved.history.rounds.begin() + 1, saved.history.rounds.end(), before.history.rounds.begin()));
+        QVERIFY(
+            std::equal(saved.history.rounds.begin() + 1, saved.history.rounds.end(), before.history.rounds.begin()));
         QVERIFY(saved.rules == before.rules);
         QVERIFY(saved.students == before.students);
         const auto problem = GroupingProblem::fromDocument(before.students, before.rules, before.history, 6,
@@ -174,9 +175,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("2026년 12월 15일")));
         QVERIFY(text.contains(QStringLiteral("2학년 3반 과학 모둠")));
         for (std::size_t g = 0; g < run.groups.size(); ++g) {
-            QVERIFY(text.contains(QStringLiteral("%1 (%2명)")
-                                      .arg(QString::fromStdString(run.groupNames[g]))
-                                      .arg(run.groups[g].size())));
+            QVERIFY(text.contains(
+                QStringLiteral("%1 (%2명)").arg(QString::fromStdString(run.groupNames[g])).arg(run.groups[g].size())));
             for (const int p : run.groups[g]) {
                 const QString line = nameOf(run, p) + (p == run.leaders[g] ? QStringLiteral(" (모둠장)") : QString());
                 QVERIFY2(text.contains(line), qPrintable(line));

@@ -94,10 +94,7 @@ public:
         button("openFileButton")->click();
     }
 
-    QPushButton* button(const char* name) const
-    {
-        return window->findChild<QPushButton*>(QLatin1String(name));
-    }
+    QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(QLatin1String(name)); }
 
     template <typename T> T* child(const char* name) const { return window->findChild<T*>(QLatin1String(name)); }
 

@@ -8,8 +8,8 @@
 #include "grouping/GroupingProblem.h"
 #include "ui/tests/support/KeyboardTyping.h"
 
-#include <QCheckBox>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -76,8 +76,7 @@ void verifyLeaders(const GroupRun& run, const GroupRules& rules)
     QCOMPARE(run.leaders.size(), run.groups.size());
     for (std::size_t g = 0; g < run.groups.size(); ++g) {
         const auto& group = run.groups[g];
-        const bool hasCandidate =
-            std::any_of(group.begin(), group.end(), [&](int p) { return rules.isLeader(p + 1); });
+        const bool hasCandidate = std::any_of(group.begin(), group.end(), [&](int p) { return rules.isLeader(p + 1); });
         if (hasCandidate)
             QVERIFY(rules.isLeader(run.leaders[g] + 1) && std::count(group.begin(), group.end(), run.leaders[g]) == 1);
         else
@@ -119,7 +118,8 @@ private slots:
         runner.open(runner.write(everyRule(), QStringLiteral("every.kvg")));
         QCOMPARE(runner.dialogs.messages(), QStringList());
         const GroupDrawDocument& file = runner.window->loaded();
-        QVERIFY2(runner.checkedText().contains(QStringLiteral("모두 지킬 수 있습니다")), qPrintable(runner.checkedText()));
+        QVERIFY2(runner.checkedText().contains(QStringLiteral("모두 지킬 수 있습니다")),
+                 qPrintable(runner.checkedText()));
 
         auto* modes = runner.child<QComboBox>("modeList");
         auto* styles = runner.child<QComboBox>("styleList");
@@ -174,7 +174,8 @@ private slots:
                                                            GroupRuleSet::all().without(GroupRule::NoRepeats));
         QVERIFY(problem.keeps(groupOf(run.groups, 30)));
         const QString asked = runner.dialogs.shown().last().text;
-        QVERIFY2(asked.contains(QStringLiteral("%1쌍").arg(problem.repeatsOf(groupOf(run.groups, 30)))), qPrintable(asked));
+        QVERIFY2(asked.contains(QStringLiteral("%1쌍").arg(problem.repeatsOf(groupOf(run.groups, 30)))),
+                 qPrintable(asked));
         QCOMPARE(run.groupNames, (std::vector<std::string> {"사과", "포도", "딸기", "수박", "참외", "귤"}));
         verifyLeaders(run, file.rules);
     }
@@ -272,9 +273,8 @@ private slots:
         GroupDrawDocument document = classOf(4);
         document.settings.groupCount = 2;
         document.rules.memoryLength = 3;
-        document.history.rounds = {{"2026-12-01", {{1, 2}, {3, 4}}},
-                                   {"2026-11-24", {{1, 3}, {2, 4}}},
-                                   {"2026-11-17", {{1, 4}, {2, 3}}}};
+        document.history.rounds = {
+            {"2026-12-01", {{1, 2}, {3, 4}}}, {"2026-11-24", {{1, 3}, {2, 4}}}, {"2026-11-17", {{1, 4}, {2, 3}}}};
         GroupRunner runner;
         runner.open(runner.write(document, QStringLiteral("repeats.kvg")));
         QVERIFY(runner.checkedText().contains(QStringLiteral("겹치는 짝이 가장 적은")));
@@ -318,8 +318,10 @@ private slots:
         const QList<QByteArray> files = {
             head + "@studentlist@\r\n207;0;0;0;0;0;0;0;0;0;2147483647;2147483647;a;b;\r\n@end@",
             head + "@setup@\r\n1;999999999;999999999;7;-3;2147483647;\r\n@end@",
-            head + "@rules@\r\n1;99;" + QByteArray(5000, '3') + ";" + QByteArray(5000, '1') + ";1-2147483647;;\r\n@end@",
-            head + "@history@\r\n" + QByteArray(13000, '.') + "\r\n@pickround@\r\n" + QByteArray(9000, ';') + "\r\n@end@",
+            head + "@rules@\r\n1;99;" + QByteArray(5000, '3') + ";" + QByteArray(5000, '1') +
+                ";1-2147483647;;\r\n@end@",
+            head + "@history@\r\n" + QByteArray(13000, '.') + "\r\n@pickround@\r\n" + QByteArray(9000, ';') +
+                "\r\n@end@",
             head + "@pickround@\r\n1;1;1;2147483647;-1;x;\r\n@rules@\r\n",
             QByteArray(20000, '@'),
             QByteArray("\x00\xff\r\n@end@", 9),

@@ -291,8 +291,8 @@ TEST(GroupDrawFile, HistoryFitsItsLine)
 TEST(GroupDrawFile, PickRoundSectionOnlyWhenPicked)
 {
     GroupDrawDocument document;
-    ASSERT_TRUE(GroupDrawFile::read(fixture("groups_class.kvg"), document, GroupDrawFile::Reader::Runner)
-                    .messages.empty());
+    ASSERT_TRUE(
+        GroupDrawFile::read(fixture("groups_class.kvg"), document, GroupDrawFile::Reader::Runner).messages.empty());
     EXPECT_TRUE(document.picked.empty());
     EXPECT_EQ(GroupDrawFile::write(document, FixtureDate).find(GroupDrawFile::PickRoundMarker), std::string::npos);
 

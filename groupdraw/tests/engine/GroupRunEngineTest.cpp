@@ -163,24 +163,27 @@ TEST(GroupResultCsv, EachModeAsATable)
     run.groupNames = {"사과", "배"};
     run.groups = {{0, 3}, {1, 2}};
     run.leaders = {3, -1};
-    EXPECT_EQ(GroupResultCsv::write(run), "\xEF\xBB\xBF"
-                                          "모둠,번호,이름,성별,모둠장\r\n"
-                                          "사과,1,\"김,민준\",남자,\r\n"
-                                          "사과,4,최하은,여자,모둠장\r\n"
-                                          "배,2,'=SUM(A1),여자,\r\n"
-                                          "배,3,\"박\"\"도윤\"\"\",남자,\r\n");
+    EXPECT_EQ(GroupResultCsv::write(run),
+              "\xEF\xBB\xBF"
+              "모둠,번호,이름,성별,모둠장\r\n"
+              "사과,1,\"김,민준\",남자,\r\n"
+              "사과,4,최하은,여자,모둠장\r\n"
+              "배,2,'=SUM(A1),여자,\r\n"
+              "배,3,\"박\"\"도윤\"\"\",남자,\r\n");
     run.mode = GroupRun::Mode::SpeakingOrder;
     run.order = {3, 0, 2, 1};
-    EXPECT_EQ(GroupResultCsv::write(run), "\xEF\xBB\xBF"
-                                          "순서,번호,이름\r\n"
-                                          "1,4,최하은\r\n"
-                                          "2,1,\"김,민준\"\r\n"
-                                          "3,3,\"박\"\"도윤\"\"\"\r\n"
-                                          "4,2,'=SUM(A1)\r\n");
+    EXPECT_EQ(GroupResultCsv::write(run),
+              "\xEF\xBB\xBF"
+              "순서,번호,이름\r\n"
+              "1,4,최하은\r\n"
+              "2,1,\"김,민준\"\r\n"
+              "3,3,\"박\"\"도윤\"\"\"\r\n"
+              "4,2,'=SUM(A1)\r\n");
     run.mode = GroupRun::Mode::PickOne;
     run.picked = {1, 9};
-    EXPECT_EQ(GroupResultCsv::write(run), "\xEF\xBB\xBF"
-                                          "순서,번호,이름\r\n"
-                                          "1,2,'=SUM(A1)\r\n"
-                                          "2,,\r\n");
+    EXPECT_EQ(GroupResultCsv::write(run),
+              "\xEF\xBB\xBF"
+              "순서,번호,이름\r\n"
+              "1,2,'=SUM(A1)\r\n"
+              "2,,\r\n");
 }
