@@ -400,6 +400,25 @@ private slots:
         QCOMPARE(again.dialogs.messages(), QStringList {QStringLiteral("저장하던 도중 오류가 발생하였습니다.")});
     }
 
+    // "뽑기 기록 지우기" that cannot write the file says so and keeps the round as it was.
+    void failedPickResetReported()
+    {
+        GroupDrawDocument document = classOf(6);
+        document.picked = {2, 4};
+        GroupRunner runner;
+        runner.open(runner.write(document, QStringLiteral("picks.kvg")));
+        QPushButton* clear = runner.button("clearPicksButton");
+        QVERIFY(clear->isEnabled());
+        QVERIFY(QDir(runner.dir.path()).removeRecursively());
+        runner.dialogs.queueAnswer(Dialogs::Answer::Yes);
+        clear->click();
+        QCOMPARE(runner.dialogs.messages().size(), 2);
+        QCOMPARE(runner.dialogs.messages().last(), QStringLiteral("저장하던 도중 오류가 발생하였습니다."));
+        QCOMPARE(runner.dialogs.shown().last().icon, Dialogs::Icon::Error);
+        QCOMPARE(runner.window->loaded().picked, (std::vector<int> {2, 4}));
+        QVERIFY(clear->isEnabled());
+    }
+
     // A file that cannot be read leaves the file open before; the editor button starts
     // the editor and ends the runner.
     void failedOpenKeepsTheFileOpenBefore()
