@@ -2,6 +2,7 @@
 
 #include "core/GroupDrawDocument.h"
 #include "core/GroupSettings.h"
+#include "core/RunnerSettings.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct GroupRun {
     // PickOne: the students picked in this round so far, in pick order; the file keeps
     // them so that the next lesson goes on with the round.
     std::vector<int> picked;
+
+    // The runner's own settings at the start: sounds off, window mode.
+    RunnerSettings settings;
 };
 
 } // namespace kelvora

@@ -7,6 +7,7 @@
 #include "core/StudentList.h"
 
 #include <string>
+#include <vector>
 
 namespace kelvora {
 
@@ -24,10 +25,13 @@ struct GroupDrawDocument {
     // As the file holds it: "2009-03-05".
     std::string lastModified;
     std::string description = DefaultDescription;
+    // The pick-one round so far: the students picked since the round began, as 0-based
+    // list positions in pick order, each once; the next lesson goes on with it.
+    std::vector<int> picked;
 
     bool operator==(const GroupDrawDocument&) const = default;
 
-    // The rules and the history follow a change of the student list.
+    // The rules, the history and the pick round follow a change of the student list.
     void studentDeleted(int deleted);
     void studentMoved(int from, int to);
     // After another list was taken in (a .kvl, another file's list, a CSV): entries for

@@ -285,3 +285,111 @@ TEST(GroupDrawFile, HistoryFitsItsLine)
     EXPECT_LE(document.history.line().size(), SectionLineCheck::MaxContentBytes);
     EXPECT_FALSE(SectionLineCheck::firstOverlongLine(GroupDrawFile::write(document, FixtureDate)));
 }
+
+// The pick-one round: a file without picks has no section and keeps its bytes; a round is
+// written after the history, read back in order and written again byte for byte.
+TEST(GroupDrawFile, PickRoundSectionOnlyWhenPicked)
+{
+    GroupDrawDocument document;
+    ASSERT_TRUE(
+        GroupDrawFile::read(fixture("groups_class.kvg"), document, GroupDrawFile::Reader::Runner).messages.empty());
+    EXPECT_TRUE(document.picked.empty());
+    EXPECT_EQ(GroupDrawFile::write(document, FixtureDate).find(GroupDrawFile::PickRoundMarker), std::string::npos);
+
+    const std::string bytes = fixture("groups_pickround.kvg");
+    GroupDrawDocument picked;
+    const auto result = GroupDrawFile::read(bytes, picked, GroupDrawFile::Reader::Runner);
+    EXPECT_TRUE(result.messages.empty());
+    EXPECT_TRUE(result.diagnostics.empty());
+    EXPECT_EQ(picked.picked, (std::vector<int> {2, 0}));
+    EXPECT_EQ(GroupDrawFile::write(picked, FixtureDate), bytes);
+
+    GroupDrawDocument expected = fixtureDocument();
+    expected.picked = {2, 0};
+    EXPECT_EQ(picked, expected);
+    // Cleared again, the file is the one without the round.
+    picked.picked.clear();
+    EXPECT_EQ(GroupDrawFile::write(picked, FixtureDate), fixture("groups_class.kvg"));
+}
+
+// Hostile pick lines: broken, non-positive and repeated entries go, each kind with a
+// diagnostic, and the order of the rest stays.
+TEST(GroupDrawFile, HostilePickRoundLines)
+{
+    struct Case {
+        std::string line;
+        std::vector<int> picked;
+        std::size_t diagnostics;
+    };
+    const Case cases[] = {
+        {"3;1;", {2, 0}, 0},
+        {"", {}, 0},
+        {"3;1", {2, 0}, 0},
+        {"2;x;;0;-4;2;5;", {1, 4}, 2},
+        {"99999999999;1;1;1;", {0}, 2},
+        {"4;3;2;1;", {3, 2, 1, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> diagnostics;
+        EXPECT_EQ(GroupDrawFile::pickRoundFromLine(c.line, diagnostics), c.picked);
+        EXPECT_EQ(diagnostics.size(), c.diagnostics);
+    }
+    EXPECT_EQ(GroupDrawFile::pickRoundLine({4, 0, 11}), "5;1;12;");
+}
+
+// In a whole file, picks beyond the list go with a diagnostic; a round of every student
+// twice over, or a line as long as a reader takes, stays bounded by the class.
+TEST(GroupDrawFile, PickRoundBoundedByTheList)
+{
+    {
+        GroupDrawDocument document;
+        const auto result = GroupDrawFile::read(
+            withSection("@history@", "2026-12-01,1.2/3.4;\r\n@pickround@\r\n4;9;1;5;"), document,
+            GroupDrawFile::Reader::Runner);
+        EXPECT_EQ(document.picked, (std::vector<int> {3, 0}));
+        EXPECT_FALSE(result.diagnostics.empty());
+        EXPECT_TRUE(result.messages.empty());
+    }
+    {
+        std::string line;
+        while (line.size() < SectionLineCheck::MaxContentBytes - 8)
+            line += "1;2;3;4;";
+        GroupDrawDocument document;
+        GroupDrawFile::read(withSection("@history@", "\r\n@pickround@\r\n" + line), document,
+                            GroupDrawFile::Reader::Runner);
+        EXPECT_EQ(document.picked, (std::vector<int> {0, 1, 2, 3}));
+    }
+    {
+        // A section that stands before the student list is checked against the list all the same.
+        std::string bytes = fixture("groups_class.kvg");
+        bytes.insert(bytes.find("@studentlist@"), "@pickround@\r\n2;7;\r\n");
+        GroupDrawDocument document;
+        GroupDrawFile::read(bytes, document, GroupDrawFile::Reader::Runner);
+        EXPECT_EQ(document.picked, std::vector<int> {1});
+    }
+}
+
+// The round follows its students when the list changes, as the rules and history do.
+TEST(GroupDrawFile, PickRoundFollowsItsStudents)
+{
+    GroupDrawDocument document = classOf(5);
+    document.picked = {4, 1, 2, 0};
+
+    GroupDrawDocument deleted = document;
+    deleted.studentDeleted(3);
+    EXPECT_EQ(deleted.picked, (std::vector<int> {3, 1, 0}));
+
+    GroupDrawDocument moved = document;
+    moved.studentMoved(5, 1);
+    EXPECT_EQ(moved.picked, (std::vector<int> {0, 2, 3, 1}));
+    GroupDrawDocument movedDown = document;
+    movedDown.studentMoved(2, 4);
+    EXPECT_EQ(movedDown.picked, (std::vector<int> {4, 3, 1, 0}));
+
+    GroupDrawDocument replaced = document;
+    for (int s = 5; s >= 3; --s)
+        replaced.students.removeRow(s);
+    replaced.studentsReplaced();
+    EXPECT_EQ(replaced.picked, (std::vector<int> {1, 0}));
+}

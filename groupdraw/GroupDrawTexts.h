@@ -1,0 +1,48 @@
+#pragma once
+
+#include "grouping/GroupRule.h"
+
+namespace kelvora::groupDrawTexts {
+
+// The caption of every message box of the group draw runner, and the application title.
+inline constexpr const char* Caption = "모둠 정하기";
+inline constexpr const char* Title = "Kelvora 모둠 정하기";
+inline constexpr const char* StartWindowTitle = "모둠 정하기";
+inline constexpr const char* SettingsTitle = "Kelvora 모둠 정하기 설정";
+inline constexpr const char* Version = "2.07";
+inline constexpr const char* EditorProgram = "groupdraw_edit";
+// The runner's own settings (sounds off, window mode) in its base folder, as the duty draw
+// runner keeps its own.
+inline constexpr const char* SettingsFileName = "setup_group.vtd";
+
+inline constexpr const char* ModeGroups = "모둠 정하기";
+inline constexpr const char* ModeSpeakingOrder = "발표 순서 정하기";
+inline constexpr const char* ModePickOne = "한 명 뽑기";
+
+inline constexpr const char* StyleOneByOne = "한 명씩";
+inline constexpr const char* StyleGroupByGroup = "모둠별로";
+inline constexpr const char* StyleAllAtOnce = "한 번에";
+
+inline constexpr const char* SaveSuccess = "저장 성공!";
+
+// How the start window and its check name each rule.
+inline const char* ruleCaption(GroupRule rule)
+{
+    switch (rule) {
+    case GroupRule::NoRepeats:
+        return "지난 모둠과 겹치지 않게";
+    case GroupRule::LevelSpread:
+        return "수준(상/중/하) 고르게";
+    case GroupRule::Leaders:
+        return "모둠장 후보 나누기";
+    case GroupRule::GenderBalance:
+        return "남녀 고르게";
+    case GroupRule::Apart:
+        return "떨어뜨릴 짝";
+    case GroupRule::Together:
+        return "같은 모둠 짝";
+    }
+    return "";
+}
+
+} // namespace kelvora::groupDrawTexts
