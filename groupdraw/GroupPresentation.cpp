@@ -107,7 +107,7 @@ void GroupPresentation::setUpStage()
     revealDone_ = false;
     spinLeft_ = 0;
     GroupStageDonePanel* done = stage_->donePanel();
-    done->setMode(run_->mode);
+    stage_->setDoneMode(run_->mode);
     done->hide();
     switch (run_->mode) {
     case GroupRun::Mode::Groups: {

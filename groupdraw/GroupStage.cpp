@@ -24,8 +24,8 @@ constexpr int DoneHeight = 64;
 // Card and box pictures are made at twice the design size: the stage is scaled up on a
 // large screen and the pictures stay sharp.
 constexpr qreal PictureScale = 2.0;
-const QRectF PickArea(Margin, 64, 800, 576);
-const QRectF PickedArea(840, 104, 424, 536);
+const QRectF PickArea(Margin, 64, 690, 576);
+const QRectF PickedArea(724, 104, 540, 536);
 
 const QColor PlainBackground(213, 222, 253);
 const QColor CardText(25, 25, 40);
@@ -201,7 +201,7 @@ void GroupStage::showPick(int classSize)
 void GroupStage::setPicked(const QStringList& names)
 {
     const auto layout = GroupStageLayout::list(PickedArea, std::max(classSize_, static_cast<int>(names.size())),
-                                               GroupStageLayout::LineCharacters);
+                                               GroupStageLayout::PickedCharacters);
     cards_.clear();
     for (int i = 0; i < names.size(); ++i) {
         Card card;
@@ -258,7 +258,9 @@ void GroupStage::makeCardPicture(Card& card, int pixelSize, const QColor& edge)
     card.pixelSize = name.pixelSize();
     painter.setFont(name);
     painter.setPen(CardText);
-    painter.drawText(text, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, card.shownName);
+    // Numbered lines read as a list; a group's cards are centred.
+    const Qt::Alignment across = card.prefix.isEmpty() ? Qt::AlignHCenter : Qt::AlignLeft;
+    painter.drawText(text, across | Qt::AlignVCenter | Qt::TextSingleLine, card.shownName);
 }
 
 void GroupStage::makeBoxPicture(Box& box, int index, qreal headerHeight, int pixelSize)
@@ -388,6 +390,14 @@ void GroupStage::paintPick(QPainter& painter)
     painter.setFont(font);
     painter.setPen(pickFinal_ ? NumberColour : CardText);
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, shown);
+}
+
+void GroupStage::setDoneMode(GroupRun::Mode mode)
+{
+    done_->setMode(mode);
+    // The way back alone takes a corner, not the whole foot of the stage.
+    const int width = mode == GroupRun::Mode::PickOne ? done_->sizeHint().width() : Width - 2 * Margin;
+    done_->setGeometry(Width - Margin - width, DoneTop, width, DoneHeight);
 }
 
 QPixmap GroupStage::resultPicture()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "groupdraw/GroupRun.h"
+
 #include <QPixmap>
 #include <QRectF>
 #include <QStringList>
@@ -90,6 +92,8 @@ public:
     // The cards of a group, in member order.
     std::vector<int> cardsOf(int group) const;
 
+    // The done panel with the actions of the mode.
+    void setDoneMode(GroupRun::Mode mode);
     // The stage as the class saw it, without the done panel: the result's picture.
     QPixmap resultPicture();
 

@@ -37,6 +37,7 @@ QPushButton* GroupStageDonePanel::addButton(const QString& text, const char* nam
     larger.setPixelSize(18);
     button->setFont(larger);
     button->setMinimumHeight(44);
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(text) + 32);
     button->setFocusPolicy(Qt::NoFocus);
     layout()->addWidget(button);
     return button;
@@ -48,6 +49,7 @@ void GroupStageDonePanel::setMode(GroupRun::Mode mode)
     const bool pick = mode == GroupRun::Mode::PickOne;
     title_->setText(groups ? QStringLiteral("모둠 정하기 완료!")
                            : pick ? QString() : QStringLiteral("발표 순서 정하기 완료!"));
+    title_->setVisible(!pick);
     save_->setVisible(groups);
     print_->setVisible(!pick);
     csv_->setVisible(!pick);

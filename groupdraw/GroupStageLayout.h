@@ -21,6 +21,8 @@ public:
     static constexpr qreal CardCharacters = 5.5;
     // The same for a line of the speaking order or the picked list ("12번째 김민준").
     static constexpr qreal LineCharacters = 8.5;
+    // A line of the picked list ("12. 김민준").
+    static constexpr qreal PickedCharacters = 6.5;
 
     struct Groups {
         std::vector<QRectF> boxes;
