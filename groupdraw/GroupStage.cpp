@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace kelvora {
 namespace {
@@ -121,7 +122,7 @@ void GroupStage::setBackground(const QPixmap& picture)
     // Scaled once here, so a paint only copies.
     background_ = picture.isNull() ? QPixmap()
                                    : picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    update();
+    restage(rect());
 }
 
 void GroupStage::setTitle(const QString& title)
@@ -144,7 +145,7 @@ void GroupStage::clearCards()
     pickFinal_ = false;
     pickButton_->hide();
     pickedTitle_->hide();
-    update();
+    restage(rect());
 }
 
 void GroupStage::showGroups(const QStringList& names, const std::vector<QStringList>& members,
@@ -214,7 +215,7 @@ void GroupStage::setPicked(const QStringList& names)
         makeCardPicture(card, layout.pixelSize, QColor(90, 110, 170));
         cards_.push_back(std::move(card));
     }
-    repaint(PickedArea);
+    restage(PickedArea);
 }
 
 void GroupStage::setPickName(const QString& name, bool final)
@@ -300,13 +301,20 @@ void GroupStage::repaint(const QRectF& rect)
     update(rect.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
+void GroupStage::restage(const QRectF& rect)
+{
+    const QRect area = rect.toAlignedRect().adjusted(-2, -2, 2, 2);
+    baseStale_ += area;
+    update(area);
+}
+
 void GroupStage::setBoxShown(int box, bool shown)
 {
     Box& target = boxes_.at(static_cast<std::size_t>(box));
     if (target.shown == shown)
         return;
     target.shown = shown;
-    repaint(target.rect);
+    restage(target.rect);
 }
 
 QRectF GroupStage::middle(int card, qreal scale) const
@@ -324,7 +332,7 @@ void GroupStage::moveCard(int card, const QRectF& place)
     else
         flying_.push_back(card);
     if (target.landed)
-        repaint(target.slot);
+        restage(target.slot);
     target.place = place;
     target.shown = true;
     target.landed = false;
@@ -340,7 +348,7 @@ void GroupStage::landCard(int card)
     target.place = target.slot;
     target.shown = true;
     target.landed = true;
-    repaint(target.slot);
+    restage(target.slot);
 }
 
 void GroupStage::hideCard(int card)
@@ -348,33 +356,78 @@ void GroupStage::hideCard(int card)
     Card& target = cards_.at(static_cast<std::size_t>(card));
     if (!target.shown)
         return;
-    repaint(target.landed ? target.slot : target.place);
+    if (target.landed)
+        restage(target.slot);
+    else
+        repaint(target.place);
     flying_.erase(std::remove(flying_.begin(), flying_.end(), card), flying_.end());
     target.shown = false;
     target.landed = false;
+}
+
+// What stands still (the background, the shown boxes, the landed cards) is kept in one
+// picture at the screen's resolution, so a paint copies it pixel for pixel and draws only
+// the cards in flight over it.
+void GroupStage::refreshBase(qreal scale)
+{
+    if (base_.isNull() || !qFuzzyCompare(baseScale_, scale)) {
+        base_ = QPixmap((QSizeF(size()) * scale).toSize());
+        base_.setDevicePixelRatio(scale);
+        baseScale_ = scale;
+        baseStale_ = rect();
+    }
+    if (baseStale_.isEmpty())
+        return;
+    QPainter painter(&base_);
+    painter.setClipRegion(baseStale_);
+    const QRect area = baseStale_.boundingRect();
+    if (background_.isNull())
+        painter.fillRect(area, PlainBackground);
+    else
+        painter.drawPixmap(area, background_, area);
+    for (const Box& box : boxes_)
+        if (box.shown && box.rect.intersects(area))
+            painter.drawPixmap(box.rect, box.picture, QRectF(QPointF(0, 0), box.picture.size()));
+    for (const Card& card : cards_)
+        if (card.landed && card.slot.intersects(area))
+            painter.drawPixmap(card.slot, card.picture, QRectF(QPointF(0, 0), card.picture.size()));
+    baseStale_ = QRegion();
 }
 
 void GroupStage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect exposed = event->rect();
-    if (background_.isNull())
-        painter.fillRect(exposed, PlainBackground);
-    else
-        painter.drawPixmap(exposed, background_, exposed);
-    for (const Box& box : boxes_)
-        if (box.shown && box.rect.intersects(exposed))
-            painter.drawPixmap(box.rect, box.picture, QRectF(QPointF(0, 0), box.picture.size()));
-    for (const Card& card : cards_)
-        if (card.landed && card.slot.intersects(exposed))
-            painter.drawPixmap(card.slot, card.picture, QRectF(QPointF(0, 0), card.picture.size()));
+    refreshBase(painter.deviceTransform().m11());
+    // Drawn whole at its own resolution and clipped, the picture is copied pixel for pixel;
+    // a part of it would be scaled, and smoothly, on every tick.
+    painter.setClipRect(exposed);
+    painter.drawPixmap(QPointF(0, 0), base_);
     if (pickView_)
         paintPick(painter);
     for (int index : flying_) {
-        const Card& card = cards_[static_cast<std::size_t>(index)];
+        Card& card = cards_[static_cast<std::size_t>(index)];
         if (card.place.intersects(exposed))
-            painter.drawPixmap(card.place, card.picture, QRectF(QPointF(0, 0), card.picture.size()));
+            paintFlying(painter, card);
     }
+}
+
+// A card at its own size is copied from a picture at the screen's resolution, placed on
+// whole screen pixels; one larger or smaller than its place is drawn scaled.
+void GroupStage::paintFlying(QPainter& painter, Card& card)
+{
+    if (card.place.size() != card.slot.size()) {
+        painter.drawPixmap(card.place, card.picture, QRectF(QPointF(0, 0), card.picture.size()));
+        return;
+    }
+    if (card.screenPicture.isNull() || !qFuzzyCompare(card.screenPicture.devicePixelRatio(), baseScale_)) {
+        card.screenPicture = card.picture.scaled((card.slot.size() * baseScale_).toSize(), Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation);
+        card.screenPicture.setDevicePixelRatio(baseScale_);
+    }
+    const QPointF at(std::round(card.place.x() * baseScale_) / baseScale_,
+                     std::round(card.place.y() * baseScale_) / baseScale_);
+    painter.drawPixmap(at, card.screenPicture);
 }
 
 void GroupStage::paintPick(QPainter& painter)

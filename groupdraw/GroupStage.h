@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QRectF>
+#include <QRegion>
 #include <QStringList>
 #include <QWidget>
 
@@ -47,6 +48,8 @@ public:
         QString shownName;
         int pixelSize = 0;
         QPixmap picture;
+        // The picture at the screen's resolution, made when the card first moves there.
+        QPixmap screenPicture;
     };
     struct Box {
         QString name;
@@ -113,9 +116,17 @@ private:
     void makeCardPicture(Card& card, int pixelSize, const QColor& edge);
     void makeBoxPicture(Box& box, int index, qreal headerHeight, int pixelSize);
     void paintPick(QPainter& painter);
+    void paintFlying(QPainter& painter, Card& card);
+    // A card in flight moved: only the screen changes.
     void repaint(const QRectF& rect);
+    // What stands still changed there.
+    void restage(const QRectF& rect);
+    void refreshBase(qreal scale);
 
     QPixmap background_;
+    QPixmap base_;
+    qreal baseScale_ = 0;
+    QRegion baseStale_;
     std::vector<Box> boxes_;
     std::vector<Card> cards_;
     // Cards in flight, painted last, in the order they took off.

@@ -18,6 +18,14 @@ qreal easeOut(qreal t)
     return 1 - left * left * left;
 }
 
+// The cards are shuffled in a heap in the middle of the stage, as a deck is.
+QRectF shuffleArea()
+{
+    const QRectF area = GroupStage::contentArea();
+    const QSizeF size = area.size() * 0.55;
+    return QRectF(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
 QRectF between(const QRectF& from, const QRectF& to, qreal t)
 {
     return QRectF(from.topLeft() + (to.topLeft() - from.topLeft()) * t, from.size() + (to.size() - from.size()) * t);
@@ -107,12 +115,12 @@ void GroupStageReveal::startStep()
     for (int box : step.boxes)
         stage_.setBoxShown(box, true);
     if (step.shuffle) {
-        const QRectF area = GroupStage::contentArea();
+        const QRectF area = shuffleArea();
         for (int card : step.cards) {
             const QSizeF size = stage_.cards()[static_cast<std::size_t>(card)].slot.size();
             const QPointF at(area.left() + random_.pick(std::max(1, int(area.width() - size.width()))),
                              area.top() + random_.pick(std::max(1, int(area.height() - size.height()))));
-            const auto speedOf = [this] { return (random_.pick(17) - 8) * 1.5; };
+            const auto speedOf = [this] { return (random_.pick(17) - 8) * 1.2; };
             drift_[static_cast<std::size_t>(card)].velocity = QPointF(speedOf(), speedOf());
             stage_.moveCard(card, QRectF(at, size));
         }
@@ -130,7 +138,7 @@ void GroupStageReveal::holdCards(const Step& step)
 // Each card drifts and bounces off the edges of the free area.
 void GroupStageReveal::shuffleCards(const Step& step)
 {
-    const QRectF area = GroupStage::contentArea();
+    const QRectF area = shuffleArea();
     for (int card : step.cards) {
         Drift& drift = drift_[static_cast<std::size_t>(card)];
         QRectF place = stage_.cards()[static_cast<std::size_t>(card)].place.translated(drift.velocity);
