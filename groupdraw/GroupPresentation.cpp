@@ -99,7 +99,8 @@ QString GroupPresentation::studentName(int position) const
     const QString name = QString::fromStdString(std::string(students.cell(position + 1, StudentList::Name)));
     if (!name.trimmed().isEmpty())
         return name;
-    return QStringLiteral("%1번").arg(QString::fromStdString(std::string(students.cell(position + 1, StudentList::Number))));
+    return QStringLiteral("%1번").arg(
+        QString::fromStdString(std::string(students.cell(position + 1, StudentList::Number))));
 }
 
 void GroupPresentation::setUpStage()
@@ -165,12 +166,13 @@ void GroupPresentation::onTick()
 void GroupPresentation::onRevealEvent(GroupStageReveal::Event event)
 {
     if (event == GroupStageReveal::Event::Landed) {
-        playEffect(run_->style == GroupSettings::Style::AllAtOnce && run_->mode == GroupRun::Mode::Groups
-                       ? AllLanded
-                       : CardLanded);
+        playEffect(run_->style == GroupSettings::Style::AllAtOnce && run_->mode == GroupRun::Mode::Groups ? AllLanded
+                                                                                                          : CardLanded);
         showRevealStatus();
     }
-    if (event == GroupStageReveal::Event::Done || (reveal_.done() && !revealDone_ && event != GroupStageReveal::Event::None))
+    // A press that lands the last step ends the reveal at once; the ticks end it after the
+    // last step's pause.
+    if (event == GroupStageReveal::Event::Done || (event == GroupStageReveal::Event::Landed && reveal_.done()))
         finishReveal();
 }
 

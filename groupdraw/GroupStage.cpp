@@ -37,11 +37,11 @@ const QColor NumberColour(200, 40, 40);
 // One colour per group, light enough for dark names on it.
 QColor groupColour(int index)
 {
-    static const std::array<QColor, 15> colours {
-        QColor(255, 179, 186), QColor(255, 223, 186), QColor(255, 255, 186), QColor(186, 255, 201),
-        QColor(186, 225, 255), QColor(218, 193, 255), QColor(255, 204, 229), QColor(204, 238, 204),
-        QColor(255, 214, 165), QColor(178, 235, 242), QColor(230, 230, 180), QColor(210, 210, 255),
-        QColor(245, 200, 180), QColor(200, 245, 220), QColor(230, 200, 240)};
+    static const std::array<QColor, 15> colours {QColor(255, 179, 186), QColor(255, 223, 186), QColor(255, 255, 186),
+                                                 QColor(186, 255, 201), QColor(186, 225, 255), QColor(218, 193, 255),
+                                                 QColor(255, 204, 229), QColor(204, 238, 204), QColor(255, 214, 165),
+                                                 QColor(178, 235, 242), QColor(230, 230, 180), QColor(210, 210, 255),
+                                                 QColor(245, 200, 180), QColor(200, 245, 220), QColor(230, 200, 240)};
     return colours[static_cast<std::size_t>(std::max(index, 0)) % colours.size()];
 }
 
@@ -438,8 +438,8 @@ void GroupStage::paintPick(QPainter& painter)
     painter.setBrush(pickFinal_ ? LeaderFill : QColor(Qt::white));
     painter.drawRoundedRect(box.adjusted(3, 3, -3, -3), 18, 18);
     QFont font = pixelFont(this->font(), 110, true);
-    const QString shown =
-        FittedTextLabel::fitLine(font, pickName_, static_cast<int>(box.width() - 48), SmallestPixelSize * 2);
+    const QString shown = FittedTextLabel::fitLine(font, pickName_, static_cast<int>(box.width() - 48),
+                                                   SmallestPixelSize * 2);
     painter.setFont(font);
     painter.setPen(pickFinal_ ? NumberColour : CardText);
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, shown);

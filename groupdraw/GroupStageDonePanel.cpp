@@ -47,8 +47,9 @@ void GroupStageDonePanel::setMode(GroupRun::Mode mode)
 {
     const bool groups = mode == GroupRun::Mode::Groups;
     const bool pick = mode == GroupRun::Mode::PickOne;
-    title_->setText(groups ? QStringLiteral("모둠 정하기 완료!")
-                           : pick ? QString() : QStringLiteral("발표 순서 정하기 완료!"));
+    title_->setText(groups     ? QStringLiteral("모둠 정하기 완료!")
+                        : pick ? QString()
+                               : QStringLiteral("발표 순서 정하기 완료!"));
     title_->setVisible(!pick);
     save_->setVisible(groups);
     print_->setVisible(!pick);

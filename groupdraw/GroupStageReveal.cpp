@@ -64,8 +64,8 @@ void GroupStageReveal::planGroups(GroupSettings::Style style, int speed)
         break;
     case GroupSettings::Style::GroupByGroup:
         for (int group = 0; group < groups; ++group)
-            steps_.push_back({{group}, stage_.cardsOf(group), 10 + 4 * speed, 10 + 2 * speed, 8 + 4 * speed,
-                              GroupScale, false});
+            steps_.push_back(
+                {{group}, stage_.cardsOf(group), 10 + 4 * speed, 10 + 2 * speed, 8 + 4 * speed, GroupScale, false});
         break;
     case GroupSettings::Style::AllAtOnce: {
         Step all {{}, {}, 25 + 10 * speed, 12 + 3 * speed, 0, 1, true};

@@ -207,7 +207,8 @@ private slots:
         GroupStageDonePanel* done = stage.donePanel();
         QVERIFY(done->isVisible());
         QVERIFY(!done->saveButton()->isVisible());
-        for (QPushButton* button : {done->printButton(), done->csvButton(), done->pictureButton(), done->startScreenButton()})
+        for (QPushButton* button :
+             {done->printButton(), done->csvButton(), done->pictureButton(), done->startScreenButton()})
             QVERIFY2(button->isVisible(), qPrintable(button->text()));
     }
 

@@ -175,7 +175,8 @@ private slots:
                         font.setPixelSize(card.pixelSize);
                         font.setBold(true);
                         return font;
-                    }()).horizontalAdvance(card.shownName) <= card.slot.width());
+                    }())
+                        .horizontalAdvance(card.shownName) <= card.slot.width());
         }
         QCOMPARE(cut, 1);
     }
