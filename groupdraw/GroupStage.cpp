@@ -222,7 +222,7 @@ void GroupStage::setPickName(const QString& name, bool final)
 {
     pickName_ = name;
     pickFinal_ = final;
-    repaint(pickBox());
+    redraw(pickBox());
 }
 
 void GroupStage::makeCardPicture(Card& card, int pixelSize, const QColor& edge)
@@ -296,7 +296,7 @@ std::vector<int> GroupStage::cardsOf(int group) const
     return found;
 }
 
-void GroupStage::repaint(const QRectF& rect)
+void GroupStage::redraw(const QRectF& rect)
 {
     update(rect.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
@@ -328,7 +328,7 @@ void GroupStage::moveCard(int card, const QRectF& place)
 {
     Card& target = cards_.at(static_cast<std::size_t>(card));
     if (target.shown && !target.landed)
-        repaint(target.place);
+        redraw(target.place);
     else
         flying_.push_back(card);
     if (target.landed)
@@ -336,14 +336,14 @@ void GroupStage::moveCard(int card, const QRectF& place)
     target.place = place;
     target.shown = true;
     target.landed = false;
-    repaint(place);
+    redraw(place);
 }
 
 void GroupStage::landCard(int card)
 {
     Card& target = cards_.at(static_cast<std::size_t>(card));
     if (target.shown && !target.landed)
-        repaint(target.place);
+        redraw(target.place);
     flying_.erase(std::remove(flying_.begin(), flying_.end(), card), flying_.end());
     target.place = target.slot;
     target.shown = true;
@@ -359,7 +359,7 @@ void GroupStage::hideCard(int card)
     if (target.landed)
         restage(target.slot);
     else
-        repaint(target.place);
+        redraw(target.place);
     flying_.erase(std::remove(flying_.begin(), flying_.end(), card), flying_.end());
     target.shown = false;
     target.landed = false;

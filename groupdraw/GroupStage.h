@@ -118,7 +118,7 @@ private:
     void paintPick(QPainter& painter);
     void paintFlying(QPainter& painter, Card& card);
     // A card in flight moved: only the screen changes.
-    void repaint(const QRectF& rect);
+    void redraw(const QRectF& rect);
     // What stands still changed there.
     void restage(const QRectF& rect);
     void refreshBase(qreal scale);
