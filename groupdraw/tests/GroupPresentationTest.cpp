@@ -1,6 +1,7 @@
 #include "groupdraw/GroupPresentation.h"
 #include "groupdraw/GroupStage.h"
 #include "groupdraw/GroupStageDonePanel.h"
+#include "groupdraw/GroupStageReveal.h"
 #include "groupdraw/tests/support/GroupStageFixture.h"
 #include "ui/tests/support/KeyboardTyping.h"
 
@@ -178,6 +179,76 @@ private slots:
             QVERIFY(stage.cards()[static_cast<std::size_t>(card)].landed);
         QTRY_VERIFY_WITH_TIMEOUT(presentation.revealDone(), 60000);
         checkGroupsShown(run, stage);
+    }
+
+    // "한 번에": a press during the shuffle lands every card at once.
+    void nextDuringTheShuffleLandsEveryone()
+    {
+        StageFixture fixture(20);
+        GroupRun run = groupsRun(20, 4, GroupSettings::Style::AllAtOnce);
+        run.speed = 5;
+        GroupPresentation& presentation = *fixture.presentation;
+        presentation.start(run);
+        GroupStage& stage = *presentation.stage();
+        QTRY_VERIFY_WITH_TIMEOUT(stage.cards().front().shown, 30000);
+        QVERIFY(!presentation.revealDone());
+        QVERIFY(presentation.presenterNext());
+        QVERIFY(presentation.revealDone());
+        checkGroupsShown(run, stage);
+        QCOMPARE(fixture.sounds.count("play randall_ok.wav"), 1);
+        // Back has nothing to take back from a reveal that came all at once.
+        QVERIFY(!presentation.presenterBack());
+    }
+
+    // Speed 1 is the fast end: every style takes more ticks at a slower speed, and the
+    // steps grow with the speed alone, not with the class.
+    void theSpeedScalesTheSteps()
+    {
+        const auto ticks = [](GroupRun::Mode mode, GroupSettings::Style style, int speed, int students) {
+            GroupStage stage;
+            RunnerRandom random(4);
+            if (mode == GroupRun::Mode::SpeakingOrder) {
+                QStringList names;
+                for (int i = 0; i < students; ++i)
+                    names << QString::fromStdString(studentName(i));
+                stage.showOrder(names);
+            } else {
+                std::vector<QStringList> members(4);
+                for (int i = 0; i < students; ++i)
+                    members[static_cast<std::size_t>(i % 4)] << QString::fromStdString(studentName(i));
+                stage.showGroups({"가", "나", "다", "라"}, members, {0, -1, 1, 0});
+            }
+            GroupStageReveal reveal(stage, random);
+            reveal.begin(mode, style, speed);
+            int count = 0;
+            while (reveal.tick() != GroupStageReveal::Event::Done)
+                ++count;
+            return count;
+        };
+        const struct {
+            GroupRun::Mode mode;
+            GroupSettings::Style style;
+        } cases[] = {
+            {GroupRun::Mode::Groups, GroupSettings::Style::OneByOne},
+            {GroupRun::Mode::Groups, GroupSettings::Style::GroupByGroup},
+            {GroupRun::Mode::Groups, GroupSettings::Style::AllAtOnce},
+            {GroupRun::Mode::SpeakingOrder, GroupSettings::Style::OneByOne},
+        };
+        for (const auto& c : cases) {
+            const int fast = ticks(c.mode, c.style, 1, 12);
+            const int slow = ticks(c.mode, c.style, 5, 12);
+            QVERIFY2(slow > fast * 2,
+                     qPrintable(QStringLiteral("%1 ticks at speed 1, %2 at speed 5").arg(fast).arg(slow)));
+            // Out-of-range speeds are the nearest end.
+            QCOMPARE(ticks(c.mode, c.style, 0, 12), fast);
+            QCOMPARE(ticks(c.mode, c.style, 9, 12), slow);
+        }
+        // One by one, twice the class takes about twice the ticks; all at once the same.
+        const int twelve = ticks(GroupRun::Mode::Groups, GroupSettings::Style::OneByOne, 3, 12);
+        const int twentyFour = ticks(GroupRun::Mode::Groups, GroupSettings::Style::OneByOne, 3, 24);
+        QVERIFY(twentyFour > twelve * 3 / 2 && twentyFour <= twelve * 2);
+        QCOMPARE(ticks(GroupRun::Mode::Groups, GroupSettings::Style::AllAtOnce, 3, 24),
+                 ticks(GroupRun::Mode::Groups, GroupSettings::Style::AllAtOnce, 3, 12));
     }
 
     void speakingOrderShowsTheNumbers()
