@@ -68,7 +68,7 @@ void GroupStageReveal::planGroups(GroupSettings::Style style, int speed)
                 {{group}, stage_.cardsOf(group), 10 + 4 * speed, 10 + 2 * speed, 8 + 4 * speed, GroupScale, false});
         break;
     case GroupSettings::Style::AllAtOnce: {
-        Step all {{}, {}, 25 + 10 * speed, 12 + 3 * speed, 0, 1, true};
+        Step all {{}, {}, 25 + 10 * speed, 8 + 2 * speed, 0, 1, true};
         for (int group = 0; group < groups; ++group)
             all.boxes.push_back(group);
         for (std::size_t card = 0; card < stage_.cards().size(); ++card)

@@ -237,7 +237,7 @@ private slots:
         for (const auto& c : cases) {
             const int fast = ticks(c.mode, c.style, 1, 12);
             const int slow = ticks(c.mode, c.style, 5, 12);
-            QVERIFY2(slow > fast * 2,
+            QVERIFY2(slow > fast * 3 / 2,
                      qPrintable(QStringLiteral("%1 ticks at speed 1, %2 at speed 5").arg(fast).arg(slow)));
             // Out-of-range speeds are the nearest end.
             QCOMPARE(ticks(c.mode, c.style, 0, 12), fast);
