@@ -30,6 +30,8 @@ QStringList RunnerSounds::effectFiles(Runner runner)
         return {"snd/elect_ok.wav", "snd/winopen.wav", "snd/start.wav", "snd/show_result.wav", "snd/result_bang.wav"};
     case Runner::NetworkedVote:
         return {"snd/elect_ok.wav", "snd/connect.wav", "snd/show_result.wav", "snd/result_bang.wav"};
+    case Runner::GroupDraw:
+        return {"snd/winopen.wav", "snd/start.wav", "snd/end.mp3", "snd/autorand_ok.wav", "snd/randall_ok.wav"};
     }
     return {};
 }

@@ -21,7 +21,7 @@ class RunnerSounds : public QObject {
     Q_OBJECT
 
 public:
-    enum class Runner { SeatChange, DutyDraw, Vote, NetworkedVote };
+    enum class Runner { SeatChange, DutyDraw, Vote, NetworkedVote, GroupDraw };
     // Added to the music's length so the repeat comes just after the end.
     static constexpr int RepeatMarginMs = 300;
 

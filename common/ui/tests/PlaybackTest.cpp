@@ -131,9 +131,13 @@ private slots:
                               "snd/result_bang.wav"}));
         QCOMPARE(RunnerSounds::effectFiles(RunnerSounds::Runner::NetworkedVote),
                  QStringList({"snd/elect_ok.wav", "snd/connect.wav", "snd/show_result.wav", "snd/result_bang.wav"}));
+        QCOMPARE(RunnerSounds::effectFiles(RunnerSounds::Runner::GroupDraw),
+                 QStringList(
+                     {"snd/winopen.wav", "snd/start.wav", "snd/end.mp3", "snd/autorand_ok.wav", "snd/randall_ok.wav"}));
         // Every listed effect is shipped.
-        for (auto runner : {RunnerSounds::Runner::SeatChange, RunnerSounds::Runner::DutyDraw,
-                            RunnerSounds::Runner::Vote, RunnerSounds::Runner::NetworkedVote})
+        for (auto runner :
+             {RunnerSounds::Runner::SeatChange, RunnerSounds::Runner::DutyDraw, RunnerSounds::Runner::Vote,
+              RunnerSounds::Runner::NetworkedVote, RunnerSounds::Runner::GroupDraw})
             for (const QString& file : RunnerSounds::effectFiles(runner))
                 QVERIFY2(QFileInfo(assetFolder() + "/" + file).isFile(), qPrintable(file));
     }
