@@ -70,9 +70,9 @@ void GroupPresentation::start(GroupRun& run)
     run_ = &run;
     // The picture draws first, then the music, from the same generator.
     preparePicture();
-    sounds_->prepare(run.document.music, services_.startFolder, random_, false);
+    sounds_->prepare(run.document.music, services_.startFolder, random_, run.settings.soundsOff);
     setUpStage();
-    display_->enter(QSize(GroupStage::Width, GroupStage::Height), false);
+    display_->enter(QSize(GroupStage::Width, GroupStage::Height), run.settings.windowMode);
     random_.seed(services_.seed());
     sounds_->startMusic();
     playEffect(Opening);

@@ -2,9 +2,11 @@
 
 #include "groupdraw/GroupComputation.h"
 #include "groupdraw/GroupDrawTexts.h"
+#include "groupdraw/GroupPresentation.h"
 #include "groupdraw/GroupResultActions.h"
 #include "groupdraw/GroupRulesChoice.h"
 #include "groupdraw/GroupRunOptionsGroup.h"
+#include "groupdraw/GroupStage.h"
 #include "groupdraw/GroupSummaryGroup.h"
 #include "groupdraw/engine/GroupRunPreparation.h"
 
@@ -14,6 +16,7 @@
 #include "ui/FileRequests.h"
 #include "ui/GuiTools.h"
 #include "ui/ModuleStarter.h"
+#include "ui/PresentationDisplay.h"
 #include "ui/RunnerSettingsPanel.h"
 #include "ui/SettingsLocation.h"
 #include "ui/StageScreenPicker.h"
@@ -88,6 +91,7 @@ GroupStartWindow::GroupStartWindow(const GroupRunnerServices& services, QWidget*
     connect(options_, &GroupRunOptionsGroup::splitChanged, this, &GroupStartWindow::scheduleCheck);
     connect(rules_, &GroupRulesChoice::changed, this, &GroupStartWindow::scheduleCheck);
     connect(actions_, &GroupResultActions::fileWritten, this, &GroupStartWindow::takeWrittenFile);
+    connectPresentation();
     gui::centreOnScreen(*this);
 }
 
@@ -373,10 +377,36 @@ void GroupStartWindow::prepareRun(GroupRun::Mode mode)
         GroupRunPreparation::setPickRound(run_);
 }
 
+void GroupStartWindow::connectPresentation()
+{
+    presentation_ = new GroupPresentation(services_, random_, this);
+    presentation_->display()->setTeacherWindow(this);
+    presentation_->display()->setScreenSettingFile(settings_->stageScreen()->settingsFile());
+    connect(presentation_, &GroupPresentation::saveRequested, this, [this] { actions_->save(run_); });
+    connect(presentation_, &GroupPresentation::printRequested, this, [this] { actions_->print(run_); });
+    connect(presentation_, &GroupPresentation::csvRequested, this, [this] { actions_->exportCsv(run_); });
+    connect(presentation_, &GroupPresentation::pictureRequested, this,
+            [this] { actions_->savePicture(presentation_->stage()); });
+    // Every pick, and the start of a new round, is in the file before the next pick.
+    connect(presentation_, &GroupPresentation::picked, this, [this] { actions_->keepPickRound(run_); });
+    connect(presentation_, &GroupPresentation::pickRoundRestarted, this, [this] { actions_->keepPickRound(run_); });
+    connect(presentation_, &GroupPresentation::returnedToStart, this, &GroupStartWindow::returnFromPresentation);
+    connect(presentation_, &GroupPresentation::quitRequested, this, &GroupStartWindow::quitRequested);
+}
+
 void GroupStartWindow::startPresentation()
 {
     actions_->beginRun();
+    actions_->setDialogParent(presentation_->display());
     emit runPrepared();
+    presentation_->start(run_);
+    hide();
+}
+
+void GroupStartWindow::returnFromPresentation()
+{
+    actions_->setDialogParent(this);
+    show();
 }
 
 void GroupStartWindow::takeWrittenFile(const QString& path, const GroupDrawDocument& document)

@@ -16,6 +16,7 @@ class QPushButton;
 namespace kelvora {
 
 class GroupComputation;
+class GroupPresentation;
 class GroupResultActions;
 class GroupRulesChoice;
 class GroupRunOptionsGroup;
@@ -42,6 +43,7 @@ public:
     // The run handed to the presentation last; the presentation plays it in place.
     GroupRun& run() { return run_; }
     GroupResultActions* actions() const { return actions_; }
+    GroupPresentation* presentation() const { return presentation_; }
     QString settingsFile() const;
 
 public slots:
@@ -53,7 +55,7 @@ public slots:
     void clearPickRound();
 
 signals:
-    // The run is ready and held by run(): the presentation takes it from here.
+    // The run is ready and held by run(); the presentation plays it from here.
     void runPrepared();
     // "종료", the editor was started, or the presentation ended the program.
     void quitRequested();
@@ -74,6 +76,8 @@ private:
     void finishGrouping(const GroupingOutcome& outcome);
     void prepareRun(GroupRun::Mode mode);
     void startPresentation();
+    void connectPresentation();
+    void returnFromPresentation();
     void takeWrittenFile(const QString& path, const GroupDrawDocument& document);
 
     const GroupRunnerServices& services_;
@@ -97,6 +101,7 @@ private:
     GroupComputation* check_ = nullptr;
     GroupComputation* grouping_ = nullptr;
     GroupResultActions* actions_ = nullptr;
+    GroupPresentation* presentation_ = nullptr;
 };
 
 } // namespace kelvora

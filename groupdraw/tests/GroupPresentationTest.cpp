@@ -481,6 +481,30 @@ private slots:
         pressKey(Qt::Key_Period, QStringLiteral("."));
         QVERIFY(!fixture.presentation->display()->blanked());
     }
+
+    // The teacher's runner settings: sounds off plays nothing through the whole reveal,
+    // window mode keeps the stage in a window; the defaults play and go full screen.
+    void runnerSettingsReachTheStage_data()
+    {
+        QTest::addColumn<bool>("soundsOff");
+        QTest::addColumn<bool>("windowMode");
+        QTest::newRow("defaults") << false << false;
+        QTest::newRow("sounds off, window") << true << true;
+    }
+
+    void runnerSettingsReachTheStage()
+    {
+        QFETCH(bool, soundsOff);
+        QFETCH(bool, windowMode);
+        StageFixture fixture;
+        GroupRun run = groupsRun(6, 2);
+        run.settings.soundsOff = soundsOff;
+        run.settings.windowMode = windowMode;
+        fixture.presentation->start(run);
+        QCOMPARE(fixture.presentation->display()->windowMode(), windowMode);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.presentation->revealDone(), 60000);
+        QCOMPARE(fixture.sounds.isEmpty(), soundsOff);
+    }
 };
 
 QTEST_MAIN(GroupPresentationTest)

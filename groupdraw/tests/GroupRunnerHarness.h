@@ -1,5 +1,8 @@
 #pragma once
 
+#include "groupdraw/GroupPresentation.h"
+#include "groupdraw/GroupStage.h"
+#include "groupdraw/GroupStageDonePanel.h"
 #include "groupdraw/GroupStartWindow.h"
 
 #include "core/DateSource.h"
@@ -98,8 +101,9 @@ public:
 
     template <typename T> T* child(const char* name) const { return window->findChild<T*>(QLatin1String(name)); }
 
-    // Presses the start button and waits until the run is handed over; false when the
-    // start stopped short (a message, a refused question).
+    // Presses the start button and waits until the run is handed over, then goes back to
+    // the start window as the stage's "시작 화면으로" does; false when the start stopped
+    // short (a message, a refused question).
     bool startRun()
     {
         QPushButton* start = button("startButton");
@@ -111,7 +115,10 @@ public:
         // handed over or the start button is back (a message, a refused question).
         while (prepared.isEmpty() && !start->isEnabled())
             QTest::qWait(5);
-        return !prepared.isEmpty();
+        if (prepared.isEmpty())
+            return false;
+        window->presentation()->stage()->donePanel()->startScreenButton()->click();
+        return window->isVisible();
     }
 
     // The check's text once the check on its worker thread has answered.
