@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kelvora {
 namespace {
 
@@ -113,6 +115,9 @@ QWidget* GroupEditorWindow::createStudentGroup()
 QWidget* GroupEditorWindow::createRulesGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("모둠 규칙"), this);
+    rulesSummary_ = gui::plainLabel({}, group);
+    rulesSummary_->setObjectName(QStringLiteral("rulesSummary"));
+    rulesSummary_->setWordWrap(true);
     summary_ = gui::plainLabel({}, group);
     summary_->setObjectName(QStringLiteral("checkSummary"));
     summary_->setWordWrap(true);
@@ -124,6 +129,7 @@ QWidget* GroupEditorWindow::createRulesGroup()
                                     "지난 모둠 기억을 정합니다."));
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(6, 4, 6, 6);
+    layout->addWidget(rulesSummary_);
     layout->addWidget(summary_, 1);
     layout->addWidget(open, 0, Qt::AlignRight);
     connect(open, &QPushButton::clicked, this, &GroupEditorWindow::showRules);
@@ -259,7 +265,31 @@ void GroupEditorWindow::documentChanged()
 {
     document_.settings = settings_->settings();
     rules_->refresh();
+    showRulesSummary();
     check_->request(document_);
+}
+
+void GroupEditorWindow::showRulesSummary()
+{
+    const GroupRules& rules = document_.rules;
+    const int students = document_.students.studentCount();
+    int levels = 0;
+    int leaders = 0;
+    for (int student = 1; student <= students; ++student) {
+        levels += rules.level(student) != GroupRules::Level::None ? 1 : 0;
+        leaders += rules.isLeader(student) ? 1 : 0;
+    }
+    QStringList parts;
+    parts << QStringLiteral("떨어뜨리기 %1쌍").arg(rules.apart.size())
+          << QStringLiteral("함께하기 %1쌍").arg(rules.together.size())
+          << QStringLiteral("수준을 정한 학생 %1명").arg(levels) << QStringLiteral("모둠장 후보 %1명").arg(leaders)
+          << (rules.genderBalance ? QStringLiteral("남녀 고르게") : QStringLiteral("남녀 따지지 않음"))
+          << (rules.memoryLength > 0 ? QStringLiteral("지난 %1번의 모둠과 겹치지 않게 (기억 %2번)")
+                                           .arg(rules.memoryLength)
+                                           .arg(std::min<std::size_t>(document_.history.rounds.size(),
+                                                                      static_cast<std::size_t>(rules.memoryLength)))
+                                     : QStringLiteral("지난 모둠은 따지지 않음"));
+    rulesSummary_->setText(parts.join(QStringLiteral(" · ")));
 }
 
 void GroupEditorWindow::showChecking()

@@ -44,6 +44,7 @@ public:
     GroupSettingsPanel& settingsPanel() { return *settings_; }
     StudentListPanel& studentPanel() { return *students_; }
     QLabel* checkSummary() const { return summary_; }
+    QLabel* rulesSummary() const { return rulesSummary_; }
 
 public slots:
     void showAbout();
@@ -69,6 +70,7 @@ private:
     void documentChanged();
     void showCheck(const GroupCheckWording& wording);
     void showChecking();
+    void showRulesSummary();
 
     Dialogs& dialogs_;
     const DateSource& dates_;
@@ -83,6 +85,7 @@ private:
     PicturePreview* preview_ = nullptr;
     GroupRulesPanel* rules_ = nullptr;
     GroupRulesCheck* check_ = nullptr;
+    QLabel* rulesSummary_ = nullptr;
     QLabel* summary_ = nullptr;
 };
 

@@ -148,7 +148,9 @@ QWidget* GroupRulesPanel::createMemoryGroup()
     history_->setHeaderLabels({QStringLiteral("날짜와 모둠 (읽기 전용)")});
     history_->setToolTip(QStringLiteral("모둠 정하기에서 저장한 지난 모둠입니다. 여기서는 고칠 수 없습니다."));
     history_->setRootIsDecorated(true);
-    history_->header()->setStretchLastSection(true);
+    // Long lines scroll sideways rather than being cut.
+    history_->header()->setStretchLastSection(false);
+    history_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     auto* layout = new QGridLayout(group);
     layout->addWidget(memory_, 0, 0, 1, 2);
     layout->addWidget(history_, 1, 0, 1, 2);
