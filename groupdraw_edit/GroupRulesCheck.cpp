@@ -54,6 +54,8 @@ GroupCheckWording GroupRulesCheck::run(const Input& input)
 {
     if (input.students.studentCount() < 2 || input.groupCount < 1)
         return GroupCheckWording::noClass();
+    if (input.students.studentCount() > MaxCheckedClass)
+        return GroupCheckWording::tooLarge(MaxCheckedClass);
     RunnerRandom random(CheckSeed);
     const GroupingOutcome outcome = GroupingEngine::compute(input.students, input.rules, input.history,
                                                             input.groupCount, GroupRuleSet::all(), random);

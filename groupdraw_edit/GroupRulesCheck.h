@@ -23,6 +23,10 @@ class GroupRulesCheck : public QObject {
 public:
     // How long the check waits for the next change before it starts.
     static constexpr int DelayMs = 250;
+    // The largest class checked as the teacher types: the engine's figures are for classes
+    // up to 60, and a roster of thousands read from a broken file would take minutes and
+    // the memory of the machine.
+    static constexpr int MaxCheckedClass = 100;
 
     explicit GroupRulesCheck(QObject* parent = nullptr);
     // Waits for a running check; the engine's work bounds keep that short.

@@ -49,4 +49,10 @@ GroupCheckWording GroupCheckWording::noClass()
     return {Verdict::NoClass, "학생이 두 명 이상이어야 모둠을 나눌 수 있습니다."};
 }
 
+GroupCheckWording GroupCheckWording::tooLarge(int limit)
+{
+    return {Verdict::Undecided, "학생이 " + std::to_string(limit) +
+                                    "명보다 많아 규칙을 미리 확인하지 않습니다. 모둠 정하기에서 시작할 때 확인합니다."};
+}
+
 } // namespace kelvora

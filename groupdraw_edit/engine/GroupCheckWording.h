@@ -22,6 +22,8 @@ struct GroupCheckWording {
     static GroupCheckWording of(const GroupingOutcome& outcome, int groupCount, int memoryLength);
     // A class too small to split: fewer than two students.
     static GroupCheckWording noClass();
+    // A class beyond what the editor checks while the teacher types.
+    static GroupCheckWording tooLarge(int limit);
 };
 
 } // namespace kelvora

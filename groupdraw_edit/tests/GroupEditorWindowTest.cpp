@@ -401,7 +401,9 @@ private slots:
         QVERIFY(shown.rules.largestStudent() <= students);
         QVERIFY(shown.history.largestStudent() <= students);
         QVERIFY(shown.rules.memoryLength >= 0 && shown.rules.memoryLength <= GroupRules::MaxMemory);
-        editor.settledCheck();
+        const GroupCheckWording check = editor.settledCheck();
+        if (students > GroupRulesCheck::MaxCheckedClass)
+            QCOMPARE(check, GroupCheckWording::tooLarge(GroupRulesCheck::MaxCheckedClass));
         editor.openRules();
         QCOMPARE(editor.window.rulesPanel().studentTable()->rowCount(), students);
         // What was opened saves and reads back as the editor shows it, or the save says

@@ -91,6 +91,9 @@ TEST(GroupCheckWording, NamesTheRulesToDrop)
     GroupingOutcome undecided;
     EXPECT_EQ(GroupCheckWording::of(undecided, 6, 3).verdict, GroupCheckWording::Verdict::Undecided);
 
+    EXPECT_EQ(GroupCheckWording::tooLarge(100).verdict, GroupCheckWording::Verdict::Undecided);
+    EXPECT_EQ(GroupCheckWording::noClass().verdict, GroupCheckWording::Verdict::NoClass);
+
     // Every rule has its own name.
     std::set<std::string> names;
     for (GroupRule rule : GroupRuleDropOrder)
