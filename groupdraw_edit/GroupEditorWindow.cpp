@@ -32,6 +32,24 @@ constexpr int StudentColumnWidth = 398;
 
 const QString CheckingText = QStringLiteral("규칙을 확인하는 중입니다…");
 
+// Green for rules that can be kept, red for impossible ones, amber where the check could
+// not say, grey while it runs.
+QString checkColour(GroupCheckWording::Verdict verdict)
+{
+    switch (verdict) {
+    case GroupCheckWording::Verdict::Keepable:
+        return QStringLiteral("#206020");
+    case GroupCheckWording::Verdict::Impossible:
+        return QStringLiteral("#c00000");
+    case GroupCheckWording::Verdict::Undecided:
+    case GroupCheckWording::Verdict::NoClass:
+        break;
+    }
+    return QStringLiteral("#8a5a00");
+}
+
+const QString CheckingColour = QStringLiteral("#606060");
+
 StudentListPanel::Settings studentSettings()
 {
     StudentListPanel::Settings settings;
@@ -294,18 +312,18 @@ void GroupEditorWindow::showRulesSummary()
 
 void GroupEditorWindow::showChecking()
 {
-    rules_->showCheck(CheckingText, true);
+    rules_->showCheck(CheckingText, CheckingColour);
     summary_->setText(CheckingText);
-    summary_->setStyleSheet({});
+    summary_->setStyleSheet(QStringLiteral("color: %1;").arg(CheckingColour));
 }
 
 void GroupEditorWindow::showCheck(const GroupCheckWording& wording)
 {
     const QString text = QString::fromStdString(wording.text);
-    const bool ok = wording.verdict == GroupCheckWording::Verdict::Keepable;
-    rules_->showCheck(text, ok);
+    const QString colour = checkColour(wording.verdict);
+    rules_->showCheck(text, colour);
     summary_->setText(text);
-    summary_->setStyleSheet(ok ? QStringLiteral("color: #206020;") : QStringLiteral("color: #c00000;"));
+    summary_->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
 }
 
 } // namespace kelvora

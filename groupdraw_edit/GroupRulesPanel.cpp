@@ -240,10 +240,10 @@ void GroupRulesPanel::fillHistory()
         history_->topLevelItem(0)->setExpanded(true);
 }
 
-void GroupRulesPanel::showCheck(const QString& text, bool ok)
+void GroupRulesPanel::showCheck(const QString& text, const QString& colour)
 {
     check_->setText(text);
-    check_->setStyleSheet(ok ? QStringLiteral("color: #206020;") : QStringLiteral("color: #c00000;"));
+    check_->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
 }
 
 void GroupRulesPanel::showCentred()

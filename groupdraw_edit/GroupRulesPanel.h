@@ -31,8 +31,8 @@ public:
     // Shows the document as it now is (its list, rules, history and group names); emits
     // nothing.
     void refresh();
-    // The live check's text; `ok` colours it as an answer that the rules can be kept.
-    void showCheck(const QString& text, bool ok);
+    // The live check's text in the colour of its answer ("#206020").
+    void showCheck(const QString& text, const QString& colour);
     void showCentred();
 
     GroupStudentRulesTable* studentTable() const { return students_; }
