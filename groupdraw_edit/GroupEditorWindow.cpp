@@ -96,11 +96,11 @@ GroupEditorWindow::GroupEditorWindow(Dialogs& dialogs, const DateSource& dates, 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(4);
-    toolbar_ = new EditorToolbar(*controller_,
-                                 {gui::fromUtf8(groupEditorTexts::Title), gui::fromUtf8(groupEditorTexts::AboutKind),
-                                  gui::fromUtf8(groupEditorTexts::AboutVersionLine) +
-                                      gui::fromUtf8(groupEditorTexts::Version)},
-                                 this);
+    toolbar_ = new EditorToolbar(
+        *controller_,
+        {gui::fromUtf8(groupEditorTexts::Title), gui::fromUtf8(groupEditorTexts::AboutKind),
+         gui::fromUtf8(groupEditorTexts::AboutVersionLine) + gui::fromUtf8(groupEditorTexts::Version)},
+        this);
     layout->addWidget(toolbar_);
     layout->addLayout(body, 1);
     // The preview stands over the lower part of the student list.

@@ -32,8 +32,7 @@ public:
     static constexpr int Height = 640;
 
     // startFolder: where the built-in media of the previews are found.
-    GroupEditorWindow(Dialogs& dialogs, const DateSource& dates, const QString& startFolder,
-                      QWidget* parent = nullptr);
+    GroupEditorWindow(Dialogs& dialogs, const DateSource& dates, const QString& startFolder, QWidget* parent = nullptr);
 
     DocumentController& documentController() { return *controller_; }
     void openPath(const QString& path) { controller_->openPath(path); }

@@ -229,9 +229,9 @@ void GroupRulesPanel::fillHistory()
             QStringList members;
             for (int student : round.groups[group])
                 members << nameOf(student);
-            const QString line = QStringLiteral("%1: %2")
-                                     .arg(QString::fromStdString(document_.settings.groupName(static_cast<int>(group))),
-                                          members.join(QStringLiteral(", ")));
+            const QString line = QStringLiteral("%1: %2").arg(
+                QString::fromStdString(document_.settings.groupName(static_cast<int>(group))),
+                members.join(QStringLiteral(", ")));
             auto* item = new QTreeWidgetItem(top, {line});
             item->setToolTip(0, gui::plainToolTip(line));
         }

@@ -197,8 +197,7 @@ QWidget* GroupSettingsPanel::createNamesRow()
     return row;
 }
 
-void GroupSettingsPanel::showValues(const GroupSettings& settings, const MediaChoice& music,
-                                    const MediaChoice& picture)
+void GroupSettingsPanel::showValues(const GroupSettings& settings, const MediaChoice& music, const MediaChoice& picture)
 {
     settings_ = settings;
     filling_ = true;
@@ -278,7 +277,8 @@ void GroupSettingsPanel::showNames()
 {
     const bool typed = nameSets_->currentIndex() == nameSets_->count() - 1;
     names_->setEnabled(typed);
-    const std::vector<std::string> names = typed ? settings_.names : shownNames(settings_, settings_.groupsFor(students_));
+    const std::vector<std::string> names = typed ? settings_.names
+                                                 : shownNames(settings_, settings_.groupsFor(students_));
     const QString text = QString::fromStdString(GroupNameSets::joinTyped(names));
     namesValidator_->allowLoaded(text);
     names_->setText(text);

@@ -58,8 +58,8 @@ void GroupStudentRulesTable::showRules(const StudentList& students, const GroupR
     resizeRows(count);
     for (int student = 1; student <= count; ++student) {
         const int row = student - 1;
-        const QString name =
-            QStringLiteral("%1. %2").arg(student).arg(QString::fromUtf8(students.cell(student, StudentList::Name)));
+        const QString name = QStringLiteral("%1. %2").arg(student).arg(
+            QString::fromUtf8(students.cell(student, StudentList::Name)));
         item(row, NameColumn)->setText(name);
         item(row, NameColumn)->setToolTip(gui::plainToolTip(name));
         item(row, LeaderColumn)->setCheckState(rules.isLeader(student) ? Qt::Checked : Qt::Unchecked);

@@ -27,8 +27,9 @@ GroupCheckWording GroupCheckWording::of(const GroupingOutcome& outcome, int grou
     if (outcome.status == Status::Found)
         return {Verdict::Keepable, std::to_string(groupCount) + "개 모둠으로 모든 규칙을 지킬 수 있습니다."};
     if (outcome.status == Status::Undecided)
-        return {Verdict::Undecided, "규칙을 모두 지킬 수 있는지 확인하지 못했습니다. 규칙이 많고 까다로우면 그럴 수 "
-                                    "있습니다. 규칙을 줄이면 확인할 수 있습니다."};
+        return {Verdict::Undecided,
+                "규칙을 모두 지킬 수 있는지 확인하지 못했습니다. 규칙이 많고 까다로우면 그럴 수 "
+                "있습니다. 규칙을 줄이면 확인할 수 있습니다."};
     if (outcome.toDrop.empty())
         return {Verdict::Impossible, "학생 수와 모둠 수가 맞지 않아 모둠을 나눌 수 없습니다."};
     std::string names;
@@ -51,8 +52,9 @@ GroupCheckWording GroupCheckWording::noClass()
 
 GroupCheckWording GroupCheckWording::tooLarge(int limit)
 {
-    return {Verdict::Undecided, "학생이 " + std::to_string(limit) +
-                                    "명보다 많아 규칙을 미리 확인하지 않습니다. 모둠 정하기에서 시작할 때 확인합니다."};
+    return {Verdict::Undecided,
+            "학생이 " + std::to_string(limit) +
+                "명보다 많아 규칙을 미리 확인하지 않습니다. 모둠 정하기에서 시작할 때 확인합니다."};
 }
 
 } // namespace kelvora

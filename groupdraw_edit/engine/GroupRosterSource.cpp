@@ -2,9 +2,9 @@
 
 #include "core/DutyDrawFile.h"
 #include "core/FileIo.h"
+#include "core/FileMessages.h"
 #include "core/FileVersions.h"
 #include "core/GroupDrawFile.h"
-#include "core/FileMessages.h"
 #include "core/SeatChangeFile.h"
 #include "core/StudentListBlock.h"
 #include "core/VoteFile.h"

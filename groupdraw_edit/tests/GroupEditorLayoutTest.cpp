@@ -67,7 +67,8 @@ private slots:
             GroupDrawDocument document;
             QVERIFY(GroupDrawFile::load(path.toStdString(), document, GroupDrawFile::Reader::Editor).opened);
             for (int student = 1; student <= document.students.studentCount(); ++student)
-                document.students.setCell(student, StudentList::Name, "남궁" + std::string(student % 3 ? "하늘빛" : "은"));
+                document.students.setCell(student, StudentList::Name,
+                                          "남궁" + std::string(student % 3 ? "하늘빛" : "은"));
             document.settings.names = {"푸른 하늘 모둠", "새싹 모둠", "무지개 모둠"};
             path = dir.filePath(QStringLiteral("long.kvg"));
             QVERIFY(GroupDrawFile::save(QFile::encodeName(path).toStdString(), document, {2026, 12, 1}));

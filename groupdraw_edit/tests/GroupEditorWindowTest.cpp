@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -117,6 +118,8 @@ public:
 // A drop-down list chosen with the keyboard: the focus on the list, then the arrows.
 void chooseInList(QComboBox* list, int index)
 {
+    list->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(list->window()));
     list->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), list);
     while (list->currentIndex() < index)
@@ -197,6 +200,56 @@ private slots:
         QCOMPARE(fileBytes(again), fileBytes(saved));
     }
 
+    // Names typed by hand ("직접 입력") start from the names shown and keep what a field
+    // can hold; a ready set shows its names without letting them be typed over.
+    void groupNamesTypedOrChosen()
+    {
+        Editor editor;
+        editor.window.openPath(Sample);
+        QLineEdit* names = editor.child<QLineEdit>("namesBox");
+        QVERIFY(!names->isEnabled());
+        QCOMPARE(names->text(), QStringLiteral("사과, 포도, 딸기, 수박, 참외, 귤"));
+        QComboBox* sets = editor.child<QComboBox>("nameSetList");
+        chooseInList(sets, 0);
+        QCOMPARE(names->text(), QStringLiteral("1모둠, 2모둠, 3모둠, 4모둠, 5모둠, 6모둠"));
+        QVERIFY(editor.window.document().settings.names.empty());
+        // End jumps from the default names straight to the last item.
+        pressKey(Qt::Key_End);
+        QCOMPARE(sets->currentText(), QStringLiteral("직접 입력"));
+        QVERIFY(names->isEnabled());
+        clickField(names);
+        pressKey(Qt::Key_End);
+        for (int i = 0; i < 3; ++i)
+            pressKey(Qt::Key_Backspace);
+        typeKeys(QStringLiteral("하늘;, 바다"));
+        QCOMPARE(names->text(), QStringLiteral("1모둠, 2모둠, 3모둠, 4모둠, 5모둠, 하늘, 바다"));
+        QVERIFY(!editor.child<QLabel>("namesHint")->text().isEmpty());
+        const GroupSettings settings = editor.window.document().settings;
+        QCOMPARE(settings.names.size(), std::size_t(7));
+        QCOMPARE(settings.groupName(5), std::string("하늘"));
+        QCOMPARE(settings.groupName(6), std::string("바다"));
+        QVERIFY(editor.window.documentController().isModified());
+
+        // Groups of a size: the count follows the class.
+        typeNumber(editor.child<QSpinBox>("groupSize"), 4);
+        QVERIFY(editor.child<QRadioButton>("sizeMode")->isChecked());
+        QCOMPARE(editor.child<QLabel>("splitLabel")->text(), QStringLiteral("학생 30명 → 7개 모둠, 모둠마다 4~5명"));
+        QCOMPARE(editor.window.document().settings.mode, GroupSettings::SizeMode::Size);
+    }
+
+    // Closing a changed document asks first, under the editor's caption; Cancel keeps it.
+    void closingAChangedDocumentAsks()
+    {
+        Editor editor;
+        typeInto(editor.child("nameField"), QStringLiteral("가람"));
+        editor.dialogs.queueAnswer(Dialogs::Answer::Cancel);
+        QVERIFY(!editor.window.close());
+        QCOMPARE(editor.dialogs.shown().last().caption, QStringLiteral("모둠 정하기 편집기"));
+        QCOMPARE(editor.dialogs.messages().last(), QStringLiteral("현재 열려 있는 파일을 저장하시겠습니까?"));
+        editor.dialogs.queueAnswer(Dialogs::Answer::No);
+        QVERIFY(editor.window.close());
+    }
+
     // The sample, opened and saved untouched, comes back byte for byte: nothing the panels
     // do not show is lost.
     void untouchedFileSavesUnchanged()
@@ -208,8 +261,7 @@ private slots:
         GroupDrawDocument expected = sampleDocument();
         expected.lastModified = "2026-12-15";
         const QString saved = editor.save("same.kvg");
-        QCOMPARE(fileBytes(saved),
-                 QByteArray::fromStdString(GroupDrawFile::write(expected, CivilDate {2026, 12, 15})));
+        QCOMPARE(fileBytes(saved), QByteArray::fromStdString(GroupDrawFile::write(expected, CivilDate {2026, 12, 15})));
     }
 
     // The live check says the rules can be kept, names the rule that a change makes
@@ -217,8 +269,10 @@ private slots:
     void liveCheckNamesTheImpossibleRule()
     {
         GroupDrawDocument document;
-        document.students = makeStudents(
-            {{"가람", StudentList::Boy}, {"나래", StudentList::Girl}, {"다솜", StudentList::Boy}, {"라온", StudentList::Girl}});
+        document.students = makeStudents({{"가람", StudentList::Boy},
+                                          {"나래", StudentList::Girl},
+                                          {"다솜", StudentList::Boy},
+                                          {"라온", StudentList::Girl}});
         document.settings.groupCount = 2;
         document.rules.genderBalance = true;
         Editor editor;
@@ -267,8 +321,9 @@ private slots:
         QCOMPARE(count->value(), 2);
         editor.settledCheck();
         QCOMPARE(answers.count(), 1);
-        QVERIFY(QString::fromStdString(editor.window.rulesCheck().latest().text).startsWith(QStringLiteral("2개 모둠")) ||
-                editor.window.rulesCheck().latest().verdict != GroupCheckWording::Verdict::Keepable);
+        QVERIFY(
+            QString::fromStdString(editor.window.rulesCheck().latest().text).startsWith(QStringLiteral("2개 모둠")) ||
+            editor.window.rulesCheck().latest().verdict != GroupCheckWording::Verdict::Keepable);
         GroupDrawDocument expected = editor.window.document();
         QCOMPARE(expected.settings.groupCount, 2);
     }
@@ -332,7 +387,8 @@ private slots:
     void hoverToolTipsAreText()
     {
         GroupDrawDocument document;
-        document.students = makeStudents({{"<img src=\"/dev/zero\">", StudentList::Boy}, {"<b>둘</b>", StudentList::Girl}});
+        document.students = makeStudents(
+            {{"<img src=\"/dev/zero\">", StudentList::Boy}, {"<b>둘</b>", StudentList::Girl}});
         document.rules.addApart(1, 2);
         document.history.rounds.push_back({"2026-12-01", {{1}, {2}}});
         document.rules.memoryLength = 1;
@@ -343,10 +399,11 @@ private slots:
         editor.openRules();
         GroupRulesPanel& rules = editor.window.rulesPanel();
 
-        const char* explained[] = {"countMode", "sizeMode",      "groupCount",    "groupSize",     "nameSetList",
-                                   "namesBox",  "styleList",     "speedSlider",   "rulesButton",   "loadStudentsFromFile",
-                                   "pairKind",  "genderBalance", "memoryLength",  "clearMemory",   "addPair",
-                                   "historyView", "ruleCheck",   "musicPreview",  "picturePreview"};
+        const char* explained[] = {
+            "countMode",   "sizeMode",      "groupCount",   "groupSize",     "nameSetList",
+            "namesBox",    "styleList",     "speedSlider",  "rulesButton",   "loadStudentsFromFile",
+            "pairKind",    "genderBalance", "memoryLength", "clearMemory",   "addPair",
+            "historyView", "ruleCheck",     "musicPreview", "picturePreview"};
         for (const char* name : explained) {
             QWidget* control = editor.child(name);
             QVERIFY2(!test::hoverToolTip(control, control->rect().center()).isEmpty(), name);
@@ -381,8 +438,8 @@ private slots:
     {
         QFETCH(QString, file);
         GroupDrawDocument reference;
-        const SectionReadResult read =
-            GroupDrawFile::load(QFile::encodeName(file).toStdString(), reference, GroupDrawFile::Reader::Editor);
+        const SectionReadResult read = GroupDrawFile::load(QFile::encodeName(file).toStdString(), reference,
+                                                           GroupDrawFile::Reader::Editor);
         QStringList expected;
         for (const std::string& message : read.messages)
             expected << QString::fromStdString(message);

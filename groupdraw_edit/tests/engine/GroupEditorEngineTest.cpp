@@ -107,8 +107,8 @@ TEST(GroupRosterSource, TakesTheListOfEveryActivityFile)
         const char* file;
         const char* extension;
     };
-    const Case cases[] = {{"class.kvl", "kvl"}, {"seats.kvc", "kvc"}, {"duties.kvt", "kvt"},
-                          {"vote.kve", "kve"},  {"groups.kvg", "KVG"}};
+    const Case cases[] = {
+        {"class.kvl", "kvl"}, {"seats.kvc", "kvc"}, {"duties.kvt", "kvt"}, {"vote.kve", "kve"}, {"groups.kvg", "KVG"}};
     for (const Case& c : cases) {
         const auto result = GroupRosterSource::load(Samples + c.file, c.extension);
         EXPECT_TRUE(result.found) << c.file;
