@@ -178,7 +178,7 @@ void GroupRulesPanel::refresh()
         list->clear();
         for (int student = 1; student <= count; ++student)
             list->addItem(nameOf(student), student);
-        list->setCurrentIndex(std::clamp(chosen, 0, count - 1));
+        list->setCurrentIndex(std::min(std::max(chosen, 0), count - 1));
     }
     fillPairs();
     memory_->setValue(document_.rules.memoryLength);

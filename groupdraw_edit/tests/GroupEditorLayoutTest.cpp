@@ -44,6 +44,20 @@ class GroupEditorLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The overlap check sees a control placed over another, and nothing in a plain row.
+    void overlapCheckSeesCoveredControls()
+    {
+        QWidget panel;
+        panel.resize(300, 100);
+        auto* first = new QPushButton(QStringLiteral("하나"), &panel);
+        first->setGeometry(10, 10, 100, 30);
+        auto* second = new QPushButton(QStringLiteral("둘"), &panel);
+        second->setGeometry(120, 10, 100, 30);
+        QCOMPARE(overlaps(panel), QStringList());
+        second->move(90, 20);
+        QCOMPARE(overlaps(panel).size(), 1);
+    }
+
     void windowFitsTheScreen_data()
     {
         QTest::addColumn<bool>("longNames");

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +26,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -343,6 +345,15 @@ private slots:
         QCOMPARE(shown.students.studentCount(), 29);
         QCOMPARE(shown.rules, expected.rules);
         QCOMPARE(shown.history, expected.history);
+
+        // A dragged row takes its rules and remembered groups along.
+        expected.studentMoved(1, 4);
+        auto* grid = editor.child<QTableView>("studentGrid");
+        grid->verticalHeader()->moveSection(0, 3);
+        const GroupDrawDocument moved = editor.window.document();
+        QCOMPARE(moved.students.cell(4, StudentList::Name), shown.students.cell(1, StudentList::Name));
+        QCOMPARE(moved.rules, expected.rules);
+        QCOMPARE(moved.history, expected.history);
 
         // Another activity file's list: entries beyond its students go.
         SeatChangeDocument seats;
