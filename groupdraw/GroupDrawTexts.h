@@ -1,7 +1,5 @@
 #pragma once
 
-#include "grouping/GroupRule.h"
-
 namespace kelvora::groupDrawTexts {
 
 // The caption of every message box of the group draw runner, and the application title.
@@ -24,25 +22,5 @@ inline constexpr const char* StyleGroupByGroup = "모둠별로";
 inline constexpr const char* StyleAllAtOnce = "한 번에";
 
 inline constexpr const char* SaveSuccess = "저장 성공!";
-
-// How the start window and its check name each rule.
-inline const char* ruleCaption(GroupRule rule)
-{
-    switch (rule) {
-    case GroupRule::NoRepeats:
-        return "지난 모둠과 겹치지 않게";
-    case GroupRule::LevelSpread:
-        return "수준(상/중/하) 고르게";
-    case GroupRule::Leaders:
-        return "모둠장 후보 나누기";
-    case GroupRule::GenderBalance:
-        return "남녀 고르게";
-    case GroupRule::Apart:
-        return "떨어뜨릴 짝";
-    case GroupRule::Together:
-        return "같은 모둠 짝";
-    }
-    return "";
-}
 
 } // namespace kelvora::groupDrawTexts

@@ -1,6 +1,6 @@
 #include "groupdraw/GroupRulesChoice.h"
 
-#include "groupdraw/GroupDrawTexts.h"
+#include "grouping/GroupRuleName.h"
 
 #include "ui/GuiTools.h"
 
@@ -51,9 +51,7 @@ void GroupRulesChoice::showRules(const std::vector<GroupRule>& rules, int memory
         delete box;
     rules_.clear();
     for (const GroupRule rule : rules) {
-        const QString caption = rule == GroupRule::NoRepeats
-            ? QStringLiteral("지난 %1번의 모둠과 겹치지 않게").arg(memoryLength)
-            : gui::fromUtf8(groupDrawTexts::ruleCaption(rule));
+        const QString caption = QString::fromStdString(groupRuleName(rule, memoryLength));
         auto* box = new QCheckBox(caption, this);
         box->setObjectName(objectNameOf(rule));
         box->setChecked(true);

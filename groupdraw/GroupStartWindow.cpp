@@ -9,6 +9,7 @@
 #include "groupdraw/GroupStage.h"
 #include "groupdraw/GroupSummaryGroup.h"
 #include "groupdraw/engine/GroupRunPreparation.h"
+#include "grouping/GroupRuleName.h"
 
 #include "core/GroupDrawFile.h"
 #include "core/SaveResult.h"
@@ -31,11 +32,11 @@
 namespace kelvora {
 namespace {
 
-QString ruleList(const std::vector<GroupRule>& rules)
+QString ruleList(const std::vector<GroupRule>& rules, int memoryLength)
 {
     QStringList names;
     for (const GroupRule rule : rules)
-        names << QStringLiteral("\"%1\"").arg(gui::fromUtf8(groupDrawTexts::ruleCaption(rule)));
+        names << QStringLiteral("\"%1\"").arg(QString::fromStdString(groupRuleName(rule, memoryLength)));
     return names.join(QStringLiteral(", "));
 }
 
@@ -291,7 +292,7 @@ void GroupStartWindow::showCheck(const GroupingOutcome& outcome)
                           false);
     else if (!outcome.toDrop.empty())
         rules_->showCheck(
-            QStringLiteral("규칙을 모두 지킬 수는 없습니다. 이번에 끌 규칙: %1").arg(ruleList(outcome.toDrop)), false);
+            QStringLiteral("규칙을 모두 지킬 수는 없습니다. 이번에 끌 규칙: %1").arg(ruleList(outcome.toDrop, loaded_.rules.memoryLength)), false);
     else
         rules_->showCheck(QStringLiteral("이 모둠 수로는 모둠을 나눌 수 없습니다. 모둠 수나 인원을 바꿔 주세요."),
                           false);
@@ -348,7 +349,7 @@ void GroupStartWindow::finishGrouping(const GroupingOutcome& outcome)
         services_.dialogs.message(this, caption,
                                   QStringLiteral("규칙을 모두 지키는 모둠을 만들 수 없습니다.\n"
                                                  "이번 실행에서 끌 규칙: %1")
-                                      .arg(ruleList(outcome.toDrop)),
+                                      .arg(ruleList(outcome.toDrop, loaded_.rules.memoryLength)),
                                   Dialogs::Icon::Warning);
         return;
     } else {

@@ -255,7 +255,7 @@ private slots:
         document.rules.addTogether(2, 3);
         GroupRunner runner;
         runner.open(runner.write(document, QStringLiteral("three.kvg")));
-        const QString rule = QStringLiteral("\"같은 모둠 짝\"");
+        const QString rule = QStringLiteral("\"함께할 두 학생\"");
         QVERIFY2(runner.checkedText().contains(rule), qPrintable(runner.checkedText()));
         QVERIFY(!runner.startRun());
         QCOMPARE(runner.dialogs.messages().size(), 1);

@@ -1,25 +1,8 @@
 #include "groupdraw_edit/engine/GroupCheckWording.h"
 
-namespace kelvora {
+#include "grouping/GroupRuleName.h"
 
-std::string GroupCheckWording::ruleName(GroupRule rule, int memoryLength)
-{
-    switch (rule) {
-    case GroupRule::NoRepeats:
-        return "지난 " + std::to_string(memoryLength) + "번의 모둠과 겹치지 않게";
-    case GroupRule::LevelSpread:
-        return "수준(상/중/하) 고르게";
-    case GroupRule::Leaders:
-        return "모둠마다 모둠장 후보";
-    case GroupRule::GenderBalance:
-        return "남녀 고르게";
-    case GroupRule::Apart:
-        return "떨어뜨릴 두 학생";
-    case GroupRule::Together:
-        return "함께할 두 학생";
-    }
-    return {};
-}
+namespace kelvora {
 
 GroupCheckWording GroupCheckWording::of(const GroupingOutcome& outcome, int groupCount, int memoryLength)
 {
@@ -34,7 +17,7 @@ GroupCheckWording GroupCheckWording::of(const GroupingOutcome& outcome, int grou
         return {Verdict::Impossible, "학생 수와 모둠 수가 맞지 않아 모둠을 나눌 수 없습니다."};
     std::string names;
     for (std::size_t i = 0; i < outcome.toDrop.size(); ++i)
-        names += (i ? "”, “" : "“") + ruleName(outcome.toDrop[i], memoryLength);
+        names += (i ? "”, “" : "“") + groupRuleName(outcome.toDrop[i], memoryLength);
     names += "”";
     std::string text = outcome.toDrop.size() == 1
         ? "규칙을 모두 지킬 수 없습니다. " + names + " 규칙 때문입니다."

@@ -16,8 +16,6 @@ struct GroupCheckWording {
 
     bool operator==(const GroupCheckWording&) const = default;
 
-    // The rule as the rules panel calls it; `memoryLength` is the M of "no repeats".
-    static std::string ruleName(GroupRule rule, int memoryLength);
     // The engine's answer for `groupCount` groups.
     static GroupCheckWording of(const GroupingOutcome& outcome, int groupCount, int memoryLength);
     // A class too small to split: fewer than two students.

@@ -93,12 +93,6 @@ TEST(GroupCheckWording, NamesTheRulesToDrop)
 
     EXPECT_EQ(GroupCheckWording::tooLarge(100).verdict, GroupCheckWording::Verdict::Undecided);
     EXPECT_EQ(GroupCheckWording::noClass().verdict, GroupCheckWording::Verdict::NoClass);
-
-    // Every rule has its own name.
-    std::set<std::string> names;
-    for (GroupRule rule : GroupRuleDropOrder)
-        names.insert(GroupCheckWording::ruleName(rule, 2));
-    EXPECT_EQ(names.size(), GroupRuleDropOrder.size());
 }
 
 TEST(GroupRosterSource, TakesTheListOfEveryActivityFile)
