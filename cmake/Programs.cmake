@@ -66,7 +66,7 @@ kelvora_program_row(netballot_host "인터넷 연동 투표" runner kelvora-netb
   MENU_GENERIC "Networked classroom vote" "인터넷 연동 투표"
   MENU_COMMENT "Students vote from their own PCs or browsers" "학생들이 각자의 PC나 브라우저에서 투표합니다"
   MENU_KEYWORDS "vote election network" "투표 선거 네트워크")
-kelvora_program_row(groupdraw "모둠 정하기" runner kelvora-groupdraw kvg,kvl,kvc,kvt,kve 2.09 5:G
+kelvora_program_row(groupdraw "모둠 정하기" runner kelvora-groupdraw kvg 2.09 5:G
   MENU_NAME "Group Draw" "모둠 정하기"
   MENU_GENERIC "Group draw" "모둠 정하기"
   MENU_COMMENT "Draw the class into groups, pick one student or draw a speaking order" "학급을 모둠으로 나누고, 한 명을 뽑거나 발표 순서를 정합니다"
