@@ -17,6 +17,7 @@
 #include "ui/ModuleStarter.h"
 #include "ui/PresentationDisplay.h"
 #include "ui/RunnerSettingsPanel.h"
+#include "ui/RunnerTitleBar.h"
 #include "ui/SettingsLocation.h"
 #include "ui/StageScreenPicker.h"
 
@@ -90,31 +91,13 @@ QString DutyStartWindow::settingsFile() const
 
 QWidget* DutyStartWindow::createTopBar()
 {
-    auto* bar = new QWidget(main_);
-    auto* settings = new QPushButton(QStringLiteral("설정"), bar);
-    auto* quit = new QPushButton(QStringLiteral("종료"), bar);
-    auto* version = gui::plainLabel(
-        QStringLiteral("Kelvora 2 당번정하기 모듈 v ") + gui::fromUtf8(dutyDrawTexts::Version), bar);
-    version->setObjectName(QStringLiteral("versionLabel"));
-    QFont bold = version->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    version->setFont(bold);
-    auto* package = gui::plainLabel(QStringLiteral("이 프로그램은 Kelvora2 프로그램 패키지의 일부입니다."), bar);
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(0);
-    titles->addWidget(version, 0, Qt::AlignCenter);
-    titles->addWidget(package, 0, Qt::AlignCenter);
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(settings, 0, Qt::AlignTop);
-    layout->addLayout(titles, 1);
-    layout->addWidget(quit, 0, Qt::AlignTop);
-    connect(settings, &QPushButton::clicked, this, [this] {
+    auto* bar = new RunnerTitleBar(
+        QStringLiteral("Kelvora 2 당번정하기 모듈 v ") + gui::fromUtf8(dutyDrawTexts::Version), main_);
+    connect(bar, &RunnerTitleBar::settingsRequested, this, [this] {
         settings_->show();
         settings_->raise();
     });
-    connect(quit, &QPushButton::clicked, this, &DutyStartWindow::quitRequested);
+    connect(bar, &RunnerTitleBar::quitRequested, this, &DutyStartWindow::quitRequested);
     return bar;
 }
 

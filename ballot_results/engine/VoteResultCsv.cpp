@@ -9,16 +9,7 @@ namespace kelvora {
 
 std::string VoteResultCsv::field(const std::string& cell)
 {
-    const std::string text = CsvFormulaGuard::protect(cell);
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
+    return CsvFormulaGuard::exportField(cell);
 }
 
 std::string VoteResultCsv::write(const VoteResult& result)

@@ -27,4 +27,18 @@ std::string unprotect(const std::string& cell)
     return guarded ? cell.substr(1) : cell;
 }
 
+std::string exportField(std::string_view cell)
+{
+    const std::string text = protect(std::string(cell));
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 } // namespace kelvora::CsvFormulaGuard

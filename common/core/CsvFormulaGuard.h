@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kelvora {
 
@@ -14,6 +15,9 @@ namespace CsvFormulaGuard {
 std::string protect(const std::string& cell);
 // The cell as it was before protect().
 std::string unprotect(const std::string& cell);
+// The cell as every export writes it: protected, then quoted when it holds a comma, a
+// quote or a line end, its quotes doubled.
+std::string exportField(std::string_view cell);
 
 } // namespace CsvFormulaGuard
 

@@ -13,18 +13,7 @@ constexpr std::array<StudentList::Column, 4> ExportedColumns {StudentList::Numbe
 
 void appendField(std::string& out, std::string_view cell)
 {
-    const std::string value = CsvFormulaGuard::protect(std::string(cell));
-    if (value.find_first_of(",\"\r\n") == std::string::npos) {
-        out += value;
-        return;
-    }
-    out += '"';
-    for (const char c : value) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
+    out += CsvFormulaGuard::exportField(cell);
 }
 
 } // namespace

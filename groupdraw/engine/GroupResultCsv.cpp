@@ -7,16 +7,7 @@ namespace {
 
 std::string field(std::string_view cell)
 {
-    const std::string text = CsvFormulaGuard::protect(std::string(cell));
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
+    return CsvFormulaGuard::exportField(cell);
 }
 
 // Number, name and gender of the student at 0-based position `p`, or empty cells for a

@@ -33,3 +33,20 @@ TEST(CsvFormulaGuard, ProtectsWhatASpreadsheetWouldRunAndReadsItBack)
         EXPECT_EQ(CsvFormulaGuard::unprotect(exported), cell) << exported;
     }
 }
+
+TEST(CsvFormulaGuard, ExportFieldQuotesOnlyWhatWouldSplitTheLine)
+{
+    const std::vector<std::pair<std::string, std::string>> cases {
+        {"김민준", "김민준"},
+        {"", ""},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"a\nb", "\"a\nb\""},
+        {"a\rb", "\"a\rb\""},
+        // Guarded first, then quoted: the apostrophe stands inside the quotes.
+        {"=1,2", "\"'=1,2\""},
+        {"-3", "'-3"},
+    };
+    for (const auto& [cell, field] : cases)
+        EXPECT_EQ(CsvFormulaGuard::exportField(cell), field) << cell;
+}
