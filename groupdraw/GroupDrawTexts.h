@@ -7,7 +7,7 @@ inline constexpr const char* Caption = "모둠 정하기";
 inline constexpr const char* Title = "Kelvora 모둠 정하기";
 inline constexpr const char* StartWindowTitle = "모둠 정하기";
 inline constexpr const char* SettingsTitle = "Kelvora 모둠 정하기 설정";
-inline constexpr const char* Version = "2.07";
+inline constexpr const char* Version = "2.09";
 inline constexpr const char* EditorProgram = "groupdraw_edit";
 // The runner's own settings (sounds off, window mode) in its base folder, as the duty draw
 // runner keeps its own.
