@@ -4,7 +4,7 @@
 
 namespace kelvora {
 
-GroupComputation::GroupComputation(QObject* parent) : QObject(parent) { }
+GroupComputation::GroupComputation(GroupingBudgets budgets, QObject* parent) : QObject(parent), budgets_(budgets) { }
 
 GroupComputation::~GroupComputation()
 {
@@ -21,7 +21,9 @@ bool GroupComputation::start(GroupingProblem problem, RunnerRandom random, Done 
         return false;
     // The worker owns its copy of everything; the window's data may change meanwhile.
     auto work = std::make_shared<Work>(Work {std::move(problem), random, {}});
-    thread_ = QThread::create([work] { work->outcome = GroupingEngine::compute(work->problem, work->random); });
+    thread_ = QThread::create([work, budgets = budgets_] {
+        work->outcome = GroupingEngine::compute(work->problem, work->random, budgets);
+    });
     connect(thread_, &QThread::finished, this, [this, work, done = std::move(done)] {
         thread_->deleteLater();
         thread_ = nullptr;

@@ -22,7 +22,7 @@ public:
     // The outcome and the generator as the engine left it.
     using Done = std::function<void(const GroupingOutcome&, RunnerRandom)>;
 
-    explicit GroupComputation(QObject* parent = nullptr);
+    explicit GroupComputation(GroupingBudgets budgets, QObject* parent = nullptr);
     // Waits for a computation still running: the engine's work bounds keep that short.
     ~GroupComputation() override;
 
@@ -37,6 +37,7 @@ private:
         GroupingOutcome outcome;
     };
 
+    const GroupingBudgets budgets_;
     QThread* thread_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grouping/GroupingEngine.h"
 #include "ui/RunnerServices.h"
 
 namespace kelvora {
@@ -14,6 +15,8 @@ struct GroupStageTimings {
 // intervals.
 struct GroupRunnerServices : RunnerServices {
     GroupStageTimings timings;
+    // The engine's work bounds; tests shrink them to reach what a search cannot decide.
+    GroupingBudgets budgets;
 };
 
 } // namespace kelvora

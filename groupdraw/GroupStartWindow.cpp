@@ -61,8 +61,8 @@ GroupStartWindow::GroupStartWindow(const GroupRunnerServices& services, QWidget*
     summary_ = new GroupSummaryGroup(main_);
     options_ = new GroupRunOptionsGroup(main_);
     rules_ = new GroupRulesChoice(main_);
-    check_ = new GroupComputation(this);
-    grouping_ = new GroupComputation(this);
+    check_ = new GroupComputation(services_.budgets, this);
+    grouping_ = new GroupComputation(services_.budgets, this);
     actions_ = new GroupResultActions(services.dialogs, services.dates, this, this);
 
     auto* left = new QVBoxLayout;

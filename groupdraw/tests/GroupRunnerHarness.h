@@ -63,11 +63,12 @@ inline GroupDrawDocument classOf(int count)
 // a folder of its own.
 class GroupRunner {
 public:
-    explicit GroupRunner(std::uint32_t seed = 77)
+    explicit GroupRunner(std::uint32_t seed = 77, GroupingBudgets budgets = {})
         : dates(CivilDate {2026, 12, 15})
         , services {{dialogs, modules, dates, RecordingPlayer::factory(sounds, 60000), dir.path(), dir.path(),
                      [seed] { return seed; }},
-                    {}}
+                    {},
+                    budgets}
         , window(std::make_unique<GroupStartWindow>(services))
     {
         window->show();

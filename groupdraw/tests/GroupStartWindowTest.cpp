@@ -287,6 +287,30 @@ private slots:
         verifyPartition(runner.window->run(), 4, 2);
     }
 
+    // Work bounds too small to decide: the check says it could not tell, and the start
+    // says so and starts nothing instead of showing a grouping that breaks a rule.
+    void undecidedCheckAndStartSaySo()
+    {
+        GroupDrawDocument document = classOf(12);
+        document.settings.groupCount = 3;
+        // Four students each kept apart from the others cannot go into three groups; only
+        // a search with room to work finds that out.
+        for (int a = 1; a <= 4; ++a)
+            for (int b = a + 1; b <= 4; ++b)
+                document.rules.addApart(a, b);
+        GroupRunner runner(77, GroupingBudgets {0, 0, 0});
+        runner.open(runner.write(document, QStringLiteral("undecided.kvg")));
+        QVERIFY2(runner.checkedText().contains(QStringLiteral("판단하지 못했습니다")), qPrintable(runner.checkedText()));
+        QVERIFY(!runner.startRun());
+        QCOMPARE(runner.dialogs.messages().size(), 1);
+        QVERIFY(runner.dialogs.messages().first().contains(QStringLiteral("찾지 못했습니다")));
+
+        // With the engine's own bounds the same file names the rule.
+        GroupRunner bounded;
+        bounded.open(bounded.write(document, QStringLiteral("undecided.kvg")));
+        QVERIFY2(bounded.checkedText().contains(QStringLiteral("\"떨어뜨릴 두 학생\"")), qPrintable(bounded.checkedText()));
+    }
+
     // A student list or another activity's file starts with its students and no rule.
     void startsFromOtherFilesWithoutRules_data()
     {
