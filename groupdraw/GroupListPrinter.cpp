@@ -113,37 +113,50 @@ private:
     int pages_ = 0;
 };
 
+// The groups two by two across the page. A pair taller than a page goes on over the next
+// pages, its groups' names again with "계속", so no member runs off the paper.
 void printGroups(Page& page, const GroupRun& run)
 {
     const double width = (PageWidth - 2 * Margin - ColumnGap) / 2;
     const StudentList& students = run.document.students;
-    double top = page.begin();
+    const double pageTop = page.begin();
+    const auto perBox = static_cast<std::size_t>((Page::bottom() - pageTop - 2 * BoxPadding) / LineHeight) - 1;
+    double top = pageTop;
     for (std::size_t first = 0; first < run.groups.size(); first += 2) {
         const std::size_t last = std::min(first + 2, run.groups.size());
         std::size_t tallest = 0;
         for (std::size_t g = first; g < last; ++g)
             tallest = std::max(tallest, run.groups[g].size());
-        const double height = LineHeight * static_cast<double>(tallest + 1) + 2 * BoxPadding;
-        if (top + height > Page::bottom() && top > Margin + TitleHeight + 4.0)
-            top = page.begin();
-        for (std::size_t g = first; g < last; ++g) {
-            const double left = Margin + static_cast<double>(g - first) * (width + ColumnGap);
-            const QString name = g < run.groupNames.size() ? QString::fromStdString(run.groupNames[g]) : QString();
-            page.box(left, top, width, height);
-            page.text(left + BoxPadding, top + BoxPadding, width - 2 * BoxPadding, LineHeight,
-                      QStringLiteral("%1 (%2명)").arg(name).arg(run.groups[g].size()), 13, true, Qt::AlignLeft);
-            const int leader = g < run.leaders.size() ? run.leaders[g] : -1;
-            double y = top + BoxPadding + LineHeight;
-            for (const int p : run.groups[g]) {
-                QString member = QStringLiteral("%1번 %2").arg(numberOf(students, p), nameOf(students, p));
-                if (p == leader)
-                    member += QStringLiteral(" (모둠장)");
-                page.text(left + BoxPadding + 3.0, y, width - 2 * BoxPadding - 3.0, LineHeight, member, 11, p == leader,
+        for (std::size_t from = 0; from == 0 || from < tallest; from += perBox) {
+            const std::size_t lines = std::min(tallest - from, perBox);
+            const double height = LineHeight * static_cast<double>(lines + 1) + 2 * BoxPadding;
+            if (top + height > Page::bottom() && top > pageTop)
+                top = page.begin();
+            for (std::size_t g = first; g < last; ++g) {
+                const std::vector<int>& members = run.groups[g];
+                if (from > 0 && from >= members.size())
+                    continue;
+                const double left = Margin + static_cast<double>(g - first) * (width + ColumnGap);
+                const QString name = g < run.groupNames.size() ? QString::fromStdString(run.groupNames[g]) : QString();
+                const QString head = from == 0 ? QStringLiteral("%1 (%2명)").arg(name).arg(members.size())
+                                               : QStringLiteral("%1 (%2명, 계속)").arg(name).arg(members.size());
+                page.box(left, top, width, height);
+                page.text(left + BoxPadding, top + BoxPadding, width - 2 * BoxPadding, LineHeight, head, 13, true,
                           Qt::AlignLeft);
-                y += LineHeight;
+                const int leader = g < run.leaders.size() ? run.leaders[g] : -1;
+                double y = top + BoxPadding + LineHeight;
+                for (std::size_t i = from; i < std::min(members.size(), from + perBox); ++i) {
+                    const int p = members[i];
+                    QString member = QStringLiteral("%1번 %2").arg(numberOf(students, p), nameOf(students, p));
+                    if (p == leader)
+                        member += QStringLiteral(" (모둠장)");
+                    page.text(left + BoxPadding + 3.0, y, width - 2 * BoxPadding - 3.0, LineHeight, member, 11,
+                              p == leader, Qt::AlignLeft);
+                    y += LineHeight;
+                }
             }
+            top += height + BoxGap;
         }
-        top += height + BoxGap;
     }
 }
 

@@ -205,6 +205,41 @@ private slots:
         QCOMPARE(runner.dialogs.messages(), QStringList {PrintFailure::text(actions.printer())});
     }
 
+    // A group longer than a page goes on over the next page: every member printed once, the
+    // group's name again over the rest.
+    void printsAGroupLongerThanAPage()
+    {
+        GroupRunner runner;
+        GroupRun run;
+        run.document = classOf(90);
+        run.groupNames = {"가", "나"};
+        run.groups.resize(2);
+        for (int p = 0; p < 90; ++p)
+            run.groups[p < 80 ? 0 : 1].push_back(p);
+        run.leaders = {79, -1};
+        GroupResultActions actions(runner.dialogs, runner.dates, runner.window.get());
+        const QString pdf = runner.dir.filePath(QStringLiteral("long.pdf"));
+        actions.printer().setOutputFormat(QPrinter::PdfFormat);
+        actions.printer().setOutputFileName(pdf);
+        runner.dialogs.queuePrinterAccepted(true);
+        QVERIFY(actions.print(run));
+
+        const QString text = pdfText(pdf);
+        for (int s = 1; s <= 90; ++s) {
+            const QRegularExpression member(QStringLiteral("(^|\\s)%1번 학생%1(\\s|$)").arg(s));
+            QVERIFY2(text.count(member) == 1, qPrintable(member.pattern()));
+        }
+        QVERIFY(text.contains(QStringLiteral("학생80 (모둠장)")));
+        QVERIFY2(text.contains(QStringLiteral("가 (80명, 계속)")), qPrintable(text));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        info.waitForFinished(-1);
+        const QRegularExpressionMatch pages =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+        QVERIFY(pages.hasMatch());
+        QCOMPARE(pages.captured(1).toInt(), 3);
+    }
+
     // "CSV로 내보내기" writes the table's bytes; "그림으로 저장" a PNG of the given widget.
     void csvAndPicture()
     {
