@@ -16,6 +16,7 @@
 #include "ui/MediaChoiceGroup.h"
 #include "ui/ModuleStarter.h"
 #include "ui/PresentationDisplay.h"
+#include "ui/RunnerFileGroup.h"
 #include "ui/RunnerSettingsPanel.h"
 #include "ui/RunnerTitleBar.h"
 #include "ui/SettingsLocation.h"
@@ -103,26 +104,11 @@ QWidget* DutyStartWindow::createTopBar()
 
 QWidget* DutyStartWindow::createFileGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Kelvora 당번정하기 파일 열기"), main_);
-    fileBox_ = new QLineEdit(QStringLiteral("(열어주세요)"), group);
-    fileBox_->setObjectName(QStringLiteral("filePathBox"));
-    fileBox_->setReadOnly(true);
-    auto* browse = new QPushButton(QStringLiteral("찾아보기"), group);
-    browse->setObjectName(QStringLiteral("openFileButton"));
-    auto* editor = new QPushButton(QStringLiteral("당번정하기 편집기 실행"), group);
-    editor->setObjectName(QStringLiteral("editorButton"));
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(fileBox_, 1);
-    fileRow->addWidget(browse);
-    auto* layout = new QVBoxLayout(group);
-    layout->addLayout(fileRow);
-    auto* hint = gui::plainLabel(QStringLiteral("당번정하기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"),
-                                 group);
-    hint->setWordWrap(true);
-    layout->addWidget(hint);
-    layout->addWidget(editor, 0, Qt::AlignRight);
-    connect(browse, &QPushButton::clicked, this, &DutyStartWindow::openFile);
-    connect(editor, &QPushButton::clicked, this, &DutyStartWindow::startEditor);
+    auto* group = new RunnerFileGroup(QStringLiteral("Kelvora 당번정하기 파일 열기"), QStringLiteral("당번정하기 편집기 실행"),
+                                      QStringLiteral("당번정하기 파일을 아직 만들지 않으셨거나 편집하고 싶으시다면?"), main_);
+    fileBox_ = group->pathBox();
+    connect(group, &RunnerFileGroup::openRequested, this, &DutyStartWindow::openFile);
+    connect(group, &RunnerFileGroup::editorRequested, this, &DutyStartWindow::startEditor);
     return group;
 }
 

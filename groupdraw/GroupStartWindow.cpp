@@ -18,6 +18,7 @@
 #include "ui/GuiTools.h"
 #include "ui/ModuleStarter.h"
 #include "ui/PresentationDisplay.h"
+#include "ui/RunnerFileGroup.h"
 #include "ui/RunnerSettingsPanel.h"
 #include "ui/RunnerTitleBar.h"
 #include "ui/SettingsLocation.h"
@@ -118,26 +119,11 @@ QWidget* GroupStartWindow::createTopBar()
 
 QWidget* GroupStartWindow::createFileGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Kelvora 모둠 정하기 파일 열기"), main_);
-    fileBox_ = new QLineEdit(QStringLiteral("(열어주세요)"), group);
-    fileBox_->setObjectName(QStringLiteral("filePathBox"));
-    fileBox_->setReadOnly(true);
-    auto* browse = new QPushButton(QStringLiteral("찾아보기"), group);
-    browse->setObjectName(QStringLiteral("openFileButton"));
-    auto* editor = new QPushButton(QStringLiteral("모둠 정하기 편집기 실행"), group);
-    editor->setObjectName(QStringLiteral("editorButton"));
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(fileBox_, 1);
-    fileRow->addWidget(browse);
-    auto* hint = gui::plainLabel(
-        QStringLiteral("학생 명단(.kvl)이나 다른 활동 파일을 열면 규칙 없이 학생 명단만으로 시작합니다."), group);
-    hint->setWordWrap(true);
-    auto* layout = new QVBoxLayout(group);
-    layout->addLayout(fileRow);
-    layout->addWidget(hint);
-    layout->addWidget(editor, 0, Qt::AlignRight);
-    connect(browse, &QPushButton::clicked, this, &GroupStartWindow::openFile);
-    connect(editor, &QPushButton::clicked, this, &GroupStartWindow::startEditor);
+    auto* group = new RunnerFileGroup(QStringLiteral("Kelvora 모둠 정하기 파일 열기"), QStringLiteral("모둠 정하기 편집기 실행"),
+                                      QStringLiteral("학생 명단(.kvl)이나 다른 활동 파일을 열면 규칙 없이 학생 명단만으로 시작합니다."), main_);
+    fileBox_ = group->pathBox();
+    connect(group, &RunnerFileGroup::openRequested, this, &GroupStartWindow::openFile);
+    connect(group, &RunnerFileGroup::editorRequested, this, &GroupStartWindow::startEditor);
     return group;
 }
 
